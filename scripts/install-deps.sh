@@ -9,6 +9,7 @@ packages=(
   libsdl1.2-dev libgl-dev libgl1-mesa-dri libopenal-dev libopenal1 zlib1g-dev
   libxcb1-dev # the display connection the engine holds while SDL starts (NoxXDisplayHold)
   libxxhash-dev # the hash of what a file holds, for the archive's record (NoxFileFingerprint)
+  libxau-dev # the display's cookie, with which it asks a display that refuses the program why
   libfreetype-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev libtinyxml2-dev
   libpugixml-dev # the XML benchmark's second anchor (bench/File/XMLParseBench.cpp)

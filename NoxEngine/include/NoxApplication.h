@@ -95,6 +95,9 @@ public:
     void SetLoadingPercent(float percent) { m_LoadingPercent = percent; }
     float GetLoadingPercent() const { return m_LoadingPercent; }
     bool GetPaused() const { return m_Paused; }
+    // Whether the input event being handed out is the paused game's: the game is paused, or this very event
+    // resumed it (the press that closed a pause box is not also play's).
+    bool IsPausedForInput() const;
 
     // Waits until OpenGL has drawn everything queued.
     void SyncWithGL();
@@ -157,4 +160,5 @@ private:
     NoxGameAsset* CreateRoot(char const* type);
     double m_LastTime; // clock reading of the last iteration that ran
     bool m_HasDrawn;   // a frame has been drawn
+    unsigned long m_ResumedByEvent = 0; // the input event under way when the game was last resumed; 0: none
 };

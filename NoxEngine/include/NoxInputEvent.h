@@ -17,8 +17,13 @@ public:
 
     NoxInputEventType GetType() const { return m_Type; }
     NoxInputDevice* GetDevice() const { return m_Device; }
+    // Whether the change was made before the last frame drawn had reached the screen (it waited in the
+    // system's queue then): what the player answered was the picture before that one. Set by its device.
+    bool IsMadeBeforeLastDrawing() const { return m_MadeBeforeLastDrawing; }
+    void SetMadeBeforeLastDrawing(bool before) { m_MadeBeforeLastDrawing = before; }
 
 private:
     NoxInputEventType m_Type;
     NoxInputDevice* m_Device; // not owned
+    bool m_MadeBeforeLastDrawing = false;
 };

@@ -38,6 +38,11 @@ public:
 
     // Once a frame: pumps the SDL event queue, then lets each device capture, in the order added.
     void Capture();
+    // Once a drawn frame has reached the screen: pumps the SDL event queue, so that what was made until now
+    // waits there, and has each device note what waits (NoxInputDevice::NoteDrawing).
+    void NoteDrawing();
+    // The frames drawn so far, as NoteDrawing counted them.
+    unsigned long GetDrawingCount() const { return m_DrawingCount; }
     // The captures begun so far: the events of one frame are handed out under the same count.
     unsigned long GetCaptureCount() const { return m_CaptureCount; }
     // Hands the event to every listener of its device, in registration order. A listener registered
@@ -45,6 +50,7 @@ public:
     void ProcessEvent(NoxInputEvent const& event);
     // The events handed out so far, the one under way included.
     unsigned long GetEventCount() const { return m_EventCount; }
+    bool IsDispatching() const { return m_Dispatching > 0; }
 
 private:
     void Compact();
@@ -58,4 +64,5 @@ private:
     int m_Dispatching = 0;                                         // dispatches under way
     unsigned long m_EventCount = 0;
     unsigned long m_CaptureCount = 0;
+    unsigned long m_DrawingCount = 0;
 };

@@ -20,6 +20,7 @@ public:
     // Opens the joystick again, after SDL's joystick subsystem was restarted, so a joypad plugged in
     // later is found.
     void RefreshHardware() override;
+    unsigned int CountQueued() const override;
 
 private:
     // Keeps the joystick open so that SDL queues its events; never read. Restarting SDL's joystick

@@ -16,6 +16,7 @@ public:
     void Create() override;
     void Capture() override;
     void RefreshHardware() override;
+    unsigned int CountQueued() const override;
 
     // The engine code of an SDL key symbol; 105 for every symbol without one.
     static NoxKey ConvertKeyCode(SDLKey key);

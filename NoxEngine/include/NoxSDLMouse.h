@@ -13,6 +13,7 @@ public:
     void Create() override;
     void Capture() override;
     void RefreshHardware() override;
+    unsigned int CountQueued() const override;
 
 private:
     bool m_Placed = false; // a position has been reported

@@ -21,11 +21,16 @@ public:
     // The server answers: this connection opened, or the display's socket takes connections (a server that
     // is up but busy, resetting or refusing this program).
     bool Answers() const { return m_Answers; }
+    // The reason a server that answers gives for turning the program away (no authority on the display,
+    // say), as a set-up with the program's cookie hears it; "" when it took the set-up, cut it unanswered
+    // (a server resetting) or was not asked.
+    std::string const& Refusal() const { return m_Refusal; }
     // What the connection got, and when it did not open, what the display's socket does.
     std::string const& Describe() const { return m_Report; }
 
 private:
     xcb_connection_t* m_Connection = nullptr;
     bool m_Answers = false;
+    std::string m_Refusal;
     std::string m_Report;
 };

@@ -127,7 +127,20 @@ void NoxApplication::Exit() { m_Running = false; }
 
 bool NoxApplication::GetIsLoading() const { return m_Loading; }
 
-void NoxApplication::SetPaused(bool paused) { m_Paused = paused; }
+void NoxApplication::SetPaused(bool paused)
+{
+    if (m_Paused && !paused)
+        m_ResumedByEvent = m_pInputManager != nullptr && m_pInputManager->IsDispatching()
+                               ? m_pInputManager->GetEventCount()
+                               : 0;
+    m_Paused = paused;
+}
+
+bool NoxApplication::IsPausedForInput() const
+{
+    return m_Paused || (m_ResumedByEvent != 0 && m_pInputManager != nullptr &&
+                        m_pInputManager->IsDispatching() && m_pInputManager->GetEventCount() == m_ResumedByEvent);
+}
 
 NoxGameAsset* NoxApplication::CreateRoot(char const* type)
 {
@@ -301,6 +314,7 @@ void NoxApplication::Draw()
     RenderHUD();
     m_pMainWindow->SwapBuffers();
     m_pRenderer->PostRender();
+    m_pInputManager->NoteDrawing();
 }
 
 void NoxApplication::Update(float dt)

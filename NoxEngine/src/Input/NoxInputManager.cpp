@@ -92,6 +92,15 @@ void NoxInputManager::Capture()
         m_Devices[i]->Capture();
 }
 
+void NoxInputManager::NoteDrawing()
+{
+    ++m_DrawingCount;
+    SDL_PumpEvents();
+    for (NoxInputDevice* device : m_Devices)
+        if (device != nullptr)
+            device->NoteDrawing();
+}
+
 void NoxInputManager::ProcessEvent(NoxInputEvent const& event)
 {
     ++m_EventCount;

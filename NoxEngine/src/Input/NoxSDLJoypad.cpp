@@ -128,6 +128,12 @@ void NoxSDLJoypad::Capture()
                 SDL_PushEvent(&sdlEvent);
             continue;
         }
+        bool const before = TakeQueuedAtDrawing();
+        auto const hand = [manager, before](NoxInputEvent&& event)
+        {
+            event.SetMadeBeforeLastDrawing(before);
+            manager->ProcessEvent(event);
+        };
 
         switch (sdlEvent.type)
         {
@@ -136,7 +142,7 @@ void NoxSDLJoypad::Capture()
             // Every hat of the joystick drives the one hat position.
             NoxJoypadHatPosition position;
             if (ToEngineHat(sdlEvent.jhat.value, position))
-                manager->ProcessEvent(NoxJoypadHatEvent(NOX_EVENT_JOYPAD_HAT_MOVED, this, position));
+                hand(NoxJoypadHatEvent(NOX_EVENT_JOYPAD_HAT_MOVED, this, position));
             break;
         }
         case SDL_JOYBUTTONDOWN:
@@ -147,7 +153,7 @@ void NoxSDLJoypad::Capture()
             {
                 NoxInputEventType type = sdlEvent.type == SDL_JOYBUTTONDOWN ? NOX_EVENT_JOYPAD_BUTTON_DOWN
                                                                             : NOX_EVENT_JOYPAD_BUTTON_UP;
-                manager->ProcessEvent(NoxJoypadButtonEvent(type, this, button));
+                hand(NoxJoypadButtonEvent(type, this, button));
             }
             break;
         }
@@ -189,7 +195,7 @@ void NoxSDLJoypad::Capture()
             }
             float previous = GetAxisValue(axis);
             SetAxisValue(axis, value);
-            manager->ProcessEvent(
+            hand(
                 NoxJoypadAxisEvent(NOX_EVENT_JOYPAD_AXIS_MOVED, this, axis, value - previous));
             break;
         }
@@ -197,4 +203,16 @@ void NoxSDLJoypad::Capture()
             break;
         }
     }
+}
+
+unsigned int NoxSDLJoypad::CountQueued() const
+{
+    SDL_Event events[MAX_JOYSTICK_EVENTS_PER_FRAME];
+    int const count =
+        SDL_PeepEvents(events, MAX_JOYSTICK_EVENTS_PER_FRAME, SDL_PEEKEVENT, SDL_JOYEVENTMASK);
+    unsigned int own = 0;
+    for (int i = 0; i < count; ++i)
+        if (JoystickOf(events[i]) == GetJoypadIndex())
+            ++own;
+    return own;
 }

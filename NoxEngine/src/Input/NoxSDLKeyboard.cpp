@@ -8,6 +8,7 @@
 namespace
 {
 constexpr int MAX_KEY_EVENTS_PER_FRAME = 10;
+constexpr int KEY_QUEUE_SIZE = 128; // the events SDL 1.2 holds at most
 
 struct KeyRange
 {
@@ -114,7 +115,15 @@ void NoxSDLKeyboard::Capture()
     {
         SDL_KeyboardEvent const& key = events[i].key;
         NoxInputEventType type = key.state == SDL_PRESSED ? NOX_EVENT_KEY_DOWN : NOX_EVENT_KEY_UP;
-        manager->ProcessEvent(
-            NoxKeyboardEvent(type, this, ConvertKeyCode(key.keysym.sym), CharacterText(key.keysym.unicode)));
+        NoxKeyboardEvent event(type, this, ConvertKeyCode(key.keysym.sym), CharacterText(key.keysym.unicode));
+        event.SetMadeBeforeLastDrawing(TakeQueuedAtDrawing());
+        manager->ProcessEvent(event);
     }
+}
+
+unsigned int NoxSDLKeyboard::CountQueued() const
+{
+    SDL_Event events[KEY_QUEUE_SIZE];
+    int const count = SDL_PeepEvents(events, KEY_QUEUE_SIZE, SDL_PEEKEVENT, SDL_KEYDOWNMASK | SDL_KEYUPMASK);
+    return count > 0 ? static_cast<unsigned int>(count) : 0;
 }

@@ -8,6 +8,7 @@
 namespace
 {
 constexpr int MAX_MOUSE_EVENTS_PER_FRAME = 10;
+constexpr int MOUSE_QUEUE_SIZE = 128; // the events SDL 1.2 holds at most
 
 // SDL buttons 1 to 3 are the real buttons; 4 and 5 are the wheel.
 bool ToEngineButton(Uint8 sdlButton, NoxMouseButton& button)
@@ -50,6 +51,12 @@ void NoxSDLMouse::Capture()
     for (int i = 0; i < count; ++i)
     {
         SDL_Event const& sdlEvent = events[i];
+        bool const before = TakeQueuedAtDrawing();
+        auto const hand = [manager, before](NoxInputEvent&& event)
+        {
+            event.SetMadeBeforeLastDrawing(before);
+            manager->ProcessEvent(event);
+        };
         NoxMouseButton button;
         switch (sdlEvent.type)
         {
@@ -61,7 +68,7 @@ void NoxSDLMouse::Capture()
             SetPosition(static_cast<float>(x), static_cast<float>(y));
             SDL_GetRelativeMouseState(&x, &y);
             SetRelativeMotion(static_cast<float>(x), static_cast<float>(y));
-            manager->ProcessEvent(NoxInputEvent(NOX_EVENT_MOUSE_MOVED, this));
+            hand(NoxInputEvent(NOX_EVENT_MOUSE_MOVED, this));
             moved = true;
             m_Placed = true;
             break;
@@ -69,18 +76,18 @@ void NoxSDLMouse::Capture()
         case SDL_MOUSEBUTTONDOWN:
             if (ToEngineButton(sdlEvent.button.button, button))
             {
-                manager->ProcessEvent(NoxMouseButtonEvent(NOX_EVENT_MOUSE_BUTTON_DOWN, this, button));
+                hand(NoxMouseButtonEvent(NOX_EVENT_MOUSE_BUTTON_DOWN, this, button));
             }
             else if (sdlEvent.button.button == SDL_BUTTON_WHEELUP ||
                      sdlEvent.button.button == SDL_BUTTON_WHEELDOWN)
             {
                 StepWheel(sdlEvent.button.button == SDL_BUTTON_WHEELUP ? 1 : -1);
-                manager->ProcessEvent(NoxInputEvent(NOX_EVENT_MOUSE_WHEEL, this));
+                hand(NoxInputEvent(NOX_EVENT_MOUSE_WHEEL, this));
             }
             break;
         case SDL_MOUSEBUTTONUP:
             if (ToEngineButton(sdlEvent.button.button, button))
-                manager->ProcessEvent(NoxMouseButtonEvent(NOX_EVENT_MOUSE_BUTTON_UP, this, button));
+                hand(NoxMouseButtonEvent(NOX_EVENT_MOUSE_BUTTON_UP, this, button));
             break;
         default:
             break;
@@ -99,4 +106,12 @@ void NoxSDLMouse::Capture()
     SetPosition(static_cast<float>(x), static_cast<float>(y));
     SetRelativeMotion(0.0f, 0.0f);
     manager->ProcessEvent(NoxInputEvent(NOX_EVENT_MOUSE_MOVED, this));
+}
+
+unsigned int NoxSDLMouse::CountQueued() const
+{
+    SDL_Event events[MOUSE_QUEUE_SIZE];
+    int const count = SDL_PeepEvents(events, MOUSE_QUEUE_SIZE, SDL_PEEKEVENT,
+                                     SDL_MOUSEMOTIONMASK | SDL_MOUSEBUTTONDOWNMASK | SDL_MOUSEBUTTONUPMASK);
+    return count > 0 ? static_cast<unsigned int>(count) : 0;
 }

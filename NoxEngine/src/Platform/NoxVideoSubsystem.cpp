@@ -45,7 +45,9 @@ bool NoxVideoSubsystem::TryStart(std::string& error)
         std::fprintf(stderr, "X display %s, try %d at %.2f s: %s\n", DisplayName().c_str(), attempt, at,
                      got.c_str());
         answered = answered || (hold && hold->Answers());
-        if (at >= (answered ? ANSWERING_WAIT : NO_ANSWER_WAIT))
+        // A server that turns the program away says why; asking again gets the same answer.
+        bool const refused = hold && !hold->Refusal().empty();
+        if (refused || at >= (answered ? ANSWERING_WAIT : NO_ANSWER_WAIT))
         {
             char tries[64];
             std::snprintf(tries, sizeof tries, "%d tries in %.1f s", attempt, at);

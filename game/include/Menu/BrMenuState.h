@@ -35,7 +35,15 @@ public:
     // Whether the screen has been on view since it was last entered, its fade-in over (the menu notes it in
     // the first frame that finds it so): a press made before was meant for what the player saw then.
     bool IsShown() const { return m_Shown; }
-    void SetShown() { m_Shown = true; }
+    // Noted shown once the frames drawn number that many (NoxInputManager::GetDrawingCount): the last of
+    // them was the first to show it whole.
+    void SetShown(unsigned long drawings)
+    {
+        if (!m_Shown)
+            m_ShownAtDrawing = drawings;
+        m_Shown = true;
+    }
+    unsigned long GetShownAtDrawing() const { return m_ShownAtDrawing; }
 
     // Through the application's sound player; nothing (false) without one.
     BrSoundPlayer* GetSoundPlayer() const;
@@ -46,4 +54,5 @@ public:
 private:
     float m_TimeInScreen = 0.0f; // seconds
     bool m_Shown = false;
+    unsigned long m_ShownAtDrawing = 0;
 };

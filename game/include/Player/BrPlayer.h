@@ -80,7 +80,12 @@ public:
 
     void Update(float dt) override;
     void HandleMessage(NoxMessage* message) override;
+    // A press that answers a box is not also the hero's (IsAnsweredByABox), though it is noted among his
+    // presses for the scripts that wait on the box.
     void ProcessInputEvent(NoxInputEvent const& event) override;
+    // Whether the event is a press that a box takes: read while the game is paused or the press that
+    // resumed it (the pause box's), or one the dialog box takes (BrHudDialog::Answers).
+    bool IsAnsweredByABox(NoxInputEvent const& event) const;
     // Character reset, score 0, multiplier 1; player 1 keeps his place while the world scrolls.
     void Reset() override;
     void KO() override;

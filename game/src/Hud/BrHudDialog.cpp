@@ -4,6 +4,7 @@
 #include "BrCharacter.h"
 #include "BrControlMap.h"
 #include "BrLocKit.h"
+#include "BrMenu.h"
 #include "BrMenuScreenParts.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
@@ -12,6 +13,7 @@
 #include "CCharsInfos.h"
 #include "NoxApplication.h"
 #include "NoxGameAssetManager.h"
+#include "NoxInputEvent.h"
 #include "NoxInputManager.h"
 #include "NoxInvalidAnimationException.h"
 #include "NoxLabel.h"
@@ -343,14 +345,21 @@ void BrHudDialog::ConfirmPanel(unsigned int i)
         StartHiding();
 }
 
-void BrHudDialog::ProcessInputEvent(NoxInputEvent const& event)
+bool BrHudDialog::Answers(NoxInputEvent const& event) const
 {
     // A hidden box ignores presses: a countdown started there would never run, and the scripts waiting for
     // the box to close would wait for good.
-    if (!GetRender())
-        return;
-    BrPlayer* player = GetPlayerInCharge();
-    if (player == nullptr || !(player->TestControlMap(event, ACTION_USE) > 0.0f))
+    // A box whose lines are done and which is only hiding has nothing left to answer.
+    if (!GetRender() || !HasLines() || !(IsTyping() || m_bKept) || !IsListning(event.GetDevice()) ||
+        !BrMenu::IsPress(event))
+        return false;
+    BrPlayer const* player = GetPlayerInCharge();
+    return player != nullptr && player->TestControlMap(event, ACTION_USE) > 0.0f;
+}
+
+void BrHudDialog::ProcessInputEvent(NoxInputEvent const& event)
+{
+    if (!Answers(event))
         return;
     for (unsigned int i = 0; i < PANEL_COUNT; ++i)
         if (m_Speakers[i].Length() != 0)

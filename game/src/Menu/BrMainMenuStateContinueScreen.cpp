@@ -101,9 +101,7 @@ void BrMainMenuStateContinueScreen::Enter()
 
 void BrMainMenuStateContinueScreen::ProcessInputEvent(NoxInputEvent const& event)
 {
-    BrApplication* application = GetApplication();
-    if (GetMenu() == nullptr || GetMenu()->IsChangingScreen() || (application != nullptr && application->IsFading()) ||
-        GetTimeInScreen() < KEYS_WAIT)
+    if (!IsPressOnSettledScreen(*this, event) || GetTimeInScreen() < KEYS_WAIT)
         return;
     // A confirm gives the lit answer only: a player tapping on from the fight has lit none.
     if (m_Focus.GetFocused() == nullptr && BrMenuFocus::IsConfirm(*this, event))

@@ -1,10 +1,12 @@
 #include "BrMenu.h"
 
 #include "BrApplication.h"
+#include "BrMenuFocus.h"
 #include "BrMenuState.h"
 #include "NoxGameAssetManager.h"
 #include "NoxInputEvent.h"
 #include "NoxInputManager.h"
+#include "NoxJoypadHatEvent.h"
 #include "NoxMouse.h"
 
 BrMenu::BrMenu(BrApplication* application)
@@ -45,7 +47,13 @@ void BrMenu::Update(float dt)
     m_pStateMachine->Update(dt);
     BrMenuState* screen = GetCurrentScreen();
     if (screen != nullptr && (m_pApplication == nullptr || !m_pApplication->IsFading()))
-        screen->SetShown();
+        screen->SetShown(GetDrawingCount());
+}
+
+unsigned long BrMenu::GetDrawingCount() const
+{
+    NoxInputManager const* input = m_pApplication != nullptr ? m_pApplication->GetInputManager() : nullptr;
+    return input != nullptr ? input->GetDrawingCount() : 0;
 }
 
 bool BrMenu::IsPress(NoxInputEvent const& event)
@@ -54,10 +62,15 @@ bool BrMenu::IsPress(NoxInputEvent const& event)
     {
     case NOX_EVENT_KEY_DOWN:
     case NOX_EVENT_JOYPAD_BUTTON_DOWN:
-    case NOX_EVENT_JOYPAD_HAT_MOVED:
-    case NOX_EVENT_JOYPAD_AXIS_MOVED:
     case NOX_EVENT_MOUSE_BUTTON_DOWN:
         return true;
+    case NOX_EVENT_JOYPAD_HAT_MOVED:
+    {
+        auto const* hat = dynamic_cast<NoxJoypadHatEvent const*>(&event);
+        return hat != nullptr && hat->GetHatPosition() != NOX_HAT_CENTERED;
+    }
+    case NOX_EVENT_JOYPAD_AXIS_MOVED:
+        return BrMenuFocus::StickCrossing(event) != 0;
     default:
         return false;
     }
@@ -66,7 +79,15 @@ bool BrMenu::IsPress(NoxInputEvent const& event)
 bool BrMenu::ReachesCurrentScreen(NoxInputEvent const& event) const
 {
     BrMenuState const* screen = GetCurrentScreen();
-    return screen != nullptr && (screen->IsShown() || !IsPress(event));
+    if (screen == nullptr)
+        return false;
+    if (!IsPress(event))
+        return true;
+    // A press made before the drawing that first showed the screen whole had reached the player's eyes
+    // answered the picture before it, however late it is read (a slow frame).
+    unsigned long const drawings = GetDrawingCount();
+    unsigned long const madeAfter = event.IsMadeBeforeLastDrawing() && drawings > 0 ? drawings - 1 : drawings;
+    return screen->IsShown() && madeAfter >= screen->GetShownAtDrawing();
 }
 
 void BrMenu::Render() {}

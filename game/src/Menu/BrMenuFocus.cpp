@@ -68,19 +68,6 @@ BrMenuFocus::Command FromKey(NoxKeyboardEvent const& key, bool typing)
     }
 }
 
-// -1 or +1 when the stick's move crosses the threshold on that side of the axis, 0 otherwise: a held
-// stick steps once.
-int StickCrossing(NoxJoypadAxisEvent const& axis, NoxJoypad const& joypad)
-{
-    float const now = joypad.GetAxisValue(axis.GetAxis());
-    float const before = now - axis.GetVelocity();
-    if (now >= kStickThreshold && before < kStickThreshold)
-        return 1;
-    if (now <= -kStickThreshold && before > -kStickThreshold)
-        return -1;
-    return 0;
-}
-
 BrMenuFocus::Command FromJoypad(NoxInputEvent const& event)
 {
     if (auto const* button = dynamic_cast<NoxJoypadButtonEvent const*>(&event))
@@ -108,7 +95,7 @@ BrMenuFocus::Command FromJoypad(NoxInputEvent const& event)
         return BrMenuFocus::Command::NONE;
     // Axis 1 is positive upwards; x to the right.
     bool const vertical = axis->GetAxis() == NOX_JOYPAD_LEFT_Y || axis->GetAxis() == NOX_JOYPAD_RIGHT_Y;
-    int const crossing = StickCrossing(*axis, *joypad);
+    int const crossing = BrMenuFocus::StickCrossing(event);
     if (crossing > 0)
         return vertical ? BrMenuFocus::Command::PREVIOUS : BrMenuFocus::Command::NEXT;
     if (crossing < 0)
@@ -116,6 +103,21 @@ BrMenuFocus::Command FromJoypad(NoxInputEvent const& event)
     return BrMenuFocus::Command::NONE;
 }
 } // namespace
+
+int BrMenuFocus::StickCrossing(NoxInputEvent const& event)
+{
+    auto const* axis = dynamic_cast<NoxJoypadAxisEvent const*>(&event);
+    auto const* joypad = dynamic_cast<NoxJoypad const*>(event.GetDevice());
+    if (axis == nullptr || joypad == nullptr)
+        return 0;
+    float const now = joypad->GetAxisValue(axis->GetAxis());
+    float const before = now - axis->GetVelocity();
+    if (now >= kStickThreshold && before < kStickThreshold)
+        return 1;
+    if (now <= -kStickThreshold && before > -kStickThreshold)
+        return -1;
+    return 0;
+}
 
 BrMenuFocus::~BrMenuFocus()
 {
@@ -480,7 +482,7 @@ int BrMenuFocus::GetSide(BrMainMenuState const& screen, NoxInputEvent const& eve
         auto const* joypad = dynamic_cast<NoxJoypad const*>(event.GetDevice());
         bool const across = axis->GetAxis() == NOX_JOYPAD_LEFT_X || axis->GetAxis() == NOX_JOYPAD_RIGHT_X;
         if (joypad != nullptr && across)
-            if (int const crossing = StickCrossing(*axis, *joypad))
+            if (int const crossing = StickCrossing(event))
                 return crossing;
     }
     if (IsEitherPlayersAction(screen, ACTION_LEFT, event))

@@ -235,9 +235,7 @@ bool IsEscapeDown(NoxInputEvent const& event)
 
 bool IsPressOnSettledScreen(BrMainMenuState const& screen, NoxInputEvent const& event)
 {
-    NoxInputEventType const type = event.GetType();
-    if (type != NOX_EVENT_MOUSE_BUTTON_DOWN && type != NOX_EVENT_KEY_DOWN &&
-        type != NOX_EVENT_JOYPAD_BUTTON_DOWN)
+    if (!BrMenu::IsPress(event))
         return false;
     BrApplication* application = screen.GetApplication();
     BrMenu* menu = screen.GetMenu();

@@ -14,6 +14,9 @@
 #include "BrEnemy.h"
 #include "BrGameAssetState.h"
 #include "BrGameConstants.h"
+#include "BrHud.h"
+#include "BrHudDialog.h"
+#include "BrMenu.h"
 #include "BrNames.h"
 #include "BrPowerUp.h"
 #include "BrProfile.h"
@@ -102,7 +105,7 @@ void BrPlayer::NotePresses(NoxInputEvent const& event)
     // The keys of the pause box are not play's.
     NoxApplication const* engine = GetEngine();
     BrControlMap const* map = GetControlMap();
-    if (map == nullptr || (engine != nullptr && engine->GetPaused()))
+    if (map == nullptr || (engine != nullptr && engine->IsPausedForInput()))
         return;
     unsigned int pressed = 0;
     for (int action = 0; action < BR_ACTION_COUNT; ++action)
@@ -158,9 +161,24 @@ void BrPlayer::SetEnableControls(bool enable)
     }
 }
 
+bool BrPlayer::IsAnsweredByABox(NoxInputEvent const& event) const
+{
+    if (!BrMenu::IsPress(event))
+        return false;
+    NoxApplication const* engine = GetEngine();
+    if (engine != nullptr && engine->IsPausedForInput())
+        return true;
+    BrHud const* hud = GetWorld().Notices();
+    BrHudDialog const* dialog = hud != nullptr ? hud->GetHudDialog() : nullptr;
+    return dialog != nullptr && dialog->Answers(event);
+}
+
 void BrPlayer::ProcessInputEvent(NoxInputEvent const& event)
 {
     NotePresses(event);
+    // The scripts that wait on a box read its press among the noted ones; the hero does not move on it.
+    if (IsAnsweredByABox(event))
+        return;
     if (TestControlMap(event, ACTION_USE) != 0.0f)
         TryPickUp();
     if (TestControlMap(event, ACTION_RIGHT) != 0.0f && GetDirection().GetX() > 0.0f)

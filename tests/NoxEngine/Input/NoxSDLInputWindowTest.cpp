@@ -29,6 +29,7 @@ struct Seen
     float velocity = 0.0f;
     float x = 0.0f, y = 0.0f;
     int wheel = 0, relativeWheel = 0;
+    bool before = false; // made before the last drawing
 };
 
 struct RecordingListener : NoxInputListner
@@ -36,6 +37,7 @@ struct RecordingListener : NoxInputListner
     void ProcessInputEvent(NoxInputEvent const& event) override
     {
         Seen seen{event.GetType(), event.GetDevice()};
+        seen.before = event.IsMadeBeforeLastDrawing();
         switch (event.GetType())
         {
         case NOX_EVENT_KEY_DOWN:
@@ -326,4 +328,38 @@ TEST_F(NoxSDLInputWindowTest, JoystickEventsReachTheJoypadOfTheirIndex)
     EXPECT_FALSE(joypad0->IsButtonDown(NOX_JOYPAD_L2));
     EXPECT_TRUE(joypad0->IsButtonDown(NOX_JOYPAD_R2));
     EXPECT_EQ(Only({NOX_EVENT_JOYPAD_AXIS_MOVED}).size(), 3u);
+}
+
+// What waits in the queue when a drawn frame reaches the screen was made before it, and each device marks
+// its own such events as it hands them out, however many frames later; what came after is not marked.
+TEST_F(NoxSDLInputWindowTest, EventsMadeBeforeADrawingReachedTheScreenAreMarkedSo)
+{
+    PushKey(SDL_KEYDOWN, SDLK_UP, 0);
+    PushMouseButton(SDL_MOUSEBUTTONDOWN, 10, 10);
+    PushHat(1, SDL_HAT_UP);
+    PushHat(0, SDL_HAT_UP);
+    manager.NoteDrawing();
+    EXPECT_EQ(manager.GetDrawingCount(), 1u);
+    PushKey(SDL_KEYDOWN, SDLK_RETURN, 0);
+    PushHat(0, SDL_HAT_CENTERED);
+    PushHat(1, SDL_HAT_CENTERED);
+    manager.Capture();
+    std::vector<Seen> const seen =
+        Only({NOX_EVENT_KEY_DOWN, NOX_EVENT_MOUSE_BUTTON_DOWN, NOX_EVENT_JOYPAD_HAT_MOVED});
+    auto marked = [&seen](NoxInputDevice* device)
+    {
+        std::vector<bool> flags;
+        for (Seen const& s : seen)
+            if (s.device == device)
+                flags.push_back(s.before);
+        return flags;
+    };
+    EXPECT_EQ(marked(keyboard), (std::vector<bool>{true, false}));
+    EXPECT_EQ(marked(mouse), (std::vector<bool>{true}));
+    EXPECT_EQ(marked(joypad0), (std::vector<bool>{true, false}));
+    EXPECT_EQ(marked(joypad1), (std::vector<bool>{true, false})) << "put back by joypad 0, still its own";
+
+    PushKey(SDL_KEYDOWN, SDLK_DOWN, 0);
+    manager.Capture();
+    EXPECT_FALSE(Only({NOX_EVENT_KEY_DOWN}).back().before);
 }

@@ -1,10 +1,15 @@
 #include "NoxXDisplayHold.h"
 
+#include "NoxVideoSubsystem.h"
+#include "TestRefusingDisplay.h"
 #include "TestScopedEnv.h"
 #include "TestUnixListener.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <poll.h>
 #include <string>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -81,6 +86,7 @@ private:
     TestUnixListener m_Listener;
     std::thread m_Thread;
 };
+constexpr char const* kNoAuthority = "Authorization required, but no authorization protocol specified";
 } // namespace
 
 // What a connection that does not open tells of the display: whether a server is there at all, which is
@@ -111,4 +117,49 @@ TEST(NoxXDisplayHold, ATryThatFailsTellsWhetherAServerIsThere)
     EXPECT_FALSE(none.IsOpen());
     EXPECT_FALSE(none.Answers());
     EXPECT_EQ(none.Describe(), "a connection of our own: no display of that name");
+}
+
+// A server that answers and turns the program away gives its reason, which the try tells; a server that
+// cuts the connection unanswered (resetting) gives none.
+TEST(NoxXDisplayHold, AServerThatRefusesTheProgramNamesItsReason)
+{
+    ClaimedDisplay display;
+    ASSERT_TRUE(display.Claimed());
+    ScopedEnv named("DISPLAY", display.Name().c_str());
+    {
+        TestRefusingDisplay refusing(display.Socket(), kNoAuthority);
+        ASSERT_TRUE(refusing.Listens());
+        NoxXDisplayHold refused;
+        EXPECT_FALSE(refused.IsOpen());
+        EXPECT_TRUE(refused.Answers());
+        EXPECT_EQ(refused.Refusal(), kNoAuthority);
+        EXPECT_EQ(refused.Describe(), std::string("a connection of our own: refused or cut off; the server "
+                                                  "refuses the program: ") +
+                                          kNoAuthority);
+    }
+    DroppingSocket dropping(display.Socket());
+    ASSERT_TRUE(dropping.Listens());
+    NoxXDisplayHold resetting;
+    EXPECT_TRUE(resetting.Answers());
+    EXPECT_EQ(resetting.Refusal(), "");
+}
+
+// The start asks a display that refuses the program once, and names the refusal, instead of asking again
+// for as long as a display that answers is waited for.
+TEST(NoxXDisplayHold, TheVideoStartEndsAtTheFirstRefusalNamingIt)
+{
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0)
+        GTEST_SKIP() << "SDL's video runs already in this process";
+    ClaimedDisplay display;
+    ASSERT_TRUE(display.Claimed());
+    ScopedEnv named("DISPLAY", display.Name().c_str());
+    ScopedEnv driver("SDL_VIDEODRIVER", "x11");
+    TestRefusingDisplay refusing(display.Socket(), kNoAuthority);
+    ASSERT_TRUE(refusing.Listens());
+    std::string error;
+    EXPECT_FALSE(NoxVideoSubsystem::TryStart(error));
+    EXPECT_EQ(error.rfind("1 tries in ", 0), 0u) << error;
+    EXPECT_NE(error.find(std::string("the server refuses the program: ") + kNoAuthority), std::string::npos)
+        << error;
+    EXPECT_GE(refusing.Refused(), 2) << "SDL's connection and the program's own were both turned away";
 }

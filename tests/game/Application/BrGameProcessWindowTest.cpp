@@ -1,6 +1,7 @@
 // The real program, started as the player starts it: from the data folder, on the test X server.
 
 #include "TestPaths.h"
+#include "TestRefusingDisplay.h"
 #include "TestTempDir.h"
 #include "TestUnixListener.h"
 
@@ -449,6 +450,25 @@ TEST(BrGameProcess, AnXDisplayThatNeverOpensIsReportedAfterAFewTries)
     EXPECT_NE(errors.find("(NoxEngine/src/Platform/"), std::string::npos) << errors;
     EXPECT_EQ(errors.find("alc_cleanup"), std::string::npos) << errors;
     EXPECT_GE(took, 1.5) << "asked again over about two seconds";
+}
+
+// A server that answers and refuses the program (no authority on the display) is asked once: the game ends
+// at that refusal and names its reason.
+TEST(BrGameProcess, AnXDisplayThatRefusesTheProgramIsReportedAtItsFirstRefusal)
+{
+    OwnXServer refusing("1600x900"); // its number only
+    std::string const reason = "Authorization required, but no authorization protocol specified";
+    TestRefusingDisplay display(refusing.Socket(), reason);
+    ASSERT_TRUE(display.Listens());
+    GameProcess game({}, testpaths::DataDir(), {{"DISPLAY", refusing.Display()}});
+    ASSERT_TRUE(game.WaitForExit(60.0));
+    ASSERT_TRUE(game.ExitedNormally());
+    EXPECT_NE(game.ExitCode(), 0);
+    std::string const errors = game.Errors();
+    EXPECT_NE(errors.find("Could not open the X display \"" + refusing.Display() + "\" after 1 tries"),
+              std::string::npos)
+        << errors;
+    EXPECT_NE(errors.find("the server refuses the program: " + reason), std::string::npos) << errors;
 }
 
 // A display in front of a running server that acts as a server which resets when its last client leaves

@@ -4,6 +4,7 @@
 #include "BrGameAsset.h"
 #include "BrMainMenuStateContinueScreen.h"
 #include "BrMainMenuStateCreditsScreen.h"
+#include "BrMainMenuStateErrorScreen.h"
 #include "BrMainMenuStateGameOverScreen.h"
 #include "BrMainMenuStateLevelSelectScreen.h"
 #include "BrMainMenuStateLoadingScreen.h"
@@ -11,13 +12,17 @@
 #include "BrMenuScreenParts.h"
 #include "BrPlayer.h"
 #include "BrProfile.h"
+#include "NoxJoypadAxisEvent.h"
+#include "NoxJoypadButtonEvent.h"
 #include "NoxJoypadHatEvent.h"
 #include "NoxKeyboardEvent.h"
+#include "NoxMouseButtonEvent.h"
 #include "NoxLabel.h"
 #include "NoxTimer.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -475,5 +480,90 @@ TEST_F(BrEndOfGameScreens, TheGameOverTitleIsTheCurrentLanguagesText)
         title = BrMenuScreenParts::GetGameOverTitle(NoxGameAssetHandle(again->GetPicture()));
         ASSERT_NE(title, nullptr) << c.text;
         EXPECT_EQ(title->GetText().ToUTF8(), c.text);
+    }
+}
+
+// One rule of what a press is, for every screen, a pad read as a keyboard: a key or a button down, a hat
+// pushed to a side, a stick pushed out past half-way. The game over and the error screen leave on exactly
+// those, and a screen not shown yet is spared exactly those.
+TEST_F(BrEndOfGameScreens, EveryScreenTakesTheSamePressesFromAKeyboardAPadAndAMouse)
+{
+    using Send = std::function<void(BrMenuScreenTestApplication&)>;
+    struct Case
+    {
+        char const* what;
+        Send send;
+        bool press;
+    };
+    auto stick = [](float from, float to) -> Send
+    {
+        return [from, to](BrMenuScreenTestApplication& on)
+        {
+            on.joypad1->SetAxisValue(NOX_JOYPAD_LEFT_X, to);
+            on.menu->ProcessInputEvent(
+                NoxJoypadAxisEvent(NOX_EVENT_JOYPAD_AXIS_MOVED, on.joypad1, NOX_JOYPAD_LEFT_X, to - from));
+        };
+    };
+    auto hat = [](NoxJoypadHatPosition at) -> Send
+    {
+        return [at](BrMenuScreenTestApplication& on)
+        { on.menu->ProcessInputEvent(NoxJoypadHatEvent(NOX_EVENT_JOYPAD_HAT_MOVED, on.joypad1, at)); };
+    };
+    auto button = [](NoxInputEventType type) -> Send
+    {
+        return [type](BrMenuScreenTestApplication& on)
+        { on.menu->ProcessInputEvent(NoxJoypadButtonEvent(type, on.joypad1, NOX_JOYPAD_A)); };
+    };
+    auto key = [](NoxInputEventType type) -> Send
+    {
+        return [type](BrMenuScreenTestApplication& on)
+        { on.menu->ProcessInputEvent(NoxKeyboardEvent(type, on.keyboard, NOX_KEY_SPACE, NoxUnicode(""))); };
+    };
+    auto click = [](NoxInputEventType type) -> Send
+    {
+        return [type](BrMenuScreenTestApplication& on)
+        { on.menu->ProcessInputEvent(NoxMouseButtonEvent(type, on.mouse, NOX_MOUSE_LEFT)); };
+    };
+    Case const cases[] = {
+        {"key down", key(NOX_EVENT_KEY_DOWN), true},
+        {"key up", key(NOX_EVENT_KEY_UP), false},
+        {"pad button down", button(NOX_EVENT_JOYPAD_BUTTON_DOWN), true},
+        {"pad button up", button(NOX_EVENT_JOYPAD_BUTTON_UP), false},
+        {"hat pushed up", hat(NOX_HAT_UP), true},
+        {"hat pushed left and up", hat(NOX_HAT_LEFT_UP), true},
+        {"hat back at its centre", hat(NOX_HAT_CENTERED), false},
+        {"stick pushed right", stick(0.0f, 0.8f), true},
+        {"stick pushed left", stick(0.1f, -0.6f), true},
+        {"stick drifting", stick(0.0f, 0.3f), false},
+        {"stick pushed further", stick(0.6f, 1.0f), false},
+        {"stick let go", stick(0.8f, 0.0f), false},
+        {"mouse button down", click(NOX_EVENT_MOUSE_BUTTON_DOWN), true},
+        {"mouse button up", click(NOX_EVENT_MOUSE_BUTTON_UP), false},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        for (int kind = 0; kind < 2; ++kind)
+        {
+            BrMenuScreenTestApplication fresh;
+            fresh.AddMenuAnimations();
+            AddKeptAnimations(fresh, {"HUD_GameOver"});
+            fresh.LoadProfiles();
+            BrMainMenuState* screen =
+                kind == 0 ? static_cast<BrMainMenuState*>(
+                                new BrMainMenuStateGameOverScreen(fresh.menu, NoxUnicode("Game Over"), false))
+                          : new BrMainMenuStateErrorScreen(fresh.menu, NoxUnicode("No scene"));
+            fresh.menu->ChangeScreen(screen, 1000.0f);
+            fresh.FinishFade();
+            fresh.MenuFrame();
+            ASSERT_EQ(fresh.menu->GetCurrentScreen(), screen);
+            c.send(fresh);
+            EXPECT_EQ(fresh.menu->GetPendingScreen(), nullptr) << "read while it fades in";
+            fresh.FinishFade();
+            fresh.MenuFrame();
+            fresh.joypad1->SetAxisValue(NOX_JOYPAD_LEFT_X, 0.0f);
+            c.send(fresh);
+            EXPECT_EQ(fresh.menu->GetPendingScreen() != nullptr, c.press) << (kind == 0 ? "game over" : "error");
+        }
     }
 }

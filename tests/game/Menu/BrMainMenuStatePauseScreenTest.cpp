@@ -7,6 +7,7 @@
 #include "BrMainMenuStatePauseScreen.h"
 #include "BrMainMenuStateSoundScreen.h"
 #include "BrMainMenuStateStartScreen.h"
+#include "NoxInputManager.h"
 #include "NoxKeyboardEvent.h"
 #include "NoxLabel.h"
 
@@ -274,4 +275,41 @@ TEST_F(BrPauseScreen, TheFocusComesBackFromASettingsScreenAndTheQuestionOpensUnl
     EXPECT_TRUE(screen->GetFocus().Press());
     EXPECT_NE(dynamic_cast<BrMainMenuStateIdle*>(app.menu->GetPendingScreen()), nullptr) << "No resumes";
     EXPECT_EQ(app.exits, 0);
+}
+
+// On a slow frame the box is drawn well after the frame that brought it began: an Up pressed in the street
+// meanwhile, read once the box shows, lit Quit on the box's first picture, and the next Return asked to
+// quit. A press answers the box only when made after the box's first drawing reached the screen.
+TEST_F(BrPauseScreen, APressMadeBeforeTheBoxWasFirstDrawnDoesNotAnswerIt)
+{
+    struct Listening // the menu hears the input as the game's does
+    {
+        explicit Listening(BrMenu* menu) : m_Menu(menu) { m_Menu->BrMenu::Init(); }
+        ~Listening() { m_Menu->BrMenu::Term(); }
+        BrMenu* m_Menu;
+    } listening(app.menu);
+    NoxInputManager* input = app.GetInputManager();
+    auto press = [this](NoxKey key)
+    {
+        app.keyboard->Queue(key, true);
+        app.keyboard->Queue(key, false);
+    };
+    BrMainMenuStatePauseScreen* screen = Open();
+    press(NOX_KEY_UP);      // during the frame that brings the box, before its drawing ends
+    input->NoteDrawing();   // that drawing reaches the screen: the box, nothing lit
+    app.MenuFrame();        // the next frame reads the Up
+    input->Capture();
+    EXPECT_EQ(screen->GetFocus().GetFocused(), nullptr) << "an Up made before the box was drawn";
+    press(NOX_KEY_RETURN);
+    input->Capture();
+    EXPECT_FALSE(screen->GetIsAskingYesNo());
+
+    press(NOX_KEY_UP); // made once the box is seen
+    input->NoteDrawing();
+    input->Capture();
+    EXPECT_EQ(screen->GetFocus().GetFocused(), screen->GetButton(BrMainMenuStatePauseScreen::BUTTON_QUIT));
+    press(NOX_KEY_RETURN);
+    app.MenuFrame();
+    input->Capture();
+    EXPECT_TRUE(screen->GetIsAskingYesNo()) << "the quit question, asked for after the box was seen";
 }
