@@ -486,18 +486,24 @@ TEST(BrCollisionZoneOutline, DrawsOneLineLoopOnlyWhileAskedTo)
     EXPECT_EQ(renderer->GetVertexCount(), vertices + 3);
 }
 
+namespace
+{
+// The points of a polygon, given as (x, y) pairs.
+std::vector<NoxVector2D> PointsAt(std::initializer_list<std::pair<float, float>> corners)
+{
+    std::vector<NoxVector2D> made;
+    for (auto const& corner : corners)
+        made.push_back(NoxVector2D(corner.first, corner.second));
+    return made;
+}
+} // namespace
+
 // Two sides that are not neighbours and meet, crossing or touching, are found; a simple polygon of either
 // winding has none.
 TEST(BrCollisionZone, FindsTwoSidesThatCross)
 {
     using Points = std::vector<NoxVector2D>;
-    auto const square = [](std::initializer_list<std::pair<float, float>> corners)
-    {
-        Points points;
-        for (auto const& corner : corners)
-            points.push_back(NoxVector2D(corner.first, corner.second));
-        return points;
-    };
+    auto const square = PointsAt;
     using Sides = std::pair<unsigned int, unsigned int>;
     struct
     {
@@ -525,13 +531,7 @@ TEST(BrCollisionZone, FindsTwoSidesThatCross)
 TEST(BrCollisionZone, JudgesTheShapeWithinTheDataRounding)
 {
     using Points = std::vector<NoxVector2D>;
-    auto const points = [](std::initializer_list<std::pair<float, float>> corners)
-    {
-        Points made;
-        for (auto const& corner : corners)
-            made.push_back(NoxVector2D(corner.first, corner.second));
-        return made;
-    };
+    auto const points = PointsAt;
     struct
     {
         char const* what;
