@@ -156,7 +156,7 @@ TEST(BrDataSetCheck, DamagedDataIsRefusedByTheGameAndTheDataBuildNamingFileAndEl
          "Invalid link while loading scene, the enemy's 'Weapon' names the 'Decoration' of level ID 1, "
          "not a 'Weapon'" +
              scene2 + "43 \"Enemy\")"},
-        {"L1S2.xml", "<Type>FratBoy3</Type>\n<XPos>5250", "<ToSpawnOnDeath>\n</ToSpawnOnDeath>",
+        {"L1S2.xml", "<Type>FratBoy3</Type>\n<XPos>6150", "<ToSpawnOnDeath>\n</ToSpawnOnDeath>",
          "<ToSpawnOnDeath>\n<ID>42</ID>\n</ToSpawnOnDeath>",
          "Invalid link while loading scene, enemies spawn each other on knock-out in a circle "
          "(42 -> 43 -> 42)" +
