@@ -243,6 +243,7 @@ public:
                              BrEnemy const* const*& last) override;
     void CollectArrivingEnemies(BrEnemy const* const*& first, BrEnemy const* const*& last) override;
     void Send(NoxGameAsset* sender, NoxGameAsset* receiver, char const* message) override;
+    CGlobalEvtListeners* Events() override { return &m_Events; }
     BrSoundPlayer* Sounds() const override;
     BrFxGenerator* Effects() const override;
     BrHud* Notices() const override;
@@ -343,6 +344,7 @@ protected:
     CCallbacksList m_PauseCallbacks;
     CCallbacksList m_ResumeCallbacks;
     CCharsInfos m_CharsInfos;
+    CGlobalEvtListeners m_Events;
     CGlobalEvtListener m_PlayerDiedListener;
     CGlobalEvtListener m_PlayerRevivedListener;
     float m_NextBaseScrollingSpeed = 300.0f; // world units per second

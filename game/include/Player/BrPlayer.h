@@ -68,11 +68,6 @@ public:
         virtual ~HoldMark() = default;
     };
 
-    static constexpr unsigned int MAX_INSTANCES = 4;
-    // Live heroes in the order they were made; a destroyed hero's slot takes the last one.
-    static BrPlayer* const* GetInstances() { return s_Instances; }
-    static unsigned int GetInstanceCount() { return s_InstanceCount; }
-
     BrPlayer();
     ~BrPlayer() override;
 
@@ -217,11 +212,6 @@ private:
     // The message table; true when a row handled the message.
     bool HandleHit(NoxMessage* message);
     void HandleKONotice(NoxMessage* message);
-    void Register();
-    void Unregister();
-
-    static BrPlayer* s_Instances[MAX_INSTANCES];
-    static unsigned int s_InstanceCount;
 
     BrCharacterSprite m_ExclMark;
     float m_ExclMarkTime;

@@ -144,9 +144,8 @@ BrApplication::BrApplication() : m_ProfileHost(this)
     m_PlayerDiedListener.SetCallback(OnPlayerDied);
     m_PlayerRevivedListener.SetObject(this);
     m_PlayerRevivedListener.SetCallback(OnPlayerRevived);
-    CGlobalEvtListeners* hub = CGlobalEvtListeners::GetInstance();
-    hub->AddListenerForEvent(&m_PlayerDiedListener, GLOBAL_EVT_PLAYER_DIED);
-    hub->AddListenerForEvent(&m_PlayerRevivedListener, GLOBAL_EVT_PLAYER_REVIVED);
+    m_Events.AddListenerForEvent(&m_PlayerDiedListener, GLOBAL_EVT_PLAYER_DIED);
+    m_Events.AddListenerForEvent(&m_PlayerRevivedListener, GLOBAL_EVT_PLAYER_REVIVED);
     BrProfile::RegisterAchievements();
     BrProfileHost::Install(&m_ProfileHost);
 }
