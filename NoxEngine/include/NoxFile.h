@@ -6,7 +6,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,7 +81,8 @@ public:
     // other characters as UTF-8.
     static std::string ToPathText(const NoxUnicode& text);
     // Raises NoxFileException, naming the file, when a save under the name would replace a file on disk that
-    // was not read: this one came from an archive, and the copy on disk where the save goes differs from the
+    // was not read: what stands there cannot be read (NoxFileManager::RefuseReplacingUnreadable); this one came
+    // from an archive, and the copy on disk where the save goes differs from the
     // archive's (NoxFileManager::RefuseReplacing); or this one was saved there, or read from there as a copy
     // the game wrote, in this run, and the copy no longer holds what was saved or read. Once saved where its
     // name is looked for, the file stands for the copy it wrote, which a later load reads. Save checks it
@@ -101,9 +101,6 @@ public:
     // Opens a plain file (a path) for reading and measures it; null for anything else (a folder, a pipe,
     // which would wait for a writer, a device) and when it cannot be opened.
     static FILE* OpenPlainFile(const std::string& path, long long& length);
-    // For tests that cut a save short: called with the path of each file written (the lists the manager
-    // keeps too) once its temporary file is whole, before it is renamed into place; empty to remove it.
-    static void SetBeforeRenameHook(std::function<void(const std::string& target)> hook);
 
 protected:
     // Finds and opens the name on disk only, ignoring the archives (archives and their sources).
@@ -128,9 +125,10 @@ protected:
     // The path a pending write replaces when it is closed; empty without one.
     const std::string& GetWriteTarget() const { return m_WriteTarget; }
 
-    // Cleared by a kind whose saves are not checked against the copy they wrote (an archive, which its packer
-    // writes once): its writes are then not hashed.
-    bool m_KeepsWhatItSaved = true;
+    // Cleared by a kind whose saves need no hash of what they wrote (an archive, which its packer writes once):
+    // a later save is then not checked against the copy it wrote, and a kill while such a save of an archived
+    // name is put in place may leave the copy unread.
+    bool m_HashesWrites = true;
 
     // A NoxFileException whose text ends with the file's name (or the given one).
     NoxFileException FileError(const std::string& text, const char* sourceFile, int line) const;
