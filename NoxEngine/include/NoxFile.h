@@ -26,10 +26,11 @@ enum NoxFileAcces
 // Lookup: a bare name is taken from the archives first, then from disk (the folder given to Load, or
 // the media paths, "./name" and the bare name). On disk the exact name is tried first, then the name
 // with '\' read as '/' and matched without regard to case in the same folder. A name this manager
-// has written, during the run or (for archived names) in an earlier run, and every name loaded with an
-// explicit folder (the save folder), is looked for on disk before the archives, so a file the game
-// saved is the one it reads back, unless it can no longer be read (the archive's copy is then). Any other
-// copy on disk that differs from the archive's is not read; both are told once
+// has written, during the run or (for archived names) in an earlier run, one the program asked to be read from
+// disk first (NoxFileManager::PreferDiskCopy), and every name loaded with an explicit folder (the save folder),
+// is looked for on disk before the archives, so a file the game saved is the one it reads back, unless it can
+// no longer be read (the archive's copy is then). Any other copy on disk that differs from the archive's is
+// not read; both are told once
 // (NoxFileManager::TellShadowedCopy), when the archive's copy is first read.
 //
 // Writing goes to a temporary file beside the target, which replaces the target only when Close
