@@ -159,13 +159,14 @@ void NoxFileManager::KeepWrittenName(const std::string& name, const std::string&
 {
     KeptList& kept = KeptNames(root);
     const std::string folded = noxpath::FoldName(name);
+    // A line a save cut short left is judged before it is replaced: a copy it counts as the game's stays so.
+    KeptUnder(root, folded);
+    // Listed for good on disk: a name with a line of a save cut short is listed for good only once the list is
+    // written again (KeptUnder judged its copy the game's in this run).
+    if (kept.names.count(folded) != 0 && kept.pending.count(folded) == 0)
+        return;
     const KeptList before = kept;
-    if (kept.names.count(folded) != 0)
-    {
-        if (holding != nullptr || kept.pending.erase(folded) == 0)
-            return;
-    }
-    else if (holding != nullptr)
+    if (holding != nullptr)
         kept.pending[folded] = *holding;
     else
     {
@@ -185,18 +186,25 @@ void NoxFileManager::KeepWrittenName(const std::string& name, const std::string&
 
 bool NoxFileManager::KeptUnder(const std::string& root, const std::string& folded) const
 {
-    const KeptList& kept = KeptNames(root);
+    KeptList& kept = KeptNames(root);
     if (kept.names.count(folded) != 0)
         return true;
     const auto pending = kept.pending.find(folded);
     if (pending == kept.pending.end())
         return false;
-    // A save cut short: its copy counts once it is the one that save put in place.
+    // A save cut short: its copy counts once it is the one that save put in place. Judged once a run: the
+    // verdict is kept in the names (the line stays until a save lists the name for good) or the line dropped.
     const std::string key = RootKey(root);
     std::string path = key + folded;
     NoxFileFingerprint held;
-    return (noxpath::IsRegularFile(path) || noxpath::ResolveFolded(key + folded, key.size(), false, path)) &&
-           NoxFileFingerprint::OfFile(path, held) && held == pending->second;
+    const bool placed =
+        (noxpath::IsRegularFile(path) || noxpath::ResolveFolded(key + folded, key.size(), false, path)) &&
+        NoxFileFingerprint::OfFile(path, held) && held == pending->second;
+    if (placed)
+        kept.names.insert(folded);
+    else
+        kept.pending.erase(pending);
+    return placed;
 }
 
 bool NoxFileManager::WasWritten(const std::string& name) const

@@ -624,16 +624,21 @@ std::string OnDisk(const char* name)
 // was saved and tells nothing.
 TEST_F(NoxFileTest, ASaveCutShortAtAnyStepLeavesTheOldCopyOrTheSavedOneRead)
 {
+    const std::string cutShort = "scene.xml\t" + NoxFileFingerprint::Of("cut short", 9).ToText() + "\n";
     const struct
     {
         const char* what;
         const char* beside; // the copy beside the archive before the save; nullptr: none
-        bool listed;        // the game's own copy (saved in an earlier run)
+        std::string listed; // the list of what the game wrote, before the save
+        const char* read;   // what a run reads before the save
     } cases[] = {
-        {"no copy beside the archive", nullptr, false},
-        {"the build's copy", "archived", false},
-        {"a copy edited by hand, which is not read", "by hand", false},
-        {"the game's copy, changed by hand since", "by hand", true},
+        {"no copy beside the archive", nullptr, "", "archived"},
+        {"the build's copy", "archived", "", "archived"},
+        {"a copy edited by hand, which is not read", "by hand", "", "archived"},
+        {"the game's copy, changed by hand since", "by hand", "scene.xml\n", "by hand"},
+        {"the copy of a save cut short once it was in place", "cut short", cutShort, "cut short"},
+        {"a copy edited by hand, and a save cut short before its copy was in place", "by hand", cutShort,
+         "archived"},
     };
     for (const auto& c : cases)
     {
@@ -645,9 +650,10 @@ TEST_F(NoxFileTest, ASaveCutShortAtAnyStepLeavesTheOldCopyOrTheSavedOneRead)
             testfiles::WriteBytes("Data.vbf", testfiles::MakeArchive({{"Scene.xml", "archived"}}));
             if (c.beside != nullptr)
                 WriteText("Scene.xml", c.beside);
-            if (c.listed)
-                WriteText(NoxFileManager::kWrittenList, "scene.xml\n");
+            if (!c.listed.empty())
+                WriteText(NoxFileManager::kWrittenList, c.listed);
             const auto before = ReadInANewRun("Scene.xml");
+            ASSERT_EQ(before.first, c.read) << c.what;
             const std::string stood = OnDisk("Scene.xml");
 
             const pid_t child = fork();
