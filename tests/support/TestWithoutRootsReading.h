@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 // Root opens a file whatever its mode: while this lives, the thread's file accesses are those of another user
-// (the folder is opened to others for that), as an ordinary user's would be. With `owned`, the folder and what
-// it holds are that user's, as an ordinary user's data folder is: the user may write there.
+// (the folder is opened to others for that), as an ordinary user's would be. With `owned`, the folder and
+// what it holds are that user's, as an ordinary user's data folder is: the user may write there.
 class WithoutRootsReading
 {
 public:

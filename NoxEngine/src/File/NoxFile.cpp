@@ -51,7 +51,8 @@ void NoxFile::Load(const NoxUnicode& name, const NoxUnicode& folder)
 
     // A copy the game wrote (into the save folder, or one the manager knows it wrote) wins over the archive,
     // unless it can no longer be read: the archive's copy is read then, and that is told.
-    const bool diskFirst = !IsEmpty(folder) || (m_pManager != nullptr && m_pManager->ReadsDiskCopyFirst(name8));
+    const bool diskFirst =
+        !IsEmpty(folder) || (m_pManager != nullptr && m_pManager->ReadsDiskCopyFirst(name8));
     std::string found;
     if (diskFirst && m_pManager != nullptr && m_ID != 0 && FindOnDisk(name8, found) &&
         (!IsEmpty(folder) || noxpath::WhyUnreadable(found).empty() ||

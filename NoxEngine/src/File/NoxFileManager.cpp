@@ -161,8 +161,8 @@ void NoxFileManager::KeepWrittenName(const std::string& name, const std::string&
     const std::string folded = noxpath::FoldName(name);
     // A line a save cut short left is judged before it is replaced: a copy it counts as the game's stays so.
     KeptUnder(root, folded);
-    // Listed for good on disk: a name with a line of a save cut short is listed for good only once the list is
-    // written again (KeptUnder judged its copy the game's in this run).
+    // Listed for good on disk: a name with a line of a save cut short is listed for good only once the list
+    // is written again (KeptUnder judged its copy the game's in this run).
     if (kept.names.count(folded) != 0 && kept.pending.count(folded) == 0)
         return;
     const KeptList before = kept;
@@ -218,7 +218,10 @@ bool NoxFileManager::WasWritten(const std::string& name) const
     return false;
 }
 
-void NoxFileManager::PreferDiskCopy(const std::string& name) { m_PreferredNames.insert(noxpath::FoldName(name)); }
+void NoxFileManager::PreferDiskCopy(const std::string& name)
+{
+    m_PreferredNames.insert(noxpath::FoldName(name));
+}
 
 bool NoxFileManager::ReadsDiskCopyFirst(const std::string& name) const
 {

@@ -589,8 +589,8 @@ std::pair<std::string, std::string> ReadInANewRun(const char* name)
 
 namespace
 {
-// A manager whose process ends, as a kill would end it, at a step of a save: before or after each listing of a
-// name, the cut'th of those points counted from 1.
+// A manager whose process ends, as a kill would end it, at a step of a save: before or after each listing of
+// a name, the cut'th of those points counted from 1.
 class CutShortManager : public NoxFileManager
 {
 public:
@@ -619,9 +619,9 @@ std::string OnDisk(const char* name)
 }
 } // namespace
 
-// A save of an archived name is cut short (the process killed) at each of its steps in turn: the next run reads
-// what it read before the save, tells what it told and finds the copy that stood there as it was, or reads what
-// was saved and tells nothing.
+// A save of an archived name is cut short (the process killed) at each of its steps in turn: the next run
+// reads what it read before the save, tells what it told and finds the copy that stood there as it was, or
+// reads what was saved and tells nothing.
 TEST_F(NoxFileTest, ASaveCutShortAtAnyStepLeavesTheOldCopyOrTheSavedOneRead)
 {
     const std::string cutShort = "scene.xml\t" + NoxFileFingerprint::Of("cut short", 9).ToText() + "\n";
@@ -812,16 +812,16 @@ TEST_F(NoxFileTest, ACopyOnDiskIsJudgedWhenTheArchivesCopyIsFirstRead)
 }
 
 // A copy that stands where a name the archive holds is looked for and cannot be read (no reading rights, a
-// folder, a link to nothing) is told once with the reason, the archive's copy is read, and no save replaces it
-// (neither one of the archive's copy nor a new document's, as the editor saves a scene); one the game saved
-// there is no exception, and is read again once it can. That the game saved it is said only of such a copy, not
-// of one the editor opened from the folder.
+// folder, a link to nothing) is told once with the reason, the archive's copy is read, and no save replaces
+// it (neither one of the archive's copy nor a new document's, as the editor saves a scene); one the game
+// saved there is no exception, and is read again once it can. That the game saved it is said only of such a
+// copy, not of one the editor opened from the folder.
 TEST_F(NoxFileTest, ACopyThatCannotBeReadIsToldAndTheArchivedOneIsRead)
 {
     const struct
     {
         const char* name;
-        const char* by; // "hand"; "game": listed as written; "editor": opened from the folder in this run
+        const char* by;     // "hand"; "game": listed as written; "editor": opened from the folder in this run
         const char* stands; // "unreadable", "folder" or "dangling"
         std::string why;
     } cases[] = {
@@ -868,9 +868,11 @@ TEST_F(NoxFileTest, ACopyThatCannotBeReadIsToldAndTheArchivedOneIsRead)
             EXPECT_EQ(LoadText(c.name), "archived") << c.name;
             EXPECT_EQ(::testing::internal::GetCapturedStderr(),
                       std::string("The file \"./") + c.name + "\" is not read: it is " + c.why +
-                          ". The archive \"Data.vbf\" holds a copy of \"" + c.name + "\", which is read instead." +
-                          (std::string(c.by) == "game" ? " The game saved the file there, and reads it again once it can."
-                                                       : "") +
+                          ". The archive \"Data.vbf\" holds a copy of \"" + c.name +
+                          "\", which is read instead." +
+                          (std::string(c.by) == "game"
+                               ? " The game saved the file there, and reads it again once it can."
+                               : "") +
                           "\n")
                 << c.name << ": told once, with the reason";
 
@@ -883,14 +885,17 @@ TEST_F(NoxFileTest, ACopyThatCannotBeReadIsToldAndTheArchivedOneIsRead)
                     file->Close();
                 }
                 EXPECT_THAT(MessageOf<NoxFileException>([&] { file->Save(c.name, NoxFile::SAVE_PLAIN); }),
-                            HasSubstr(std::string("The file \"./") + c.name + "\" is not written over: it is " + c.why))
+                            HasSubstr(std::string("The file \"./") + c.name +
+                                      "\" is not written over: it is " + c.why))
                     << c.name << (loaded ? ", loaded" : ", a new document");
                 m_Manager.DeleteNoxFile(file);
             }
         }
         ProbeFile* file = Make();
-        EXPECT_THAT(MessageOf<NoxFileException>([&] { file->Save("Loose.xml", NoxFile::SAVE_PLAIN); }),
-                    HasSubstr("The file \"./Loose.xml\" is not written over: it is not readable (Permission denied)"));
+        EXPECT_THAT(
+            MessageOf<NoxFileException>([&] { file->Save("Loose.xml", NoxFile::SAVE_PLAIN); }),
+            HasSubstr(
+                "The file \"./Loose.xml\" is not written over: it is not readable (Permission denied)"));
         m_Manager.DeleteNoxFile(file);
     }
     for (const char* name : {"Hand.xml", "Saved.xml", "Opened.xml", "Loose.xml"})

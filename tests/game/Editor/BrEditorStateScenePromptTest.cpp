@@ -187,9 +187,9 @@ TEST(BrEditorStateScenePrompt, LoadingASceneChangedBesideTheArchiveOpensThatCopy
     EXPECT_EQ(decorations, 2u) << "the copy beside the archive";
 }
 
-// A scene beside the archive that cannot be read (its reading rights taken) opens as the archive's copy, and the
-// start's line says so without calling it a copy the game saved; Ctrl + S does not replace it: the editor says
-// why, naming the file, and the copy stays as it was.
+// A scene beside the archive that cannot be read (its reading rights taken) opens as the archive's copy, and
+// the start's line says so without calling it a copy the game saved; Ctrl + S does not replace it: the editor
+// says why, naming the file, and the copy stays as it was.
 TEST(BrEditorStateScenePrompt, ASaveDoesNotReplaceASceneThatCannotBeRead)
 {
     PromptFixture f;
@@ -206,16 +206,18 @@ TEST(BrEditorStateScenePrompt, ASaveDoesNotReplaceASceneThatCannotBeRead)
         f.Answer(prompt, "Other");
         f.app.Frame();
         std::string const told = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(told, "The file \"./Other.xml\" is not read: it is not readable (Permission denied). The archive "
-                        "\"Data.vbf\" holds a copy of \"Other.xml\", which is read instead.\n");
+        EXPECT_EQ(told,
+                  "The file \"./Other.xml\" is not read: it is not readable (Permission denied). The archive "
+                  "\"Data.vbf\" holds a copy of \"Other.xml\", which is read instead.\n");
         EXPECT_EQ(f.SceneName(), "Other");
 
         f.app.Press(NOX_KEY_S, {NOX_KEY_LEFT_CTRL});
         f.app.Frame();
         std::string const message = f.app.Editor()->GetModeName().ToUTF8();
-        EXPECT_EQ(message.rfind("The file \"./Other.xml\" is not written over: it is not readable (Permission denied), "
-                                "so what it holds, which would be lost, cannot be told. It is left as it is",
-                                0),
+        EXPECT_EQ(message.rfind(
+                      "The file \"./Other.xml\" is not written over: it is not readable (Permission denied), "
+                      "so what it holds, which would be lost, cannot be told. It is left as it is",
+                      0),
                   0u)
             << message;
     }

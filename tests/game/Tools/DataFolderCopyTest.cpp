@@ -45,7 +45,8 @@ protected:
         const std::string log = m_Dir.File("copy.log");
         const std::string command = "cmake -DSOURCE='" + m_Source.string() + "' -DTARGET='" + Copy() +
                                     "' -DRECORD='" + m_Dir.File("copied/Obstacles.xml.sha256") + "' -P '" +
-                                    testpaths::SourceDir() + "/cmake/CopyDataFile.cmake' > '" + log + "' 2>&1";
+                                    testpaths::SourceDir() + "/cmake/CopyDataFile.cmake' > '" + log +
+                                    "' 2>&1";
         const int status = std::system(command.c_str());
         return {!WIFEXITED(status) || WEXITSTATUS(status) != 0, testfiles::ReadText(log)};
     }
@@ -67,21 +68,23 @@ protected:
     TestTempDir m_Dir;
     const std::filesystem::path m_Source = m_Dir.Path() / "data/obstacles/Obstacles.xml";
     const std::filesystem::path m_Data = m_Dir.Path() / "gamedata";
-    const std::string m_Shipped = testfiles::ReadText(testpaths::SourceDir() + "/data/obstacles/Obstacles.xml");
-    const std::string m_SourceChange = Replaced(m_Shipped, "<HitPoints>15</HitPoints>", "<HitPoints>16</HitPoints>");
+    const std::string m_Shipped =
+        testfiles::ReadText(testpaths::SourceDir() + "/data/obstacles/Obstacles.xml");
+    const std::string m_SourceChange =
+        Replaced(m_Shipped, "<HitPoints>15</HitPoints>", "<HitPoints>16</HitPoints>");
 };
 } // namespace
 
-// A build after a source change never writes over a copy in the data folder that differs from what it last put
-// there (the editor's G and C, a change by hand, in a data folder built before the build recorded its copies
-// too): it stops, naming the file and what to do, and the copy stays. Either remedy lets it go on.
+// A build after a source change never writes over a copy in the data folder that differs from what it last
+// put there (the editor's G and C, a change by hand, in a data folder built before the build recorded its
+// copies too): it stops, naming the file and what to do, and the copy stays. Either remedy lets it go on.
 TEST_F(DataFolderCopy, ABuildStopsRatherThanWriteOverAnEditorsSaveOrAHandChange)
 {
     const struct
     {
         const char* what;
-        bool recorded; // the build recorded what it copied (a data folder built before that did not)
-        bool editor;   // the copy changed by the editor's G and C, or else by hand
+        bool recorded;      // the build recorded what it copied (a data folder built before that did not)
+        bool editor;        // the copy changed by the editor's G and C, or else by hand
         const char* remedy; // "keep" (copied over the source) or "drop" (removed)
     } cases[] = {
         {"the editor's G and C", true, true, "keep"},
@@ -110,7 +113,8 @@ TEST_F(DataFolderCopy, ABuildStopsRatherThanWriteOverAnEditorsSaveOrAHandChange)
         testfiles::WriteText(m_Source.string(), m_SourceChange);
         const Build build = CopyStep();
         EXPECT_TRUE(build.stopped) << c.what;
-        EXPECT_NE(build.output.find("\"" + Copy() + "\""), std::string::npos) << c.what << ": " << build.output;
+        EXPECT_NE(build.output.find("\"" + Copy() + "\""), std::string::npos)
+            << c.what << ": " << build.output;
         EXPECT_NE(build.output.find("To keep it in the game, copy it over the source (into " +
                                     m_Source.parent_path().string() + "/"),
                   std::string::npos)
