@@ -42,8 +42,8 @@ if(EXISTS "${TARGET}")
     get_filename_component(source_folder "${SOURCE}" DIRECTORY)
     # Told as it is written: the error's own text is wrapped and indented, which breaks the paths apart.
     message(NOTICE "The data folder's \"${TARGET}\" is not written over with its source \"${SOURCE}\", which "
-      "changed: ${why}. To keep it in the game, copy it over the source (into ${source_folder}/, with the "
-      "source's change merged in as needed); to drop it, remove it. Then build again.")
+      "changed: ${why}. To keep it in the game, copy it over the source (into ${source_folder}/) and build, "
+      "then make the source's change again there if it is wanted; to drop it, remove it and build.")
     message(FATAL_ERROR "${name} is left as it is in the data folder")
   endif()
 endif()
