@@ -105,7 +105,8 @@ public:
     std::string TellShadowedCopy(const NoxFile& file, const NoxUnicode& name);
     // Why a file read from an archive may not be saved under the name: the copy on disk that the save would
     // replace is one such a differing copy (above), which was not read, followed by the advice; empty when it
-    // may. The copy is read whatever the record says; one that cannot be read is refused too.
+    // may. The copy is read whatever the record says; one that cannot be read is RefuseReplacingUnreadable's,
+    // which a save asks first.
     std::string RefuseReplacing(const NoxFile& file, const NoxUnicode& name) const;
     // Why no save may replace what stands where the file looks for the name on disk: it cannot be read (no
     // reading rights, a folder, a link to nothing), so what it holds cannot be told; empty when it may.

@@ -359,9 +359,6 @@ std::string NoxFileManager::RefuseReplacingUnreadable(const NoxFile& file, const
 
 std::string NoxFileManager::RefuseReplacing(const NoxFile& file, const NoxUnicode& name) const
 {
-    const std::string unreadable = RefuseReplacingUnreadable(file, name);
-    if (!unreadable.empty())
-        return unreadable;
     std::string loose;
     const NoxBigFile* archive = DifferingLooseCopy(file, name, loose, false);
     if (archive == nullptr)
