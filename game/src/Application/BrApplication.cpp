@@ -345,7 +345,7 @@ void BrApplication::CreateScene()
     // The character data and the catalogues are read once for the whole run; a malformed file stops the
     // start with its error.
     BrDataSetCheck::CheckStartUpFiles(GetFileManager());
-    m_pLevel->LookUpLevelList();
+    m_pLevel->ReadLevelList();
     // The profiles file is read (written with the defaults first when missing or empty) and one profile
     // made per slot; a file that cannot be read is set aside rather than ending the game.
     BrProfilesFile::LoadProfiles(this, GetFileManager(), savePath, m_Profiles);
