@@ -147,13 +147,14 @@ void ReadDocument(const std::string& folder, const std::string& file, DataProble
 {
     std::string why;
     long long const size = ReadSize(folder, file, why);
-    if (size < 0 || !why.empty())
+    if (!why.empty())
     {
-        std::string const missing = file + (why.empty() ? " is missing" : " cannot be read (" + why + ")");
-        problems.Refusal(file, missing, missing);
+        std::string const unreadable = file + " cannot be read (" + why + ")";
+        problems.Refusal(file, unreadable, unreadable);
         return;
     }
-    if (file == BrNames::LEVELS_FILE)
+    // A missing file is left to the load, which refuses it in the words the game's readers use.
+    if (size >= 0 && file == BrNames::LEVELS_FILE)
     {
         try
         {
@@ -304,6 +305,7 @@ void DataCheck::CheckReferences()
             Problem("Characters.xml: " + c.name + " cries " + cry +
                     " when knocked out, which Sounds.xml does not list");
     }
+    std::vector<std::pair<std::string, std::vector<std::string>>> withoutFile; // sound -> the props naming it
     for (const Obstacle& o : m_Obstacles)
     {
         for (const std::string& a : o.animations)
@@ -313,9 +315,27 @@ void DataCheck::CheckReferences()
         {
             if (sounds && !m_Sounds.count(s))
                 Problem("Obstacles.xml: " + o.name + " names the sound " + s + ", which Sounds.xml does not list");
-            if (!FileExists(m_Folder, s))
-                Problem("Obstacles.xml: " + o.name + " names the sound " + s + ", which has no file");
+            if (FileExists(m_Folder, s))
+                continue;
+            auto const found = std::find_if(withoutFile.begin(), withoutFile.end(),
+                                            [&](auto const& sound) { return sound.first == s; });
+            if (found == withoutFile.end())
+                withoutFile.emplace_back(s, std::vector<std::string>{o.name});
+            else
+                found->second.push_back(o.name);
         }
+    }
+    // A sound file missing is one fault, however many props name it; the sound check leaves it to this line.
+    for (auto const& [sound, props] : withoutFile)
+    {
+        std::string names;
+        for (size_t i = 0; i < props.size() && i < 8; ++i)
+            names += (i == 0 ? "" : ", ") + props[i];
+        if (props.size() > 8)
+            names += " and " + std::to_string(props.size() - 8) + " more";
+        m_Problems.Refusal(sound, sound + " has no file",
+                           "Obstacles.xml: " + names + (props.size() == 1 ? " names" : " name") + " the sound " +
+                               sound + ", which has no file");
     }
 }
 
@@ -368,8 +388,10 @@ void DataCheck::CheckWithGameReaders()
                 m_SceneDialogs.emplace(Text(element->GetChild(10)), file);
         }
     };
+    // A scene the list names without its file is the level list's check's to tell (LevelContentCheck).
     for (const std::string& file : scenes)
-        ReadDocument(m_Folder, file, m_Problems, [&](NoxXMLElement const* root) { checkScene(root, file); });
+        if (FileExists(m_Folder, file))
+            ReadDocument(m_Folder, file, m_Problems, [&](NoxXMLElement const* root) { checkScene(root, file); });
     // A scene no level names yet (one being made, or played by name) is shipped all the same.
     std::set<std::string> const named(scenes.begin(), scenes.end());
     std::vector<std::string> others;
@@ -470,7 +492,8 @@ void DataCheck::CheckFrameTable(const std::string& tablePath)
                 CheckKey(where, value, BrGameTexts::MAX_TEXT);
             else if (Skipped("Sounds.xml", "the frame tables' sounds"))
                 continue;
-            else if (!m_Sounds.count(value) || !FileExists(m_Folder, value))
+            // A listed sound's file is the sound check's (CheckSoundFiles), told once there.
+            else if (!m_Sounds.count(value))
                 Problem(where + "no sound " + value + " in Sounds.xml and the folder");
             continue;
         }

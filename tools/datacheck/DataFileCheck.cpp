@@ -71,6 +71,9 @@ void CheckSoundFiles(const std::string& folder, DataProblems& problems)
     NoxFileManager& files = FolderFiles(folder);
     for (const std::string& name : names)
     {
+        // Told already (a prop's sound without its file, an archive entry refused).
+        if (problems.Refused(name))
+            continue;
         try
         {
             NoxWAVSoundFile* sound = files.GetOrLoadFile<NoxWAVSoundFile>(NoxUnicode(name.c_str()));
