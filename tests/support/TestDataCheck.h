@@ -37,8 +37,8 @@ inline std::pair<int, std::string> Run(TestTempDir const& dir, std::filesystem::
 }
 
 // One folder of links to the shipped set that the cases of a test share, one after the other: each puts its
-// file in place of one link and the link is put back after. Making and removing a folder of some 500 links for
-// each case cost most of such a test's time on a busy disk (removing them above all).
+// file in place of one link and the link is put back after. Making and removing a folder of some 500 links
+// for each case cost most of such a test's time on a busy disk (removing them above all).
 class SharedShippedData
 {
 public:

@@ -103,7 +103,10 @@ long long ReadSize(const std::string& folder, const std::string& file, std::stri
 
 NoxFileManager& FolderFiles(const std::string& folder) { return FolderRead(folder).files; }
 
-NoxBigFile* FolderArchiveFile(const std::string& folder) { return FolderRead(folder).archive; }
+NoxBigFile* FolderArchiveFile(const std::string& folder)
+{
+    return FolderRead(folder).archive;
+}
 
 NoxBigFile* ReadAsTheGame(NoxFileManager& files, const std::string& folder)
 {
@@ -113,9 +116,9 @@ NoxBigFile* ReadAsTheGame(NoxFileManager& files, const std::string& folder)
     // refuse at its start (an archive that is a folder or a link to nothing, a folder holding nothing) is
     // refused with the game's words.
     std::error_code error;
-    bool const archive = std::filesystem::symlink_status(std::filesystem::path(folder) / BrNames::ARCHIVE_FILE,
-                                                         error)
-                             .type() != std::filesystem::file_type::not_found;
+    bool const archive =
+        std::filesystem::symlink_status(std::filesystem::path(folder) / BrNames::ARCHIVE_FILE, error)
+            .type() != std::filesystem::file_type::not_found;
     std::set<std::string> loose;
     LooseNames(folder, loose);
     if (!archive && !loose.empty())
@@ -201,7 +204,8 @@ bool EndsWith(const std::string& s, const std::string& suffix)
 }
 } // namespace
 
-DataCheck::DataCheck(const std::string& folder, DataProblems& problems) : m_Folder(folder), m_Problems(problems)
+DataCheck::DataCheck(const std::string& folder, DataProblems& problems)
+    : m_Folder(folder), m_Problems(problems)
 {
     ReadDocument(folder, "Animations.xml", m_Problems, [&](NoxXMLElement const* root) {
         for (unsigned int i = 0; i < root->GetChildCount(); ++i)
@@ -272,7 +276,10 @@ DataCheck::DataCheck(const std::string& folder, DataProblems& problems) : m_Fold
     });
 }
 
-void DataCheck::Problem(const std::string& text) { m_Problems.Add(text); }
+void DataCheck::Problem(const std::string& text)
+{
+    m_Problems.Add(text);
+}
 
 bool DataCheck::Skipped(const std::string& file, const std::string& what)
 {
@@ -334,8 +341,8 @@ void DataCheck::CheckReferences()
         if (props.size() > 8)
             names += " and " + std::to_string(props.size() - 8) + " more";
         m_Problems.Refusal(sound, sound + " has no file",
-                           "Obstacles.xml: " + names + (props.size() == 1 ? " names" : " name") + " the sound " +
-                               sound + ", which has no file");
+                           "Obstacles.xml: " + names + (props.size() == 1 ? " names" : " name") +
+                               " the sound " + sound + ", which has no file");
     }
 }
 
@@ -391,7 +398,8 @@ void DataCheck::CheckWithGameReaders()
     // A scene the list names without its file is the level list's check's to tell (LevelContentCheck).
     for (const std::string& file : scenes)
         if (FileExists(m_Folder, file))
-            ReadDocument(m_Folder, file, m_Problems, [&](NoxXMLElement const* root) { checkScene(root, file); });
+            ReadDocument(m_Folder, file, m_Problems,
+                         [&](NoxXMLElement const* root) { checkScene(root, file); });
     // A scene no level names yet (one being made, or played by name) is shipped all the same.
     std::set<std::string> const named(scenes.begin(), scenes.end());
     std::vector<std::string> others;
@@ -511,7 +519,8 @@ void DataCheck::CheckFrameTable(const std::string& tablePath)
             }
         }
         if (Skipped("Animations.xml", "the frame tables' animations") ||
-            (StartsWith(name, "*_") && Skipped("Characters.xml", "the frame tables' rules for every character")))
+            (StartsWith(name, "*_") &&
+             Skipped("Characters.xml", "the frame tables' rules for every character")))
             continue;
         std::vector<std::string> names;
         if (StartsWith(name, "*_"))
@@ -576,7 +585,8 @@ void DataCheck::CheckKey(const std::string& where, const std::string& key, unsig
     ReadLanguages();
     for (const char* language : {"Fr", "En", "Sp", "It", "Ge"})
         if (!m_LanguageTexts.count(language))
-            Skipped(std::string(language) + ".xml", "the texts the game, the dialogs and the frame tables ask of it");
+            Skipped(std::string(language) + ".xml",
+                    "the texts the game, the dialogs and the frame tables ask of it");
     for (const auto& language : m_LanguageTexts)
     {
         auto const found = language.second.find(key);

@@ -45,8 +45,8 @@ void CheckArchiveEntries(const std::string& folder, DataProblems& problems)
 void CheckShaderFiles(const std::string& folder, DataProblems& problems)
 {
     NoxFileManager& files = FolderFiles(folder);
-    for (char const* name :
-         {NoxColorMaterial::SHADER_FILE, NoxColoredTextureMaterial::SHADER_FILE, BrNames::Hud::LIFE_BAR_SHADER})
+    for (char const* name : {NoxColorMaterial::SHADER_FILE, NoxColoredTextureMaterial::SHADER_FILE,
+                             BrNames::Hud::LIFE_BAR_SHADER})
     {
         try
         {
@@ -84,7 +84,8 @@ void CheckSoundFiles(const std::string& folder, DataProblems& problems)
         catch (NoxException const& e)
         {
             problems.Refusal(name, e.GetMessage(),
-                             "Sounds.xml lists the sound " + name + ", which cannot be played: " + e.GetMessage());
+                             "Sounds.xml lists the sound " + name +
+                                 ", which cannot be played: " + e.GetMessage());
         }
     }
 }
@@ -113,7 +114,8 @@ void CheckImageFiles(const std::string& folder, DataProblems& problems)
         }
         catch (NoxException const& e)
         {
-            problems.Refusal(image, e.GetMessage(), "the image " + image + " cannot be drawn: " + e.GetMessage());
+            problems.Refusal(image, e.GetMessage(),
+                             "the image " + image + " cannot be drawn: " + e.GetMessage());
         }
     }
 }

@@ -6,9 +6,9 @@
 #include <vector>
 
 // What the check tells: one line a fault. A refusal is known by its message: met again, by another reader or
-// by another file that reads the refused one (a scene reading a catalogue, any read of an archive whose record
-// is damaged), it is not told again, but what it stopped is added to the first line's list of what is left
-// unchecked.
+// by another file that reads the refused one (a scene reading a catalogue, any read of an archive whose
+// record is damaged), it is not told again, but what it stopped is added to the first line's list of what is
+// left unchecked.
 class DataProblems
 {
 public:

@@ -123,7 +123,10 @@ LevelContentCheck::LevelContentCheck(std::string folder, DataProblems& problems)
 {
 }
 
-void LevelContentCheck::Problem(std::string const& text) { m_Problems.Add(text); }
+void LevelContentCheck::Problem(std::string const& text)
+{
+    m_Problems.Add(text);
+}
 
 void LevelContentCheck::Run()
 {

@@ -7,8 +7,8 @@
 // past the end of its animation) stops the build, and so does whatever the game itself refuses at start-up
 // or when it loads a scene of the folder (a number out of range, a hero without an entry, a broken link).
 // The folder is read as the game reads it: its archive's copy of a name first, unless the game wrote the copy
-// beside it; a copy changed there by hand, which the game does not read, is told and not judged. Each fault is
-// one line, followed by what it leaves unchecked (the scenes that read a refused catalogue, say).
+// beside it; a copy changed there by hand, which the game does not read, is told and not judged. Each fault
+// is one line, followed by what it leaves unchecked (the scenes that read a refused catalogue, say).
 
 #include "DataCheck.h"
 #include "DataDocument.h"

@@ -816,34 +816,42 @@ TEST(Datacheck, TellsEachFaultOnceWithWhatItLeavesUnchecked)
         Damage damage;                           // of the packed folder
         std::vector<std::string> says;           // what the one line holds
     } const cases[] = {
-        {"a changed byte of a shader", nullptr,
+        {"a changed byte of a shader",
+         nullptr,
          [](DataFolder&, const std::filesystem::path& folder)
          { ChangeArchiveByte(folder, "// ColorShader.txt", false, 3, 'X'); },
          {"\"MyBigFile.vbf\"", "\"ColorShader.txt\""}},
-        {"a changed byte of a catalogue's entry", nullptr,
+        {"a changed byte of a catalogue's entry",
+         nullptr,
          [](DataFolder&, const std::filesystem::path& folder)
          { ChangeArchiveByte(folder, "<Obstacles>", false, 9, 'z'); },
-         {"\"MyBigFile.vbf\"", "\"Obstacles.xml\"", "; left unchecked: ", "the rest of the game's start check",
-          "L3S1.xml"}},
-        {"a damaged record", nullptr,
+         {"\"MyBigFile.vbf\"", "\"Obstacles.xml\"",
+          "; left unchecked: ", "the rest of the game's start check", "L3S1.xml"}},
+        {"a damaged record",
+         nullptr,
          [](DataFolder&, const std::filesystem::path& folder)
          { ChangeArchiveByte(folder, "Characters.xml\t", true, 15, 'X'); },
          {"\"MyBigFile.vbf\"", "record", "; left unchecked: ", "Animations.xml", "more"}},
         {"a damaged Characters.xml",
-         [](DataFolder& d) { d.characters = d.characters.substr(0, d.characters.size() / 2); }, packed,
+         [](DataFolder& d) { d.characters = d.characters.substr(0, d.characters.size() / 2); },
+         packed,
          {"Characters.xml: ", "; left unchecked: ", "the characters' animations and cries",
           "the rest of the game's start check"}},
-        {"an archive missing", nullptr,
-         [](DataFolder&, const std::filesystem::path& folder) { std::filesystem::remove(folder / "MyBigFile.vbf"); },
+        {"an archive missing",
+         nullptr,
+         [](DataFolder&, const std::filesystem::path& folder)
+         { std::filesystem::remove(folder / "MyBigFile.vbf"); },
          {"(file \"MyBigFile.vbf\"); nothing is checked"}},
-        {"an archive that is a folder", nullptr,
+        {"an archive that is a folder",
+         nullptr,
          [](DataFolder&, const std::filesystem::path& folder)
          {
              std::filesystem::remove(folder / "MyBigFile.vbf");
              std::filesystem::create_directory(folder / "MyBigFile.vbf");
          },
          {"(file \"MyBigFile.vbf\"); nothing is checked"}},
-        {"an archive that is a link to nothing", nullptr,
+        {"an archive that is a link to nothing",
+         nullptr,
          [](DataFolder&, const std::filesystem::path& folder)
          {
              std::filesystem::remove(folder / "MyBigFile.vbf");
@@ -853,7 +861,8 @@ TEST(Datacheck, TellsEachFaultOnceWithWhatItLeavesUnchecked)
         {"a prop's value out of range, the prop placed in two scenes",
          [](DataFolder& d)
          {
-             d.obstacles.replace(d.obstacles.find("</Sounds>"), 9, "</Sounds><GroundOffset>2000000</GroundOffset>");
+             d.obstacles.replace(d.obstacles.find("</Sounds>"), 9,
+                                 "</Sounds><GroundOffset>2000000</GroundOffset>");
              d.scenes["L1S2"] = SceneWith("0102Start", Object("Obstacle", 2, "Bin"));
              d.scenes["L2S1"] = SceneWith("0201Start", Object("Obstacle", 2, "Bin"));
          },
