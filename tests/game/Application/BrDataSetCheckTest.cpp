@@ -111,12 +111,10 @@ std::string GameMessage(DataDamage const& damage, std::string const& text)
 }
 
 // What the data build says of the shipped set with that one file damaged: its exit status and output.
-std::pair<int, std::string> DatacheckRun(DataDamage const& damage, std::string const& text,
-                                         TestTempDir const& dir)
+std::pair<int, std::string> DatacheckRun(DataDamage const& damage, std::string const& text)
 {
-    std::filesystem::path const folder = testdatacheck::ShippedDataWithout(dir, damage.file);
-    testfiles::WriteText((folder / damage.file).string(), text);
-    return testdatacheck::Run(dir, folder);
+    static testdatacheck::SharedShippedData shipped;
+    return shipped.RunWith(damage.file, text);
 }
 } // namespace
 
@@ -482,8 +480,7 @@ TEST(BrDataSetCheck, DamagedDataIsRefusedByTheGameAndTheDataBuildNamingFileAndEl
         std::string const text = Damaged(damage);
         ASSERT_FALSE(text.empty()) << "the shipped file no longer holds what the case changes";
         EXPECT_EQ(GameMessage(damage, text), damage.message);
-        TestTempDir dir;
-        auto const run = DatacheckRun(damage, text, dir);
+        auto const run = DatacheckRun(damage, text);
         EXPECT_EQ(run.first, 1) << run.second;
         EXPECT_NE(run.second.find(damage.message), std::string::npos) << run.second;
     }
@@ -592,8 +589,7 @@ void ExpectTheDataBuildRefuses(DataDamage const& damage)
 {
     std::string const text = Damaged(damage);
     ASSERT_FALSE(text.empty());
-    TestTempDir dir;
-    auto const run = DatacheckRun(damage, text, dir);
+    auto const run = DatacheckRun(damage, text);
     EXPECT_EQ(run.first, 1) << run.second;
     EXPECT_NE(run.second.find(damage.message), std::string::npos) << run.second;
 }
