@@ -137,11 +137,11 @@ std::string BrDataSetCheck::Remedy(NoxFileManager* files, std::string const& mes
     NoxUnicode const unicodeName(name.c_str());
     NoxFile const* file = files->GetFile(unicodeName);
     bool const written = files->WasWritten(name);
-    bool const fromArchive =
-        file != nullptr ? file->GetIsInBigFile() : !written && files->GetFileSizeFromBigFile(unicodeName) > 0;
+    bool const fromArchive = file != nullptr ? file->GetReadFromArchive()
+                                             : !written && files->GetFileSizeFromBigFile(unicodeName) > 0;
     if (fromArchive)
         return "Mend " + name + inSources;
-    std::string where = file != nullptr ? NoxFile::ToPathText(file->GetPath()) : std::string();
+    std::string where = file != nullptr ? file->FindDiskPath() : std::string();
     if (where.empty())
         where = name;
     std::error_code error;
