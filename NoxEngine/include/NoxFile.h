@@ -76,6 +76,14 @@ public:
     NoxUnicode GetPath() const { return m_Path; }
     FILE* GetSystemFile() const { return m_pFile; }
     bool GetIsInBigFile() const { return m_IsInBigFile; }
+    // Whether the last Load took the archive's copy (GetIsInBigFile tells only while the file is open).
+    bool GetReadFromArchive() const { return m_ReadFromArchive; }
+    // The path of the copy on disk a read of the file finds; empty when there is none.
+    std::string FindDiskPath() const
+    {
+        std::string path;
+        return FindOnDisk(NameText(), path) ? path : std::string();
+    }
     NoxFileManager* GetFileManager() const { return m_pManager; }
 
     // The 8-bit form of a text used for paths: ASCII as is, widened bytes back to their byte,
