@@ -2,6 +2,7 @@
 
 #include "BrAIStateSchuldShoot.h"
 #include "BrCharacterStateIdle.h"
+#include "BrGameConstants.h"
 #include "BrPlayer.h"
 #include "BrSchuld.h"
 #include "BrWayPoint.h"
@@ -10,9 +11,21 @@
 #include "NoxSteeringBehaviors.h"
 #include "NoxTStateMachine.h"
 
+#include <cmath>
+
 BrAIStateSchuldRun::BrAIStateSchuldRun(BrEnemy* owner) : BrAIState(owner) {}
 
 BrAIStateSchuldRun::~BrAIStateSchuldRun() = default;
+
+NoxVector3D BrAIStateSchuldRun::StandPoint(BrWayPoint const& point)
+{
+    return point.GetPosition() + NoxVector3D(STAND_BESIDE, 0.0f, 0.0f);
+}
+
+bool BrAIStateSchuldRun::IsPastTheView(BrSchuld const& schuld, NoxVector3D const& place)
+{
+    return std::fabs(place.GetX()) > BrGameConstants::VIEW_HALF_WIDTH + schuld.GetWidth() * 0.5f;
+}
 
 BrWayPoint* BrAIStateSchuldRun::GetTarget() const
 {
@@ -29,12 +42,13 @@ void BrAIStateSchuldRun::Enter()
         schuld->RequestAIState(new BrAIStateSchuldShoot(schuld));
         return;
     }
-    schuld->GetArriveBehavior()->SetTarget(target->GetPosition());
+    m_Place = schuld->GetPosition();
+    schuld->GetArriveBehavior()->SetTarget(StandPoint(*target));
     schuld->AddSteering(schuld->GetArriveBehavior());
     schuld->RequestCharacterState(new BrCharacterStateIdle(schuld));
 }
 
-void BrAIStateSchuldRun::Update(float)
+void BrAIStateSchuldRun::Update(float dt)
 {
     auto* schuld = static_cast<BrSchuld*>(m_pOwner);
     BrWayPoint* target = GetTarget();
@@ -45,7 +59,6 @@ void BrAIStateSchuldRun::Update(float)
         return;
     }
     const float distance = (target->GetPosition() - schuld->GetPosition()).Length();
-    schuld->GetArriveBehavior()->SetTarget(target->GetPosition());
     bool pressed = false;
     BrWorld& world = schuld->GetWorld();
     if (distance <= NEAR_WAY_POINT)
@@ -58,21 +71,26 @@ void BrAIStateSchuldRun::Update(float)
         }
     // Pressed on to the next way point; at the last one he stops there and fights.
     BrWayPoint* next = pressed ? schuld->FindWayPoint(target) : nullptr;
-    pressed = next != nullptr;
-    if (pressed)
+    if (next != nullptr)
     {
         target = next;
         m_Target = NoxGameAssetHandle(next);
-        schuld->GetArriveBehavior()->SetTarget(next->GetPosition());
     }
-    const bool arrived =
-        !schuld->IsOnScreen() ||
-        (!pressed && schuld->GetVelocity().Length() <= schuld->GetMinSpeed() && distance <= ARRIVED);
-    if (!arrived)
+    const NoxVector3D stand = StandPoint(*target);
+    schuld->GetArriveBehavior()->SetTarget(stand);
+    // Where he stood as the frame began: this frame's move already took him on from there.
+    const NoxVector3D before = m_Place;
+    m_Place = schuld->GetPosition();
+    // The last stride is his own pace; wholly out of view since the last frame, where nobody sees him, he
+    // need not run the whole way to a stand point out of view.
+    const bool arrived = next == nullptr && (stand - before).Length() <= schuld->GetMaxSpeed() * dt;
+    const bool unseen =
+        IsPastTheView(*schuld, before) && IsPastTheView(*schuld, m_Place) && IsPastTheView(*schuld, stand);
+    if (!arrived && !unseen)
         return;
     schuld->RemoveSteering(schuld->GetArriveBehavior());
     schuld->SetVelocity(NoxVector3D(0.0f, 0.0f, 0.0f));
-    schuld->SetPosition(target->GetPosition() + NoxVector3D(STAND_BESIDE, 0.0f, 0.0f));
+    schuld->SetPosition(stand);
     schuld->RequestAIState(new BrAIStateSchuldShoot(schuld));
 }
 
