@@ -540,11 +540,7 @@ protected:
             }
             TraceFrame(bots[0].Hero(*m_App), frame);
             RunPlayFrame(frame);
-            CheckHeroesInView(frame);
-            WatchFrozen(frame);
-            WatchPlaces(frame);
-            WatchPickUps(frame);
-            WatchSetPieces(frame);
+            WatchFrame(frame, kStep);
             EndSoundsPastTheirLength();
             if (m_Finished || StandsStill(frame, kStep))
                 break;
@@ -786,28 +782,39 @@ protected:
         }
     }
 
-    // Enemies frozen in place (BrFrozenWatch): each episode fails the play.
-    void WatchFrozen(int frame)
+    // What a frame of step seconds the game played shows: the heroes in view, the enemies' moves and places,
+    // the power-ups picked up and the set pieces.
+    void WatchFrame(int frame, double step)
     {
-        for (std::string const& episode : m_Frozen.Frame(testworld::Enemies(*m_App), kStep))
+        CheckHeroesInView(frame);
+        WatchFrozen(frame, step);
+        WatchPlaces(frame, step);
+        WatchPickUps(frame);
+        WatchSetPieces(frame);
+    }
+
+    // Enemies frozen in place (BrFrozenWatch): each episode fails the play.
+    void WatchFrozen(int frame, double step = kStep)
+    {
+        for (std::string const& episode : m_Frozen.Frame(testworld::Enemies(*m_App), step))
             ADD_FAILURE() << "frozen episode at frame " << frame << " in " << SceneName() << ": " << episode;
     }
 
     // Where the enemies stand, as a player sees it: enemies drawn as one (BrStackWatch), enemies that jump
     // (BrJumpWatch), enemies off the walking band (BrBandWatch). A line each in the trace, and their counts
     // by kind in the report.
-    void WatchPlaces(int frame)
+    void WatchPlaces(int frame, double step = kStep)
     {
         auto inView = [](BrEnemy const* enemy) { return enemy->IsOnScreen(); };
         std::vector<BrEnemy*> const enemies = testworld::Enemies(*m_App);
-        std::vector<std::string> lines = m_Stacks.Frame(enemies, kStep, inView);
-        for (std::string& jump : m_Jumps.Frame(enemies, kStep, m_App->ScrollOffset(), inView))
+        std::vector<std::string> lines = m_Stacks.Frame(enemies, step, inView);
+        for (std::string& jump : m_Jumps.Frame(enemies, step, m_App->ScrollOffset(), inView))
             lines.push_back(std::move(jump));
         float minY = 0.0f;
         float maxY = 0.0f;
         if (m_App->GetWalkableBand(minY, maxY))
             for (std::string& off :
-                 m_OffBand.Frame(enemies, kStep, minY, maxY, inView, &GroundY))
+                 m_OffBand.Frame(enemies, step, minY, maxY, inView, &GroundY))
                 lines.push_back(std::move(off));
         for (std::string const& line : lines)
             Log("frame %d in %s: %s\n", frame, SceneName().c_str(), line.c_str());
@@ -1092,6 +1099,37 @@ protected:
         return static_cast<uint32_t>(seed);
     }
 
+    // The second player joins through the drop-in screen with his keys, as JoinSecondPlayerWithKeys does; the
+    // frames the game plays meanwhile (until the screen pauses it, and while it fades back to play) are
+    // watched as the play's own, so that what the enemies do in them is counted at its own pace.
+    void DropInWatched(int frame)
+    {
+        auto watched = [this, frame](std::function<bool()> const& done, int frames, double step)
+        {
+            for (int i = 0; i < frames && !done(); ++i)
+            {
+                bool const plays = !m_App->GetPaused();
+                RunFrames(1, step, false);
+                if (plays)
+                    WatchFrame(frame, step);
+            }
+            return done();
+        };
+        auto tap = [&](double step)
+        {
+            PushKey(SDL_KEYDOWN, SDLK_KP_ENTER, 0);
+            watched([] { return false; }, 2, step);
+            PushKey(SDL_KEYUP, SDLK_KP_ENTER, 0);
+            watched([] { return false; }, 1, step);
+        };
+        tap(1.0 / 60.0);
+        EXPECT_TRUE(watched([this] { return Shows<BrMainMenuStateDropInScreen>(); }, 300, 0.05))
+            << "the drop-in screen at frame " << frame;
+        tap(1.0 / 60.0);
+        EXPECT_TRUE(watched([this] { return Shows<BrMainMenuStateIdle>(); }, 300, 0.05))
+            << "back to play from the drop-in screen at frame " << frame;
+    }
+
     // The careless player's moves that need the whole game: a pause now and then, resumed a moment later,
     // and in a one-player story a second player who drops in part of the way through (survival and time
     // attack take no one in).
@@ -1103,8 +1141,7 @@ protected:
         {
             Log("frame %d: a second player drops in\n", frame);
             bots[0].ReleaseAll();
-            JoinSecondPlayerWithKeys();
-            RunFrames(10);
+            DropInWatched(frame);
             if (m_App->GetPlayerCount() == 2)
             {
                 bots.push_back(Bot(1));
