@@ -36,6 +36,7 @@ private:
     // The place is beyond the view's edge by more than half his width: he would not be seen there.
     static bool IsPastTheView(BrSchuld const& schuld, NoxVector3D const& place);
 
-    NoxGameAssetHandle m_Target; // the way point run to; unset or gone: none
-    NoxVector3D m_Place;         // where he stood at the end of the last update
+    NoxGameAssetHandle m_Target;   // the way point run to; unset or gone: none
+    NoxVector3D m_Place;           // where he stood at the end of the last update
+    bool m_WasPastTheView = false; // and whether he was out of view there
 };

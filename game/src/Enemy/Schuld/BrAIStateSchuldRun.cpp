@@ -7,6 +7,9 @@
 #include "BrSchuld.h"
 #include "BrWayPoint.h"
 #include "BrWorld.h"
+#include "NoxApplication.h"
+#include "NoxAxisAlignedBox.h"
+#include "NoxMesh.h"
 #include "NoxSteeringBehaviorArrive.h"
 #include "NoxSteeringBehaviors.h"
 #include "NoxTStateMachine.h"
@@ -24,7 +27,17 @@ NoxVector3D BrAIStateSchuldRun::StandPoint(BrWayPoint const& point)
 
 bool BrAIStateSchuldRun::IsPastTheView(BrSchuld const& schuld, NoxVector3D const& place)
 {
-    return std::fabs(place.GetX()) > BrGameConstants::VIEW_HALF_WIDTH + schuld.GetWidth() * 0.5f;
+    // His box as it stands, moved to the place, against the box the game takes for the screen (a little
+    // larger than what shows); without them, his width against the view.
+    NoxApplication const* engine = schuld.GetEngine();
+    NoxAxisAlignedBox const* screen = engine != nullptr ? engine->GetScreenBox() : nullptr;
+    NoxMesh const* mesh = schuld.GetMesh();
+    if (screen == nullptr || mesh == nullptr)
+        return std::fabs(place.GetX()) > BrGameConstants::VIEW_HALF_WIDTH + schuld.GetWidth() * 0.5f;
+    float const shift = place.GetX() - schuld.GetPosition().GetX();
+    NoxAxisAlignedBox const* box = mesh->GetBoundingBox();
+    return box->GetWorldMinimum().GetX() + shift > screen->GetWorldMaximum().GetX() ||
+           box->GetWorldMaximum().GetX() + shift < screen->GetWorldMinimum().GetX();
 }
 
 BrWayPoint* BrAIStateSchuldRun::GetTarget() const
@@ -43,6 +56,7 @@ void BrAIStateSchuldRun::Enter()
         return;
     }
     m_Place = schuld->GetPosition();
+    m_WasPastTheView = IsPastTheView(*schuld, m_Place);
     schuld->GetArriveBehavior()->SetTarget(StandPoint(*target));
     schuld->AddSteering(schuld->GetArriveBehavior());
     schuld->RequestCharacterState(new BrCharacterStateIdle(schuld));
@@ -78,14 +92,16 @@ void BrAIStateSchuldRun::Update(float dt)
     }
     const NoxVector3D stand = StandPoint(*target);
     schuld->GetArriveBehavior()->SetTarget(stand);
-    // Where he stood as the frame began: this frame's move already took him on from there.
+    // Where he stood as the frame began, and whether he was seen there: this frame's move already took him
+    // on from there.
     const NoxVector3D before = m_Place;
+    const bool wasPast = m_WasPastTheView;
     m_Place = schuld->GetPosition();
+    m_WasPastTheView = IsPastTheView(*schuld, m_Place);
     // The last stride is his own pace; wholly out of view since the last frame, where nobody sees him, he
     // need not run the whole way to a stand point out of view.
     const bool arrived = next == nullptr && (stand - before).Length() <= schuld->GetMaxSpeed() * dt;
-    const bool unseen =
-        IsPastTheView(*schuld, before) && IsPastTheView(*schuld, m_Place) && IsPastTheView(*schuld, stand);
+    const bool unseen = wasPast && m_WasPastTheView && IsPastTheView(*schuld, stand);
     if (!arrived && !unseen)
         return;
     schuld->RemoveSteering(schuld->GetArriveBehavior());
