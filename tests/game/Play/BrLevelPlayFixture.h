@@ -1099,34 +1099,38 @@ protected:
         return static_cast<uint32_t>(seed);
     }
 
-    // The second player joins through the drop-in screen with his keys, as JoinSecondPlayerWithKeys does; the
-    // frames the game plays meanwhile (until the screen pauses it, and while it fades back to play) are
-    // watched as the play's own, so that what the enemies do in them is counted at its own pace.
+    // Frames of step seconds until done holds (false when it did not within that many), each frame the game
+    // plays (not paused) watched as the play's own at its own length: the frames a pause or the drop-in
+    // screen takes to come and go move the street too.
+    bool RunWatched(std::function<bool()> const& done, int frames, double step, int frame)
+    {
+        for (int i = 0; i < frames && !done(); ++i)
+        {
+            RunFrames(1, step, false);
+            // The menu's update, which pauses and resumes, comes before the world's.
+            if (!m_App->GetPaused())
+                WatchFrame(frame, step);
+        }
+        return done();
+    }
+
+    // A key held for two frames and let go, as Tap presses it, with those frames watched.
+    void TapWatched(SDLKey key, int frame)
+    {
+        PushKey(SDL_KEYDOWN, key, 0);
+        RunWatched([] { return false; }, 2, 1.0 / 60.0, frame);
+        PushKey(SDL_KEYUP, key, 0);
+        RunWatched([] { return false; }, 1, 1.0 / 60.0, frame);
+    }
+
+    // The second player joins through the drop-in screen with his keys, as JoinSecondPlayerWithKeys does.
     void DropInWatched(int frame)
     {
-        auto watched = [this, frame](std::function<bool()> const& done, int frames, double step)
-        {
-            for (int i = 0; i < frames && !done(); ++i)
-            {
-                bool const plays = !m_App->GetPaused();
-                RunFrames(1, step, false);
-                if (plays)
-                    WatchFrame(frame, step);
-            }
-            return done();
-        };
-        auto tap = [&](double step)
-        {
-            PushKey(SDL_KEYDOWN, SDLK_KP_ENTER, 0);
-            watched([] { return false; }, 2, step);
-            PushKey(SDL_KEYUP, SDLK_KP_ENTER, 0);
-            watched([] { return false; }, 1, step);
-        };
-        tap(1.0 / 60.0);
-        EXPECT_TRUE(watched([this] { return Shows<BrMainMenuStateDropInScreen>(); }, 300, 0.05))
+        TapWatched(SDLK_KP_ENTER, frame);
+        EXPECT_TRUE(RunWatched([this] { return Shows<BrMainMenuStateDropInScreen>(); }, 300, 0.05, frame))
             << "the drop-in screen at frame " << frame;
-        tap(1.0 / 60.0);
-        EXPECT_TRUE(watched([this] { return Shows<BrMainMenuStateIdle>(); }, 300, 0.05))
+        TapWatched(SDLK_KP_ENTER, frame);
+        EXPECT_TRUE(RunWatched([this] { return Shows<BrMainMenuStateIdle>(); }, 300, 0.05, frame))
             << "back to play from the drop-in screen at frame " << frame;
     }
 
@@ -1160,11 +1164,13 @@ protected:
         Log("frame %d: paused\n", frame);
         for (BotHero& bot : bots)
             bot.ReleaseAll();
-        TapKey(SDLK_ESCAPE);
-        EXPECT_TRUE(RunUntilShown<BrMainMenuStatePauseScreen>(60)) << "the pause screen at frame " << frame;
-        RunFrames(20, kStep);
-        TapKey(SDLK_ESCAPE);
-        EXPECT_TRUE(RunUntilShown<BrMainMenuStateIdle>(600))
+        TapWatched(SDLK_ESCAPE, frame);
+        EXPECT_TRUE(RunWatched([this] { return Shows<BrMainMenuStatePauseScreen>(); }, 60, 0.05, frame))
+            << "the pause screen at frame " << frame;
+        m_App->Draw();
+        RunWatched([] { return false; }, 20, kStep, frame);
+        TapWatched(SDLK_ESCAPE, frame);
+        EXPECT_TRUE(RunWatched([this] { return Shows<BrMainMenuStateIdle>(); }, 600, 0.05, frame))
             << "back to play from the pause at frame " << frame;
         ++m_Pauses;
     }
