@@ -21,6 +21,8 @@
 #include "BrCharacterStatePlayerGrabbed.h"
 #include "BrCharacterStateTFoxDrink.h"
 #include "BrCollisionZone.h"
+#include "NoxAxisAlignedBox.h"
+#include "NoxMesh.h"
 #include "BrEnemy.h"
 #include "BrFreeFallZone.h"
 #include "BrHelico.h"
@@ -40,6 +42,7 @@
 #include "BrScriptTrigger0101Doze.h"
 #include "BrScriptTrigger0302Lustre.h"
 #include "BrScriptTrigger0402Portal.h"
+#include "BrScriptTrigger0502Lift.h"
 #include "BrScriptTrigger0502Missile.h"
 #include "BrScriptTrigger0602Start.h"
 #include "BrScriptTrigger0603Start.h"
@@ -787,11 +790,57 @@ protected:
     void WatchFrame(int frame, double step)
     {
         CheckHeroesInView(frame);
+        WatchRide(frame);
         WatchFrozen(frame, step);
         WatchPlaces(frame, step);
         WatchPickUps(frame);
         WatchSetPieces(frame);
     }
+
+    // The freight lift's riders against its floor (the lift's zone along the street): each frame of the ride
+    // that finds a hero in play with his feet past an end of the floor is told and fails the play; the
+    // ride's frames, the heroes' frames past the floor and the farthest go into the report.
+    void WatchRide(int frame)
+    {
+        auto const* lift = m_App->FindFirst<BrScriptTrigger0502Lift>();
+        NoxAxisAlignedBox const* floor =
+            lift != nullptr && lift->GetMesh() != nullptr ? lift->GetMesh()->GetBoundingBox() : nullptr;
+        if (floor == nullptr || !lift->IsRiding() || lift->GetStep() != 0)
+            return;
+        ++m_Ride.frames;
+        for (unsigned int i = 0; i < m_App->GetPlayerCount(); ++i)
+        {
+            BrPlayer* hero = m_App->GetPlayer(i);
+            BrCollisionZone* feet = hero->GetPerspectiveCollisionZone();
+            if (!hero->GetRender() || hero->GetCurrentLifeCount() <= 0 || feet == nullptr ||
+                feet->GetPointCount() == 0)
+                continue;
+            float const left = std::min(feet->ComputeLeftBoundary(), feet->ComputeRightBoundary());
+            float const right = std::max(feet->ComputeLeftBoundary(), feet->ComputeRightBoundary());
+            float const past = std::max({0.0f, floor->GetWorldMinimum().GetX() - left,
+                                         right - floor->GetWorldMaximum().GetX()});
+            m_Ride.farthest = std::max(m_Ride.farthest, past);
+            ++m_Ride.riderFrames;
+            if (dynamic_cast<BrCharacterStateFall*>(hero->GetStateMachine()->GetCurrentState()) != nullptr)
+                ++m_Ride.downFrames;
+            if (past <= kOffTheFloor)
+                continue;
+            ++m_Ride.pastFrames;
+            Log("frame %d in %s: %s's feet %.0f past the cabin's floor, at x %.0f\n", frame, SceneName().c_str(),
+                hero->GetType().ToUTF8().c_str(), past, hero->GetPosition().GetX());
+            ADD_FAILURE() << hero->GetType().ToUTF8() << "'s feet " << past << " past the cabin's floor at frame "
+                          << frame << ", state " << StateName(hero->GetStateMachine());
+        }
+    }
+    static constexpr float kOffTheFloor = 2.0f; // world units a rider's feet may pass the floor's end
+    struct Ride
+    {
+        int frames = 0;         // frames of the ride
+        int riderFrames = 0;    // frames of a hero in play aboard
+        int pastFrames = 0;     // of which with his feet past the floor
+        int downFrames = 0;     // of which knocked down (flying or lying)
+        float farthest = 0.0f;  // world units
+    } m_Ride;
 
     // Enemies frozen in place (BrFrozenWatch): each episode fails the play.
     void WatchFrozen(int frame, double step = kStep)
@@ -1348,6 +1397,11 @@ protected:
                      frames, frames * kStep, seconds, HeldBlows(bots), m_Frozen.Episodes(),
                      PlacesSummary().c_str(), m_PickUps.Count());
         ReportPickUps();
+        if (m_Ride.frames > 0)
+            std::fprintf(stderr,
+                         " the lift's ride: %d frames, riders past its floor %d of %d frames (knocked down %d), "
+                         "farthest %.1f\n",
+                         m_Ride.frames, m_Ride.pastFrames, m_Ride.riderFrames, m_Ride.downFrames, m_Ride.farthest);
         for (BotHero const& bot : bots)
         {
             BrPlayer* hero = bot.Hero(*m_App);
