@@ -4,6 +4,7 @@
 #include "NoxJoypadAxisEvent.h"
 #include "NoxJoypadButtonEvent.h"
 #include "NoxJoypadHatEvent.h"
+#include "NoxSDLQueue.h"
 
 #include <SDL.h>
 
@@ -207,12 +208,7 @@ void NoxSDLJoypad::Capture()
 
 unsigned int NoxSDLJoypad::CountQueued() const
 {
-    SDL_Event events[MAX_JOYSTICK_EVENTS_PER_FRAME];
-    int const count =
-        SDL_PeepEvents(events, MAX_JOYSTICK_EVENTS_PER_FRAME, SDL_PEEKEVENT, SDL_JOYEVENTMASK);
-    unsigned int own = 0;
-    for (int i = 0; i < count; ++i)
-        if (JoystickOf(events[i]) == GetJoypadIndex())
-            ++own;
-    return own;
+    // The whole queue, not a frame's capture: the other pad's changes may wait among this one's.
+    return NoxSDLQueue::CountWaiting(SDL_JOYEVENTMASK, [this](SDL_Event const& event)
+                                     { return JoystickOf(event) == GetJoypadIndex(); });
 }

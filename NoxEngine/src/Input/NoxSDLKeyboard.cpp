@@ -2,13 +2,13 @@
 
 #include "NoxInputManager.h"
 #include "NoxKeyboardEvent.h"
+#include "NoxSDLQueue.h"
 
 #include <SDL.h>
 
 namespace
 {
 constexpr int MAX_KEY_EVENTS_PER_FRAME = 10;
-constexpr int KEY_QUEUE_SIZE = 128; // the events SDL 1.2 holds at most
 
 struct KeyRange
 {
@@ -123,7 +123,5 @@ void NoxSDLKeyboard::Capture()
 
 unsigned int NoxSDLKeyboard::CountQueued() const
 {
-    SDL_Event events[KEY_QUEUE_SIZE];
-    int const count = SDL_PeepEvents(events, KEY_QUEUE_SIZE, SDL_PEEKEVENT, SDL_KEYDOWNMASK | SDL_KEYUPMASK);
-    return count > 0 ? static_cast<unsigned int>(count) : 0;
+    return NoxSDLQueue::CountWaiting(SDL_KEYDOWNMASK | SDL_KEYUPMASK, [](SDL_Event const&) { return true; });
 }

@@ -2,13 +2,13 @@
 
 #include "NoxInputManager.h"
 #include "NoxMouseButtonEvent.h"
+#include "NoxSDLQueue.h"
 
 #include <SDL.h>
 
 namespace
 {
 constexpr int MAX_MOUSE_EVENTS_PER_FRAME = 10;
-constexpr int MOUSE_QUEUE_SIZE = 128; // the events SDL 1.2 holds at most
 
 // SDL buttons 1 to 3 are the real buttons; 4 and 5 are the wheel.
 bool ToEngineButton(Uint8 sdlButton, NoxMouseButton& button)
@@ -110,8 +110,6 @@ void NoxSDLMouse::Capture()
 
 unsigned int NoxSDLMouse::CountQueued() const
 {
-    SDL_Event events[MOUSE_QUEUE_SIZE];
-    int const count = SDL_PeepEvents(events, MOUSE_QUEUE_SIZE, SDL_PEEKEVENT,
-                                     SDL_MOUSEMOTIONMASK | SDL_MOUSEBUTTONDOWNMASK | SDL_MOUSEBUTTONUPMASK);
-    return count > 0 ? static_cast<unsigned int>(count) : 0;
+    return NoxSDLQueue::CountWaiting(SDL_MOUSEMOTIONMASK | SDL_MOUSEBUTTONDOWNMASK | SDL_MOUSEBUTTONUPMASK,
+                                     [](SDL_Event const&) { return true; });
 }

@@ -53,7 +53,7 @@ public:
     // Whether two bindings answer the same key, button, hat position or stick side.
     static bool SameInput(BrControlMapInfo const& a, BrControlMapInfo const& b);
     // Whether a player can bind it: a key other than Escape, a joypad button, a side of a stick or a hat
-    // position, with a finite valid value (not 0 for a stick).
+    // position other than the centre, with a finite valid value (not 0 for a stick).
     static bool IsBindable(BrControlMapInfo const& binding);
     // Fits a map read from a file to what can be played: a device this game does not have becomes the
     // keyboard; a binding that cannot be bound, or the later of two actions that answer the same input,
@@ -61,14 +61,17 @@ public:
     // holds it. Returns a note on each change ("Device held ...", "Actions/Action <n> held ...").
     std::vector<std::string> FitToPlayable();
 
-    // How strongly (0 to 1) the event carries the action: 1 for its key, button or hat position; for its
-    // axis, the size of the change towards the bound side. 0 for any other event or another device.
+    // How strongly (0 to 1) the event carries the action: 1 for its key or button, or a push of its hat
+    // side (NoxInputPress); for its axis, the size of the change towards the bound side. 0 for any other
+    // event or another device.
     float TestActionInEventAnalogic(BrAction action, NoxInputEvent const& event) const;
-    // Whether the event carries the action; an axis counts only while pushed fully to the bound side.
+    // Whether the event is a press of the action (NoxInputPress): its key or button down, its hat side
+    // pushed, its stick taken across half-way to the bound side.
     bool TestActionInEvent(BrAction action, NoxInputEvent const& event) const;
     // How strongly (0 to 1) the action is held now; an axis within the dead zone gives 0.
     float TestActionAnalogic(BrAction action) const;
-    // Whether the action is held now; an axis counts only while pushed fully to the bound side.
+    // Whether the action is held now (NoxInputPress): its key or button down, its hat pointing to its side,
+    // its stick past half-way on the bound side.
     bool TestAction(BrAction action) const;
 
     // Writes the bindings into the first 8 children of an existing "Actions" element; what follows them is

@@ -40,8 +40,8 @@ public:
     void SetRender(bool value, bool recursive) override;
     void ProcessInputEvent(NoxInputEvent const& event) override;
     // Whether the event is a press the box takes: the use action of the player in charge on his device,
-    // while the box types or holds a line, or is kept waiting for the player (also under the pause box).
-    // Such a press is not also the hero's.
+    // while the box is on screen (typing, holding, kept or hiding; also under the pause box). Such a press
+    // is not also the hero's.
     bool Answers(NoxInputEvent const& event) const;
 
     // Panel 1 or 2; any other number changes no panel but still shows the box.

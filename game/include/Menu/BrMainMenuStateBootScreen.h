@@ -3,7 +3,8 @@
 #include "BrMainMenuState.h"
 
 // A boot screen: a picture shown for six seconds of menu updates (the fades do not count), or until a
-// mouse button or the Escape key is pressed, after which the next screen is asked for at fade speed 1.
+// mouse button, the Escape key or a pad's press (NoxInputPress) comes, after which the next screen is asked
+// for at fade speed 1.
 class BrMainMenuStateBootScreen : public BrMainMenuState
 {
 public:

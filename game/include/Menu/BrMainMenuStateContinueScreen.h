@@ -23,8 +23,10 @@ public:
 
     void Enter() override;
     // The buttons answer the cursor themselves; the keys move a focus over them (jump or start answers):
-    // a direction lights the answer on its side, and a confirm gives the lit one (with nothing lit, none).
-    // Keys count once the screen has faded in and stood KEYS_WAIT.
+    // a direction lights the answer on its side, and a confirm gives the lit one. With nothing lit, Return,
+    // keypad Enter, a pad's Start or either player's start gives yes, as a menu's focus gives its default; a
+    // jump gives nothing. Keys count once the screen has faded in and stood KEYS_WAIT; a line under the
+    // answers names them.
     void ProcessInputEvent(NoxInputEvent const& event) override;
 
     void AnswerYes();
@@ -38,13 +40,20 @@ public:
     BrButton* GetNoButton() const;
     // The answer the keys have lit; null while none is.
     NoxWidget* GetFocusedAnswer() const { return m_Focus.GetFocused(); }
+    // The line under the answers naming player 1's keys that light and give them.
+    NoxLabel* GetKeysLabel() const;
 
 private:
+    void ShowKeys();
+    // Return, keypad Enter, a pad's Start or either player's start action: no key of the fight.
+    bool IsStartPress(NoxInputEvent const& event) const;
+
     NoxGameAssetHandle m_BlackScreen;
     NoxGameAssetHandle m_Picture;
     NoxGameAssetHandle m_Frame;
     NoxGameAssetHandle m_Title;
     NoxGameAssetHandle m_YesButton;
     NoxGameAssetHandle m_NoButton;
+    NoxGameAssetHandle m_Keys;
     BrMenuFocus m_Focus;
 };

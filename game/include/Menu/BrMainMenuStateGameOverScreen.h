@@ -8,13 +8,14 @@ class BrGameAsset;
 class BrWorld;
 class NoxLabel;
 
-// The end of a game: a silent black screen with the game-over title. Once it has faded in, any mouse
-// button, key or joypad button removes the players and leads to the credits (when made with the credits
-// flag), the level selection (survival and time attack) or the start screen (story).
+// The end of a game: a silent black screen with the game-over title, and at its foot the line that names
+// the keys that leave it. Once it has faded in, any press (NoxInputPress) removes the players and leads to
+// the credits (when made with the credits flag), the level selection (survival and time attack) or the
+// start screen (story).
 // A survival run shows what it reached under the title, as the arena's recap does: each hero's score and
 // the waves met out of the arena's; a time attack shows its hero's score and the time the run took on its
-// clock. A press then leaves only once the result has stood long enough to be read, and from then on the
-// screen names the keys that leave it.
+// clock. A press then leaves only once the result has stood long enough to be read, and only from then on
+// does the screen name the keys.
 class BrMainMenuStateGameOverScreen : public BrMainMenuState
 {
 public:

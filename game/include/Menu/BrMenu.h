@@ -46,10 +46,6 @@ public:
     // The speed of the last accepted request; screens fade in at its negation.
     float GetAbsoluteFadeSpeed() const { return m_FadeSpeed; }
 
-    // What may answer a screen, a pad read as a keyboard: a key, a pad's or the mouse's button pressed, a
-    // pad's hat pushed to a side or its stick pushed out past half-way. Releases, a hat back at its centre
-    // and a stick's drift or way back are not presses. The one rule of every screen and box.
-    static bool IsPress(NoxInputEvent const& event);
     // Whether the event may reach the current screen: anything but a press made before the screen was shown
     // (while it faded in, read in the frame that brought it, or made before the frame that first drew it
     // whole had reached the screen), which was meant for what the player saw then, however late it is

@@ -72,9 +72,6 @@ public:
     void PointerLeft(NoxWidget const* widget);
     bool IsFocused(NoxWidget const* widget) const { return widget != nullptr && widget == GetFocused(); }
 
-    // -1 or +1 when the event is a stick's move across half-way out on that side of its axis, 0 for any
-    // other event: a held stick counts once, its drift and its way back not at all.
-    static int StickCrossing(NoxInputEvent const& event);
     // What the event asks of a focus. A stick counts once it crosses half-way, so one push is one step.
     static Command ReadCommand(BrMainMenuState const& screen, NoxInputEvent const& event,
                                bool typing = false);

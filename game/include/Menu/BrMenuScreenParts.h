@@ -70,7 +70,7 @@ constexpr float GO_ON_PROMPT_Y = -440.0f; // HUD units: below a full screen of t
 bool IsGoOnPress(BrMainMenuState const& screen, unsigned int player, NoxInputEvent const& event);
 // A press of the Escape key.
 bool IsEscapeDown(NoxInputEvent const& event);
-// A press (BrMenu::IsPress) while the screen stands: a press made while it still fades in, or once the
+// A press (NoxInputPress::IsPress) while the screen stands: a press made while it still fades in, or once the
 // next screen is asked for, does not count.
 bool IsPressOnSettledScreen(BrMainMenuState const& screen, NoxInputEvent const& event);
 // Whether the current profile's control map of that player gives the action a strength in the event;

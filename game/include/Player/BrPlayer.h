@@ -78,8 +78,8 @@ public:
     // A press that answers a box is not also the hero's (IsAnsweredByABox), though it is noted among his
     // presses for the scripts that wait on the box.
     void ProcessInputEvent(NoxInputEvent const& event) override;
-    // Whether the event is a press that a box takes: read while the game is paused or the press that
-    // resumed it (the pause box's), or one the dialog box takes (BrHudDialog::Answers).
+    // Whether the event is a box's: any event read while the game is paused or the press that resumed it
+    // (the pause box's), or a press the dialog box takes (BrHudDialog::Answers).
     bool IsAnsweredByABox(NoxInputEvent const& event) const;
     // Character reset, score 0, multiplier 1; player 1 keeps his place while the world scrolls.
     void Reset() override;
@@ -119,7 +119,14 @@ public:
     float TestControlMap(BrAction action) const;
     // Held now, whether the controls are on or off (a question the heroes answer standing still). A press
     // let go before anything read it (a tap quicker than a frame) reads as held in the frame it came in.
+    // A use key pressed for the dialog box stays the box's until it is let go: it is not held for play.
     float TestHeldAction(BrAction action) const;
+    // Held now by the press rule (NoxInputPress: a stick past half-way, a hat pointing to the side), or
+    // pressed in this frame, or set by a script; whether the controls are on or off.
+    bool IsActionDown(BrAction action) const;
+    // Whether the item lies within the reach of his feet, which the use key takes it from: his ground
+    // polygon overlaps the item's, or its picture as drawn.
+    bool CanPickUp(BrGameAsset& item) const;
     // Held values set by scripts and tests; the larger of this and the device's counts.
     void SetControlMapValue(BrAction action, float value);
     void SetEnableControls(bool enable);
@@ -248,6 +255,7 @@ private:
     unsigned int m_Pressed = 0;           // action bits pressed in the input capture m_PressCapture
     unsigned long m_PressCapture = 0;     // the input manager's capture count when they were pressed
     unsigned int m_UpdatesSincePress = 0; // hero updates since then (input dealt without captures: tests)
+    bool m_BoxHoldsUse = false;           // the use key held now was pressed for the dialog box
     int m_LastSpecialHit = -1;
     unsigned int m_SpecialHitCount = 0;
     unsigned int m_ScrollingRequestCount = 0;

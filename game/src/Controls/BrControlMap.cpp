@@ -5,10 +5,10 @@
 #include "BrGameAssetFileException.h"
 #include "BrProfilesFile.h"
 #include "NoxFileManager.h"
+#include "NoxInputPress.h"
 #include "NoxJoypad.h"
 #include "NoxJoypadAxisEvent.h"
 #include "NoxJoypadButtonEvent.h"
-#include "NoxJoypadHatEvent.h"
 #include "NoxKeyboard.h"
 #include "NoxKeyboardEvent.h"
 #include "NoxXMLElement.h"
@@ -144,7 +144,8 @@ bool BrControlMap::IsBindable(BrControlMapInfo const& binding)
     case NOX_EVENT_JOYPAD_AXIS_MOVED:
         return code < Code(NOX_JOYPAD_AXIS_COUNT) && binding.m_ValidValue != 0.0f;
     case NOX_EVENT_JOYPAD_HAT_MOVED:
-        return code < Code(NOX_HAT_POSITION_COUNT);
+        // The centre is where a hat rests: bound, it would be held whenever nobody touches the pad.
+        return code != Code(NOX_HAT_CENTERED) && code < Code(NOX_HAT_POSITION_COUNT);
     default:
         return false;
     }
@@ -217,9 +218,11 @@ float BrControlMap::TestActionInEventAnalogic(BrAction action, NoxInputEvent con
             return Code(button->GetButton()) == binding.m_CustomData ? 1.0f : 0.0f;
         return 0.0f;
     case NOX_EVENT_JOYPAD_HAT_MOVED:
-        if (auto const* hat = dynamic_cast<NoxJoypadHatEvent const*>(&event))
-            return Code(hat->GetHatPosition()) == binding.m_CustomData ? 1.0f : 0.0f;
-        return 0.0f;
+        return binding.m_CustomData < Code(NOX_HAT_POSITION_COUNT) &&
+                       NoxInputPress::IsHatPush(event,
+                                                static_cast<NoxJoypadHatPosition>(binding.m_CustomData))
+                   ? 1.0f
+                   : 0.0f;
     case NOX_EVENT_JOYPAD_AXIS_MOVED:
     {
         auto const* axis = dynamic_cast<NoxJoypadAxisEvent const*>(&event);
@@ -243,12 +246,11 @@ bool BrControlMap::TestActionInEvent(BrAction action, NoxInputEvent const& event
     if (!IsAction(action))
         return false;
     BrControlMapInfo const& binding = m_Bindings[action];
-    NoxInputDevice* device = GetDevice();
     auto const* axis = dynamic_cast<NoxJoypadAxisEvent const*>(&event);
-    auto const* joypad = dynamic_cast<NoxJoypad const*>(device);
-    return binding.m_EventType == NOX_EVENT_JOYPAD_AXIS_MOVED && joypad && event.GetDevice() == device &&
-           axis && Code(axis->GetAxis()) == binding.m_CustomData &&
-           joypad->GetAxisValue(axis->GetAxis()) == binding.m_ValidValue;
+    int const crossing = NoxInputPress::StickCrossing(event);
+    return binding.m_EventType == NOX_EVENT_JOYPAD_AXIS_MOVED && event.GetDevice() == GetDevice() && axis &&
+           Code(axis->GetAxis()) == binding.m_CustomData && crossing != 0 &&
+           (crossing > 0) == (binding.m_ValidValue > 0.0f);
 }
 
 float BrControlMap::TestActionAnalogic(BrAction action) const
@@ -274,7 +276,11 @@ float BrControlMap::TestActionAnalogic(BrAction action) const
     case NOX_EVENT_JOYPAD_HAT_MOVED:
     {
         auto const* joypad = dynamic_cast<NoxJoypad const*>(device);
-        return joypad && Code(joypad->GetHatPosition()) == binding.m_CustomData ? 1.0f : 0.0f;
+        return joypad && binding.m_CustomData < Code(NOX_HAT_POSITION_COUNT) &&
+                       NoxInputPress::HatPoints(joypad->GetHatPosition(),
+                                                static_cast<NoxJoypadHatPosition>(binding.m_CustomData))
+                   ? 1.0f
+                   : 0.0f;
     }
     case NOX_EVENT_JOYPAD_AXIS_MOVED:
     {
@@ -299,9 +305,9 @@ bool BrControlMap::TestAction(BrAction action) const
     if (binding.m_EventType != NOX_EVENT_JOYPAD_AXIS_MOVED)
         return TestActionAnalogic(action) != 0.0f;
     auto const* joypad = dynamic_cast<NoxJoypad const*>(GetDevice());
-    return joypad &&
-           joypad->GetAxisValue(static_cast<NoxJoypadAxis>(static_cast<int>(binding.m_CustomData))) ==
-               binding.m_ValidValue;
+    return joypad && NoxInputPress::IsStickPushed(joypad->GetAxisValue(static_cast<NoxJoypadAxis>(
+                                                      static_cast<int>(binding.m_CustomData))),
+                                                  binding.m_ValidValue);
 }
 
 void BrControlMap::ExportActions(NoxXMLElement* actions) const

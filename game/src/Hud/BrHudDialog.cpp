@@ -15,6 +15,7 @@
 #include "NoxGameAssetManager.h"
 #include "NoxInputEvent.h"
 #include "NoxInputManager.h"
+#include "NoxInputPress.h"
 #include "NoxInvalidAnimationException.h"
 #include "NoxLabel.h"
 #include "NoxLabelDesc.h"
@@ -348,10 +349,9 @@ void BrHudDialog::ConfirmPanel(unsigned int i)
 bool BrHudDialog::Answers(NoxInputEvent const& event) const
 {
     // A hidden box ignores presses: a countdown started there would never run, and the scripts waiting for
-    // the box to close would wait for good.
-    // A box whose lines are done and which is only hiding has nothing left to answer.
-    if (!GetRender() || !HasLines() || !(IsTyping() || m_bKept) || !IsListning(event.GetDevice()) ||
-        !BrMenu::IsPress(event))
+    // the box to close would wait for good. While it is on screen its key is its own, hiding included: the
+    // player cannot tell a hiding box from a holding one.
+    if (!GetRender() || !HasLines() || !IsListning(event.GetDevice()) || !NoxInputPress::IsPress(event))
         return false;
     BrPlayer const* player = GetPlayerInCharge();
     return player != nullptr && player->TestControlMap(event, ACTION_USE) > 0.0f;
@@ -359,7 +359,8 @@ bool BrHudDialog::Answers(NoxInputEvent const& event) const
 
 void BrHudDialog::ProcessInputEvent(NoxInputEvent const& event)
 {
-    if (!Answers(event))
+    // A hiding box has nothing left to confirm: the press is only the scripts' to turn the page.
+    if (!Answers(event) || !(IsTyping() || m_bKept))
         return;
     for (unsigned int i = 0; i < PANEL_COUNT; ++i)
         if (m_Speakers[i].Length() != 0)

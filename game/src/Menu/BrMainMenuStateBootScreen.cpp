@@ -2,6 +2,8 @@
 
 #include "BrMainMenu.h"
 #include "NoxInputCodes.h"
+#include "NoxInputPress.h"
+#include "NoxJoypad.h"
 #include "NoxKeyboardEvent.h"
 
 BrMainMenuStateBootScreen::BrMainMenuStateBootScreen(BrMainMenu* menu, int priority) : BrMainMenuState(menu, priority)
@@ -32,7 +34,10 @@ void BrMainMenuStateBootScreen::ProcessInputEvent(NoxInputEvent const& event)
     auto const* key = dynamic_cast<NoxKeyboardEvent const*>(&event);
     bool const escape =
         event.GetType() == NOX_EVENT_KEY_DOWN && key != nullptr && key->GetKey() == NOX_KEY_ESCAPE;
-    if (click || escape)
+    // A pad has no Escape: any of its presses goes on.
+    bool const pad =
+        dynamic_cast<NoxJoypad const*>(event.GetDevice()) != nullptr && NoxInputPress::IsPress(event);
+    if (click || escape || pad)
         MoveOn();
 }
 

@@ -1,7 +1,10 @@
 #include "BrMainMenuStateContinueScreen.h"
 
+#include "BrAction.h"
 #include "BrApplication.h"
+#include "BrBindingText.h"
 #include "BrButton.h"
+#include "BrControlMap.h"
 #include "BrGameAsset.h"
 #include "BrLevel.h"
 #include "BrMainMenu.h"
@@ -11,6 +14,8 @@
 #include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrProfile.h"
+#include "NoxJoypadButtonEvent.h"
+#include "NoxKeyboardEvent.h"
 #include "NoxLabel.h"
 
 using namespace BrMenuScreenParts;
@@ -20,6 +25,9 @@ namespace
 {
 // The box and what it holds are placed from one point.
 NoxVector3D const kContinueAnchor(0.0f, -50.0f, 0.0f);
+// Under the answers, the keys that light and give them: player 1's left, right, jump and start.
+constexpr char const* kContinueKeysText = "LOC01563";
+BrAction const kContinueKeys[] = {ACTION_LEFT, ACTION_RIGHT, ACTION_JUMP, ACTION_START};
 
 void OnContinueYesPressedAndReleased(NoxWidget*, NoxCursor*, void* data)
 {
@@ -97,16 +105,60 @@ void BrMainMenuStateContinueScreen::Enter()
     // Yes on the left, no on the right: each direction lights the answer on its side.
     m_Focus.SetRow(true);
     m_Focus.SetDefault(yes);
+    ShowKeys();
+}
+
+void BrMainMenuStateContinueScreen::ShowKeys()
+{
+    BrApplication* application = GetApplication();
+    BrProfile* profile = application != nullptr ? application->GetCurrentProfile() : nullptr;
+    BrControlMap const* map = profile != nullptr ? profile->GetControlMap(0) : nullptr;
+    NoxUnicode text;
+    if (map != nullptr)
+    {
+        NoxUnicode names[4];
+        for (unsigned int i = 0; i < 4; ++i)
+            names[i] = BrBindingText(*this, kContinueKeys[i], map->GetControlMapInfo(kContinueKeys[i]));
+        if (text.WNPrintf(256, GetLoc(kContinueKeysText), names[0], names[1], names[2], names[3]) == nullptr)
+            text = NoxUnicode();
+    }
+    if (GetKeysLabel() == nullptr && application != nullptr)
+        m_Keys = NoxGameAssetHandle(
+            MakeLabel(*this, BrNames::Menu::POPUP_TITLE, text, application->GetZedoVavidOvarFont(), 0.4f,
+                      NoxColor(0.8f, 0.8f, 0.8f, 1.0f), kContinueAnchor + NoxVector3D(0.0f, -175.0f, -0.1f)));
+    if (NoxLabel* keys = GetKeysLabel())
+    {
+        keys->SetText(text);
+        Show(*this, keys);
+    }
+}
+
+NoxLabel* BrMainMenuStateContinueScreen::GetKeysLabel() const
+{
+    return m_Keys.GetAs<NoxLabel>();
 }
 
 void BrMainMenuStateContinueScreen::ProcessInputEvent(NoxInputEvent const& event)
 {
     if (!IsPressOnSettledScreen(*this, event) || GetTimeInScreen() < KEYS_WAIT)
         return;
-    // A confirm gives the lit answer only: a player tapping on from the fight has lit none.
-    if (m_Focus.GetFocused() == nullptr && BrMenuFocus::IsConfirm(*this, event))
+    // With nothing lit a confirm gives the default answer, as on the menus, but for a jump: a player tapping
+    // on from the fight has lit none.
+    if (m_Focus.GetFocused() == nullptr && BrMenuFocus::IsConfirm(*this, event) && !IsStartPress(event))
         return;
     m_Focus.ProcessInputEvent(*this, event);
+}
+
+bool BrMainMenuStateContinueScreen::IsStartPress(NoxInputEvent const& event) const
+{
+    if (auto const* key = dynamic_cast<NoxKeyboardEvent const*>(&event))
+        if (event.GetType() == NOX_EVENT_KEY_DOWN &&
+            (key->GetKey() == NOX_KEY_RETURN || key->GetKey() == NOX_KEY_NUMPAD_ENTER))
+            return true;
+    if (auto const* button = dynamic_cast<NoxJoypadButtonEvent const*>(&event))
+        if (event.GetType() == NOX_EVENT_JOYPAD_BUTTON_DOWN && button->GetButton() == NOX_JOYPAD_START)
+            return true;
+    return IsActionInEvent(*this, 0, ACTION_START, event) || IsActionInEvent(*this, 1, ACTION_START, event);
 }
 
 void BrMainMenuStateContinueScreen::AnswerYes()

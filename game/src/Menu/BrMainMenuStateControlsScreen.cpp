@@ -10,6 +10,7 @@
 #include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrProfile.h"
+#include "NoxInputPress.h"
 #include "NoxJoypad.h"
 #include "NoxJoypadAxisEvent.h"
 #include "NoxJoypadButtonEvent.h"
@@ -110,8 +111,9 @@ ControlsScreen::CaptureResult ControlsScreen::Capture(BrAction action, NoxInputE
         break;
     case NOX_EVENT_JOYPAD_AXIS_MOVED:
     {
+        // A stick binds as it is pushed across half-way: its drift and its way back keep waiting.
         auto const* axis = dynamic_cast<NoxJoypadAxisEvent const*>(&event);
-        if (axis != nullptr && axis->GetVelocity() != 0.0f && IsDirection(action))
+        if (axis != nullptr && NoxInputPress::StickCrossing(event) != 0 && IsDirection(action))
         {
             result.bound = true;
             result.binding = AxisBinding(action, axis->GetAxis());
@@ -121,12 +123,16 @@ ControlsScreen::CaptureResult ControlsScreen::Capture(BrAction action, NoxInputE
         break;
     }
     case NOX_EVENT_JOYPAD_HAT_MOVED:
-        if (auto const* hat = dynamic_cast<NoxJoypadHatEvent const*>(&event))
+        // A hat binds where it is pushed to; going back towards its centre keeps waiting.
+        if (auto const* hat = dynamic_cast<NoxJoypadHatEvent const*>(&event);
+            hat != nullptr && NoxInputPress::IsPress(event))
         {
             result.bound = true;
             result.binding = BrControlMapInfo(NOX_EVENT_JOYPAD_HAT_MOVED,
                                               static_cast<unsigned int>(hat->GetHatPosition()), 1.0f);
         }
+        else
+            result.keepArmed = true;
         break;
     // The release of the key or button that armed the capture from the keyboard or a pad must not end it.
     case NOX_EVENT_MOUSE_MOVED:

@@ -150,8 +150,8 @@ void BrMainMenuStateGameOverScreen::ShowResult()
 void BrMainMenuStateGameOverScreen::Update(float dt)
 {
     BrMainMenuState::Update(dt);
-    // Once a press leaves, the result's screen says so.
-    if (m_ShowsResult && GetLeaveHint() == nullptr && GetTimeInScreen() >= RESULT_READING_TIME)
+    // Once a press leaves, the screen says so.
+    if (GetLeaveHint() == nullptr && (!m_ShowsResult || GetTimeInScreen() >= RESULT_READING_TIME))
         ShowGoOnPrompt(*this, m_LeaveHint, LEAVE_KEY);
 }
 

@@ -1,12 +1,11 @@
 #include "BrMenu.h"
 
 #include "BrApplication.h"
-#include "BrMenuFocus.h"
 #include "BrMenuState.h"
 #include "NoxGameAssetManager.h"
 #include "NoxInputEvent.h"
 #include "NoxInputManager.h"
-#include "NoxJoypadHatEvent.h"
+#include "NoxInputPress.h"
 #include "NoxMouse.h"
 
 BrMenu::BrMenu(BrApplication* application)
@@ -56,32 +55,12 @@ unsigned long BrMenu::GetDrawingCount() const
     return input != nullptr ? input->GetDrawingCount() : 0;
 }
 
-bool BrMenu::IsPress(NoxInputEvent const& event)
-{
-    switch (event.GetType())
-    {
-    case NOX_EVENT_KEY_DOWN:
-    case NOX_EVENT_JOYPAD_BUTTON_DOWN:
-    case NOX_EVENT_MOUSE_BUTTON_DOWN:
-        return true;
-    case NOX_EVENT_JOYPAD_HAT_MOVED:
-    {
-        auto const* hat = dynamic_cast<NoxJoypadHatEvent const*>(&event);
-        return hat != nullptr && hat->GetHatPosition() != NOX_HAT_CENTERED;
-    }
-    case NOX_EVENT_JOYPAD_AXIS_MOVED:
-        return BrMenuFocus::StickCrossing(event) != 0;
-    default:
-        return false;
-    }
-}
-
 bool BrMenu::ReachesCurrentScreen(NoxInputEvent const& event) const
 {
     BrMenuState const* screen = GetCurrentScreen();
     if (screen == nullptr)
         return false;
-    if (!IsPress(event))
+    if (!NoxInputPress::IsPress(event))
         return true;
     // A press made before the drawing that first showed the screen whole had reached the player's eyes
     // answered the picture before it, however late it is read (a slow frame).

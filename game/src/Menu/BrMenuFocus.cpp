@@ -8,6 +8,7 @@
 #include "BrProfile.h"
 #include "NoxColor.h"
 #include "NoxInputCodes.h"
+#include "NoxInputPress.h"
 #include "NoxJoypad.h"
 #include "NoxJoypadAxisEvent.h"
 #include "NoxJoypadButtonEvent.h"
@@ -21,9 +22,8 @@ namespace
 {
 NoxColor const kFocusColour(1.0f, 0.7f, 0.15f, 1.0f);
 NoxColor const kPlainColour(1.0f, 1.0f, 1.0f, 1.0f);
-float const kStickThreshold = 0.5f; // of the axis range
 
-// An axis counts only pushed fully to the bound side, so the stick's drift moves nothing.
+// A press of the action by either player's map (NoxInputPress): a stick's drift moves nothing.
 bool IsEitherPlayersAction(BrMainMenuState const& screen, BrAction action, NoxInputEvent const& event)
 {
     BrApplication* application = screen.GetApplication();
@@ -77,6 +77,8 @@ BrMenuFocus::Command FromJoypad(NoxInputEvent const& event)
                    : BrMenuFocus::Command::NONE;
     if (auto const* hat = dynamic_cast<NoxJoypadHatEvent const*>(&event))
     {
+        if (!NoxInputPress::IsPress(event))
+            return BrMenuFocus::Command::NONE;
         switch (hat->GetHatPosition())
         {
         case NOX_HAT_UP:
@@ -95,7 +97,7 @@ BrMenuFocus::Command FromJoypad(NoxInputEvent const& event)
         return BrMenuFocus::Command::NONE;
     // Axis 1 is positive upwards; x to the right.
     bool const vertical = axis->GetAxis() == NOX_JOYPAD_LEFT_Y || axis->GetAxis() == NOX_JOYPAD_RIGHT_Y;
-    int const crossing = BrMenuFocus::StickCrossing(event);
+    int const crossing = NoxInputPress::StickCrossing(event);
     if (crossing > 0)
         return vertical ? BrMenuFocus::Command::PREVIOUS : BrMenuFocus::Command::NEXT;
     if (crossing < 0)
@@ -103,21 +105,6 @@ BrMenuFocus::Command FromJoypad(NoxInputEvent const& event)
     return BrMenuFocus::Command::NONE;
 }
 } // namespace
-
-int BrMenuFocus::StickCrossing(NoxInputEvent const& event)
-{
-    auto const* axis = dynamic_cast<NoxJoypadAxisEvent const*>(&event);
-    auto const* joypad = dynamic_cast<NoxJoypad const*>(event.GetDevice());
-    if (axis == nullptr || joypad == nullptr)
-        return 0;
-    float const now = joypad->GetAxisValue(axis->GetAxis());
-    float const before = now - axis->GetVelocity();
-    if (now >= kStickThreshold && before < kStickThreshold)
-        return 1;
-    if (now <= -kStickThreshold && before > -kStickThreshold)
-        return -1;
-    return 0;
-}
 
 BrMenuFocus::~BrMenuFocus()
 {
@@ -472,6 +459,8 @@ int BrMenuFocus::GetSide(BrMainMenuState const& screen, NoxInputEvent const& eve
     }
     else if (auto const* hat = dynamic_cast<NoxJoypadHatEvent const*>(&event))
     {
+        if (!NoxInputPress::IsPress(event))
+            return 0;
         if (hat->GetHatPosition() == NOX_HAT_LEFT)
             return -1;
         if (hat->GetHatPosition() == NOX_HAT_RIGHT)
@@ -482,7 +471,7 @@ int BrMenuFocus::GetSide(BrMainMenuState const& screen, NoxInputEvent const& eve
         auto const* joypad = dynamic_cast<NoxJoypad const*>(event.GetDevice());
         bool const across = axis->GetAxis() == NOX_JOYPAD_LEFT_X || axis->GetAxis() == NOX_JOYPAD_RIGHT_X;
         if (joypad != nullptr && across)
-            if (int const crossing = StickCrossing(event))
+            if (int const crossing = NoxInputPress::StickCrossing(event))
                 return crossing;
     }
     if (IsEitherPlayersAction(screen, ACTION_LEFT, event))

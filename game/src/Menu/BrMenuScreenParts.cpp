@@ -16,6 +16,7 @@
 #include "NoxFont.h"
 #include "NoxGameAssetManager.h"
 #include "NoxInputCodes.h"
+#include "NoxInputPress.h"
 #include "NoxKeyboardEvent.h"
 #include "NoxLabel.h"
 #include "NoxLabelDesc.h"
@@ -235,7 +236,7 @@ bool IsEscapeDown(NoxInputEvent const& event)
 
 bool IsPressOnSettledScreen(BrMainMenuState const& screen, NoxInputEvent const& event)
 {
-    if (!BrMenu::IsPress(event))
+    if (!NoxInputPress::IsPress(event))
         return false;
     BrApplication* application = screen.GetApplication();
     BrMenu* menu = screen.GetMenu();

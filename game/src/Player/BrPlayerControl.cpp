@@ -10,6 +10,7 @@
 #include "BrCharacterStateSpecial.h"
 #include "BrCharacterStateWakeUp.h"
 #include "BrCharacterStateWalk.h"
+#include "BrCollisionZone.h"
 #include "BrControlMap.h"
 #include "BrEnemy.h"
 #include "BrGameAssetState.h"
@@ -24,10 +25,12 @@
 #include "BrWeapon.h"
 #include "BrWorld.h"
 #include "NoxApplication.h"
+#include "NoxAxisAlignedBox.h"
 #include "NoxGameAssetManager.h"
+#include "NoxInputEvent.h"
 #include "NoxInputManager.h"
-#include "NoxJoypad.h"
-#include "NoxJoypadAxisEvent.h"
+#include "NoxInputPress.h"
+#include "NoxMesh.h"
 #include "NoxMessageManager.h"
 #include "NoxSteeringBehaviorStop.h"
 
@@ -88,9 +91,21 @@ float BrPlayer::TestHeldAction(BrAction action) const
     if (action < 0 || action >= BR_ACTION_COUNT)
         return 0.0f;
     BrControlMap const* map = GetControlMap();
-    float const held = map != nullptr ? map->TestActionAnalogic(action) : 0.0f;
+    bool const boxes = action == ACTION_USE && m_BoxHoldsUse;
+    float const held = map != nullptr && !boxes ? map->TestActionAnalogic(action) : 0.0f;
     float const pressed = (m_Pressed & (1u << action)) != 0 && ArePressesFresh() ? 1.0f : 0.0f;
     return std::max({held, pressed, m_ActionValues[action]});
+}
+
+bool BrPlayer::IsActionDown(BrAction action) const
+{
+    if (action < 0 || action >= BR_ACTION_COUNT)
+        return false;
+    BrControlMap const* map = GetControlMap();
+    bool const boxes = action == ACTION_USE && m_BoxHoldsUse;
+    bool const held = map != nullptr && !boxes && map->TestAction(action);
+    bool const pressed = (m_Pressed & (1u << action)) != 0 && ArePressesFresh();
+    return held || pressed || m_ActionValues[action] != 0.0f;
 }
 
 bool BrPlayer::ArePressesFresh() const
@@ -163,11 +178,12 @@ void BrPlayer::SetEnableControls(bool enable)
 
 bool BrPlayer::IsAnsweredByABox(NoxInputEvent const& event) const
 {
-    if (!BrMenu::IsPress(event))
-        return false;
+    // Nothing of the paused game's reaches play, a stick's move that is no press included.
     NoxApplication const* engine = GetEngine();
     if (engine != nullptr && engine->IsPausedForInput())
         return true;
+    if (!NoxInputPress::IsPress(event))
+        return false;
     BrHud const* hud = GetWorld().Notices();
     BrHudDialog const* dialog = hud != nullptr ? hud->GetHudDialog() : nullptr;
     return dialog != nullptr && dialog->Answers(event);
@@ -178,7 +194,18 @@ void BrPlayer::ProcessInputEvent(NoxInputEvent const& event)
     NotePresses(event);
     // The scripts that wait on a box read its press among the noted ones; the hero does not move on it.
     if (IsAnsweredByABox(event))
+    {
+        NoxApplication const* engine = GetEngine();
+        if (engine == nullptr || !engine->IsPausedForInput())
+            m_BoxHoldsUse = m_BoxHoldsUse || TestControlMap(event, ACTION_USE) != 0.0f;
         return;
+    }
+    if (m_BoxHoldsUse)
+    {
+        BrControlMap const* map = GetControlMap();
+        m_BoxHoldsUse =
+            map != nullptr && map->TestAction(ACTION_USE) && TestControlMap(event, ACTION_USE) == 0.0f;
+    }
     if (TestControlMap(event, ACTION_USE) != 0.0f)
         TryPickUp();
     if (TestControlMap(event, ACTION_RIGHT) != 0.0f && GetDirection().GetX() > 0.0f)
@@ -190,8 +217,31 @@ void BrPlayer::ProcessInputEvent(NoxInputEvent const& event)
             state->ProcessInputEvent(event);
 }
 
-// The first enabled power-up or weapon, in the world's order, whose ground polygon the hero's overlaps; only
-// from Idle or Walk.
+bool BrPlayer::CanPickUp(BrGameAsset& item) const
+{
+    NoxVector3D push;
+    if (item.IsColliding(const_cast<BrPlayer*>(this), push))
+        return true;
+    // An item's ground polygon lies under the lower part of its picture: a club's head, drawn higher on the
+    // street, stands outside it.
+    BrCollisionZone* feet = GetPerspectiveCollisionZone();
+    NoxMesh const* mesh = item.GetMesh();
+    if (feet == nullptr || feet->GetPointCount() < BrCollisionZone::MIN_POINTS || mesh == nullptr)
+        return false;
+    NoxVector3D const low = mesh->GetBoundingBox()->GetWorldMinimum();
+    NoxVector3D const high = mesh->GetBoundingBox()->GetWorldMaximum();
+    if (!(high.GetX() > low.GetX()) || !(high.GetY() > low.GetY()))
+        return false;
+    BrCollisionZone drawn;
+    drawn.AddPoint(NoxVector2D(low.GetX(), low.GetY()), false);
+    drawn.AddPoint(NoxVector2D(high.GetX(), low.GetY()), false);
+    drawn.AddPoint(NoxVector2D(high.GetX(), high.GetY()), false);
+    drawn.AddPoint(NoxVector2D(low.GetX(), high.GetY()), true);
+    return feet->IsColliding(&drawn, push);
+}
+
+// The first enabled power-up or weapon, in the world's order, within reach of the hero's feet (CanPickUp);
+// only from Idle or Walk.
 void BrPlayer::TryPickUp()
 {
     NoxTStateMachine<NoxGameAsset>* machine = GetStateMachine();
@@ -208,27 +258,22 @@ void BrPlayer::TryPickUp()
         if (item == nullptr || !item->GetEnabled() ||
             (dynamic_cast<BrPowerUp*>(item) == nullptr && dynamic_cast<BrWeapon*>(item) == nullptr))
             continue;
-        NoxVector3D push;
-        if (!item->IsColliding(this, push))
+        if (!CanPickUp(*item))
             continue;
         machine->ChangeState(new BrCharacterStatePickUp(this, item));
         return;
     }
 }
 
-// A tap in the facing direction: a second one within the window opens the run window. Full pushes of a
-// joypad axis are timed on `axisTime`; a partial push changes nothing.
+// A tap in the facing direction: a second one within the window opens the run window. A joypad axis's
+// taps, pushes across half-way (NoxInputPress), are timed on `axisTime`; a smaller move changes nothing.
 void BrPlayer::TimeTap(NoxInputEvent const& event, BrAction action, NoxTime& axisTime)
 {
     NoxTime const now(Now());
     if (event.GetType() == NOX_EVENT_JOYPAD_AXIS_MOVED)
     {
-        auto const* axis = dynamic_cast<NoxJoypadAxisEvent const*>(&event);
-        auto const* joypad = dynamic_cast<NoxJoypad const*>(event.GetDevice());
         BrControlMap const* map = GetControlMap();
-        if (axis == nullptr || joypad == nullptr || map == nullptr)
-            return;
-        if (joypad->GetAxisValue(axis->GetAxis()) != map->GetControlMapInfo(action).m_ValidValue)
+        if (map == nullptr || !map->TestActionInEvent(action, event))
             return;
         if (!(m_RunTime > 0.0f) && (now - axisTime).GetSeconds() <= BrGameConstants::RUN_WINDOW + 1e-6)
             m_RunTime = BrGameConstants::RUN_WINDOW;

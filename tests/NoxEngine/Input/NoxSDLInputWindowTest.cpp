@@ -363,3 +363,34 @@ TEST_F(NoxSDLInputWindowTest, EventsMadeBeforeADrawingReachedTheScreenAreMarkedS
     manager.Capture();
     EXPECT_FALSE(Only({NOX_EVENT_KEY_DOWN}).back().before);
 }
+
+// A long queue: each pad marks as made before the drawing every change of its own that waited then, however
+// many of the other pad's wait with them, and none of those that came after.
+TEST_F(NoxSDLInputWindowTest, APadMarksAllItsChangesMadeBeforeTheDrawingInALongQueue)
+{
+    constexpr int kBefore = 60; // each pad's, alternating: 120 of SDL's 127 places
+    constexpr int kAfter = 3;
+    for (int i = 0; i < kBefore; ++i)
+    {
+        PushJoyButton(1, i % 2 == 0 ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP, 0);
+        PushJoyButton(0, i % 2 == 0 ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP, 0);
+    }
+    manager.NoteDrawing();
+    for (int i = 0; i < kAfter; ++i)
+    {
+        PushJoyButton(0, i % 2 == 0 ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP, 1);
+        PushJoyButton(1, i % 2 == 0 ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP, 1);
+    }
+    manager.Capture();
+    std::vector<Seen> const seen = Only({NOX_EVENT_JOYPAD_BUTTON_DOWN, NOX_EVENT_JOYPAD_BUTTON_UP});
+    for (NoxInputDevice* pad : {static_cast<NoxInputDevice*>(joypad0), static_cast<NoxInputDevice*>(joypad1)})
+    {
+        std::vector<bool> marks;
+        for (Seen const& s : seen)
+            if (s.device == pad)
+                marks.push_back(s.before);
+        std::vector<bool> expected(kBefore, true);
+        expected.insert(expected.end(), kAfter, false);
+        EXPECT_EQ(marks, expected) << (pad == joypad0 ? "pad 0" : "pad 1");
+    }
+}

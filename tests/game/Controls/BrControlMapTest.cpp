@@ -165,9 +165,15 @@ TEST(BrControlMap, EventTestsCheckDeviceThenTypeThenCode)
         {"bound hat position", &pad, ACTION_UP,
          std::make_unique<NoxJoypadHatEvent>(NOX_EVENT_JOYPAD_HAT_MOVED, &owner.joypads[0], NOX_HAT_UP),
          1.0f},
-        {"diagonal next to the bound hat position", &pad, ACTION_UP,
+        {"the hat on from the bound side to a diagonal", &pad, ACTION_UP,
          std::make_unique<NoxJoypadHatEvent>(NOX_EVENT_JOYPAD_HAT_MOVED, &owner.joypads[0], NOX_HAT_RIGHT_UP),
          0.0f},
+        {"the hat back at its centre", &pad, ACTION_UP,
+         std::make_unique<NoxJoypadHatEvent>(NOX_EVENT_JOYPAD_HAT_MOVED, &owner.joypads[0], NOX_HAT_CENTERED),
+         0.0f},
+        {"the hat pushed to a diagonal holding the bound side", &pad, ACTION_UP,
+         std::make_unique<NoxJoypadHatEvent>(NOX_EVENT_JOYPAD_HAT_MOVED, &owner.joypads[0], NOX_HAT_LEFT_UP),
+         1.0f},
     };
     for (Case& c : cases)
     {
@@ -205,23 +211,25 @@ TEST(BrControlMap, AxisBindingCountsMovesTowardsItsSide)
             << e.axis << " " << e.change;
     }
 
-    // Held strength: the value beyond the dead zone on the bound side; pressed only when fully pushed.
+    // Held strength: the value beyond the dead zone on the bound side; held from half-way out, and a move
+    // of 0.1 towards the side is a press when it crosses half-way.
     struct
     {
         float value;
         float analogic;
+        bool held;
         bool pressed;
     } held[] = {
-        {-0.15f, 0.0f, false}, {-0.2f, 0.0f, false}, {-0.5f, 0.5f, false},
-        {0.5f, 0.0f, false},   {-1.0f, 1.0f, true},  {1.0f, 0.0f, false},
+        {-0.15f, 0.0f, false, false}, {-0.2f, 0.0f, false, false}, {-0.45f, 0.45f, false, false},
+        {-0.5f, 0.5f, true, true},    {-0.55f, 0.55f, true, true}, {0.5f, 0.0f, false, false},
+        {-1.0f, 1.0f, true, false},   {1.0f, 0.0f, false, false},
     };
     for (const auto& h : held)
     {
         joypad.SetAxisValue(NOX_JOYPAD_LEFT_X, h.value);
         EXPECT_FLOAT_EQ(map.TestActionAnalogic(ACTION_LEFT), h.analogic) << h.value;
-        EXPECT_EQ(map.TestAction(ACTION_LEFT), h.pressed) << h.value;
+        EXPECT_EQ(map.TestAction(ACTION_LEFT), h.held) << h.value;
 
-        // An axis event carries the action only while the stick is fully on the bound side.
         NoxJoypadAxisEvent event(NOX_EVENT_JOYPAD_AXIS_MOVED, &joypad, NOX_JOYPAD_LEFT_X, -0.1f);
         EXPECT_EQ(map.TestActionInEvent(ACTION_LEFT, event), h.pressed) << h.value;
         NoxJoypadAxisEvent otherAxis(NOX_EVENT_JOYPAD_AXIS_MOVED, &joypad, NOX_JOYPAD_RIGHT_X, -0.1f);

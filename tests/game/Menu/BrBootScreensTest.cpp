@@ -7,7 +7,9 @@
 #include "BrMainMenuStateLanguagesScreen.h"
 #include "BrMainMenuStateLogoScreen.h"
 #include "BrMainMenuStateProfileScreen.h"
+#include "NoxJoypadAxisEvent.h"
 #include "NoxJoypadButtonEvent.h"
+#include "NoxJoypadHatEvent.h"
 #include "NoxKeyboardEvent.h"
 #include "NoxLabel.h"
 #include "NoxMouseButtonEvent.h"
@@ -80,23 +82,84 @@ TEST_F(BrBootScreensTest, TheLogoStaysSixSecondsOfMenuUpdatesThenAsksForTheLangu
     EXPECT_FLOAT_EQ(app.menu->GetAbsoluteFadeSpeed(), 1.0f);
 }
 
-TEST_F(BrBootScreensTest, OnlyAMouseButtonOrTheEscapeKeyCutsABootScreenShort)
+TEST_F(BrBootScreensTest, AMouseButtonTheEscapeKeyOrAPadsPressCutsABootScreenShort)
 {
+    // A stick's move as the pad's device hands it over: the value stored, the change carried.
+    auto stick = [&](float value)
+    {
+        float const before = app.joypad1->GetAxisValue(NOX_JOYPAD_LEFT_X);
+        app.joypad1->SetAxisValue(NOX_JOYPAD_LEFT_X, value);
+        return std::make_unique<NoxJoypadAxisEvent>(NOX_EVENT_JOYPAD_AXIS_MOVED, app.joypad1,
+                                                    NOX_JOYPAD_LEFT_X, value - before);
+    };
     struct
     {
         char const* what;
         std::function<std::unique_ptr<NoxInputEvent>()> make;
         bool movesOn;
     } const cases[] = {
-        {"left button", [&] { return std::make_unique<NoxMouseButtonEvent>(NOX_EVENT_MOUSE_BUTTON_DOWN, app.mouse, NOX_MOUSE_LEFT); }, true},
-        {"right button", [&] { return std::make_unique<NoxMouseButtonEvent>(NOX_EVENT_MOUSE_BUTTON_DOWN, app.mouse, NOX_MOUSE_RIGHT); }, true},
-        {"escape", [&] { return std::make_unique<NoxKeyboardEvent>(NOX_EVENT_KEY_DOWN, app.keyboard, NOX_KEY_ESCAPE, ""); }, true},
-        {"button release", [&] { return std::make_unique<NoxMouseButtonEvent>(NOX_EVENT_MOUSE_BUTTON_UP, app.mouse, NOX_MOUSE_LEFT); }, false},
-        {"escape release", [&] { return std::make_unique<NoxKeyboardEvent>(NOX_EVENT_KEY_UP, app.keyboard, NOX_KEY_ESCAPE, ""); }, false},
-        {"other key", [&] { return std::make_unique<NoxKeyboardEvent>(NOX_EVENT_KEY_DOWN, app.keyboard, NOX_KEY_RETURN, ""); }, false},
-        {"mouse move", [&] { return std::make_unique<NoxInputEvent>(NOX_EVENT_MOUSE_MOVED, app.mouse); }, false},
+        {"left button",
+         [&] {
+             return std::make_unique<NoxMouseButtonEvent>(NOX_EVENT_MOUSE_BUTTON_DOWN, app.mouse,
+                                                          NOX_MOUSE_LEFT);
+         },
+         true},
+        {"right button",
+         [&] {
+             return std::make_unique<NoxMouseButtonEvent>(NOX_EVENT_MOUSE_BUTTON_DOWN, app.mouse,
+                                                          NOX_MOUSE_RIGHT);
+         },
+         true},
+        {"escape",
+         [&]
+         { return std::make_unique<NoxKeyboardEvent>(NOX_EVENT_KEY_DOWN, app.keyboard, NOX_KEY_ESCAPE, ""); },
+         true},
+        {"button release",
+         [&] {
+             return std::make_unique<NoxMouseButtonEvent>(NOX_EVENT_MOUSE_BUTTON_UP, app.mouse,
+                                                          NOX_MOUSE_LEFT);
+         },
+         false},
+        {"escape release",
+         [&]
+         { return std::make_unique<NoxKeyboardEvent>(NOX_EVENT_KEY_UP, app.keyboard, NOX_KEY_ESCAPE, ""); },
+         false},
+        {"other key",
+         [&]
+         { return std::make_unique<NoxKeyboardEvent>(NOX_EVENT_KEY_DOWN, app.keyboard, NOX_KEY_RETURN, ""); },
+         false},
+        {"mouse move", [&] { return std::make_unique<NoxInputEvent>(NOX_EVENT_MOUSE_MOVED, app.mouse); },
+         false},
         {"wheel", [&] { return std::make_unique<NoxInputEvent>(NOX_EVENT_MOUSE_WHEEL, app.mouse); }, false},
-        {"joypad button", [&] { return std::make_unique<NoxJoypadButtonEvent>(NOX_EVENT_JOYPAD_BUTTON_DOWN, app.joypad1, NoxJoypadButton(0)); }, false},
+        {"joypad button",
+         [&]
+         {
+             return std::make_unique<NoxJoypadButtonEvent>(NOX_EVENT_JOYPAD_BUTTON_DOWN, app.joypad1,
+                                                           NoxJoypadButton(0));
+         },
+         true},
+        {"joypad button release",
+         [&]
+         {
+             return std::make_unique<NoxJoypadButtonEvent>(NOX_EVENT_JOYPAD_BUTTON_UP, app.joypad1,
+                                                           NoxJoypadButton(0));
+         },
+         false},
+        {"hat pushed",
+         [&] {
+             return std::make_unique<NoxJoypadHatEvent>(NOX_EVENT_JOYPAD_HAT_MOVED, app.joypad1,
+                                                        NOX_HAT_DOWN);
+         },
+         true},
+        {"hat back at its centre",
+         [&] {
+             return std::make_unique<NoxJoypadHatEvent>(NOX_EVENT_JOYPAD_HAT_MOVED, app.joypad1,
+                                                        NOX_HAT_CENTERED);
+         },
+         false},
+        {"stick's drift", [&] { return stick(0.3f); }, false},
+        {"stick past half-way", [&] { return stick(0.7f); }, true},
+        {"stick on its way back", [&] { return stick(0.2f); }, false},
     };
     for (auto const& c : cases)
     {

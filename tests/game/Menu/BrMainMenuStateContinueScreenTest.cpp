@@ -142,8 +142,8 @@ static BrMainMenuStateContinueScreen* ShowContinueWithKeys(BrMenuScreenTestAppli
 }
 
 // Yes stands on the left, No on the right: a direction lights the answer on its side, from the first
-// press on, and goes no further than the last one; a confirm answers the lit one, and with nothing lit
-// answers nothing.
+// press on, and goes no further than the last one; a confirm answers the lit one, and Return with nothing
+// lit the default, yes.
 TEST_F(BrEndOfGameScreens, TheContinueAnswersAreLitByTheDirectionOnTheirSide)
 {
     enum Answer
@@ -161,7 +161,7 @@ TEST_F(BrEndOfGameScreens, TheContinueAnswersAreLitByTheDirectionOnTheirSide)
         char const* lit;
         Answer answer;
     } const cases[] = {
-        {"nothing", {}, "", NONE},
+        {"nothing: Return gives the default, as on the menus", {}, "", YES},
         {"left", {NOX_KEY_LEFT}, "Yes", YES},
         {"right", {NOX_KEY_RIGHT}, "No", NO},
         {"right, left", {NOX_KEY_RIGHT, NOX_KEY_LEFT}, "Yes", YES},
@@ -201,8 +201,9 @@ TEST_F(BrEndOfGameScreens, TheContinueAnswersAreLitByTheDirectionOnTheirSide)
 }
 
 // A player still walking on and hitting as his last hero falls: his keys in the question's first moments
-// answer nothing (they answered no, and the game was over), nor does his jump tapped on after it with
-// nothing lit; once it has stood a while, a direction lights an answer and a confirm gives it.
+// answer nothing (they answered no, and the game was over), nor do his jump, hit or use, or Escape, tapped
+// on after it with nothing lit; once it has stood a while, a direction lights an answer and a confirm gives
+// it.
 TEST_F(BrEndOfGameScreens, KeysFromTheFightThatEndedTheGameDoNotAnswerTheContinue)
 {
     BrMenuScreenTestApplication fresh;
@@ -225,10 +226,41 @@ TEST_F(BrEndOfGameScreens, KeysFromTheFightThatEndedTheGameDoNotAnswerTheContinu
     }
     EXPECT_EQ(screen->GetFocusedAnswer(), nullptr);
     EXPECT_EQ(fresh.menu->GetPendingScreen(), nullptr) << "a jump with nothing lit answered";
+    for (NoxKey key : {NOX_KEY_K, NOX_KEY_L, NOX_KEY_ESCAPE})
+        press(key);
+    EXPECT_EQ(fresh.menu->GetPendingScreen(), nullptr) << "a key of the fight answered";
     press(NOX_KEY_A);
     EXPECT_EQ(screen->GetFocusedAnswer(), screen->GetYesButton());
     press(NOX_KEY_J);
     EXPECT_NE(dynamic_cast<BrMainMenuStateLoadingScreen*>(fresh.menu->GetPendingScreen()), nullptr);
+}
+
+// Under its answers the continue names player 1's keys that light and give them; a story's game over names
+// the keys that leave it once it stands.
+TEST_F(BrEndOfGameScreens, TheContinueAndTheGameOverNameTheirKeys)
+{
+    BrMenuScreenTestApplication fresh;
+    fresh.SetLanguage(LANGUAGE_ENGLISH, {{"LOC01563", "Yes: %s / No: %s / Answer: %s or %s"},
+                                         {"LOC01626", "Return"},
+                                         {"LOC40017", "Press a key"}});
+    auto* screen = ShowContinueWithKeys(fresh);
+    ASSERT_NE(screen->GetKeysLabel(), nullptr);
+    EXPECT_EQ(screen->GetKeysLabel()->GetText().ToUTF8(), "Yes: A / No: D / Answer: J or Return");
+    EXPECT_TRUE(screen->GetKeysLabel()->GetRender());
+    EXPECT_TRUE(BrMenuScreenParts::IsOnHud(*screen, screen->GetKeysLabel()));
+    EXPECT_LT(screen->GetKeysLabel()->GetPosition().GetY(), screen->GetYesButton()->GetPosition().GetY());
+
+    AddKeptAnimations(fresh, {"HUD_GameOver"});
+    auto* over = new BrMainMenuStateGameOverScreen(fresh.menu, NoxUnicode("Game Over"), false);
+    fresh.menu->ChangeScreen(over, 1000.0f);
+    fresh.FinishFade();
+    fresh.MenuFrame();
+    fresh.FinishFade();
+    fresh.MenuFrame();
+    ASSERT_EQ(fresh.menu->GetCurrentScreen(), over);
+    ASSERT_NE(over->GetLeaveHint(), nullptr);
+    EXPECT_TRUE(over->GetLeaveHint()->GetRender());
+    EXPECT_EQ(over->GetLeaveHint()->GetText(), "Press a key");
 }
 
 TEST_F(BrEndOfGameScreens, TheContinueScreenShowsItsObjectsOnceAndTakesThemAwayOnExit)
@@ -504,10 +536,13 @@ TEST_F(BrEndOfGameScreens, EveryScreenTakesTheSamePressesFromAKeyboardAPadAndAMo
                 NoxJoypadAxisEvent(NOX_EVENT_JOYPAD_AXIS_MOVED, on.joypad1, NOX_JOYPAD_LEFT_X, to - from));
         };
     };
-    auto hat = [](NoxJoypadHatPosition at) -> Send
+    auto hat = [](NoxJoypadHatPosition from, NoxJoypadHatPosition at) -> Send
     {
-        return [at](BrMenuScreenTestApplication& on)
-        { on.menu->ProcessInputEvent(NoxJoypadHatEvent(NOX_EVENT_JOYPAD_HAT_MOVED, on.joypad1, at)); };
+        return [from, at](BrMenuScreenTestApplication& on)
+        {
+            on.joypad1->SetHatPosition(from);
+            on.menu->ProcessInputEvent(NoxJoypadHatEvent(NOX_EVENT_JOYPAD_HAT_MOVED, on.joypad1, at));
+        };
     };
     auto button = [](NoxInputEventType type) -> Send
     {
@@ -529,9 +564,11 @@ TEST_F(BrEndOfGameScreens, EveryScreenTakesTheSamePressesFromAKeyboardAPadAndAMo
         {"key up", key(NOX_EVENT_KEY_UP), false},
         {"pad button down", button(NOX_EVENT_JOYPAD_BUTTON_DOWN), true},
         {"pad button up", button(NOX_EVENT_JOYPAD_BUTTON_UP), false},
-        {"hat pushed up", hat(NOX_HAT_UP), true},
-        {"hat pushed left and up", hat(NOX_HAT_LEFT_UP), true},
-        {"hat back at its centre", hat(NOX_HAT_CENTERED), false},
+        {"hat pushed up", hat(NOX_HAT_CENTERED, NOX_HAT_UP), true},
+        {"hat pushed left and up", hat(NOX_HAT_CENTERED, NOX_HAT_LEFT_UP), true},
+        {"hat pushed on from up to left and up", hat(NOX_HAT_UP, NOX_HAT_LEFT_UP), true},
+        {"hat back from left and up to up", hat(NOX_HAT_LEFT_UP, NOX_HAT_UP), false},
+        {"hat back at its centre", hat(NOX_HAT_UP, NOX_HAT_CENTERED), false},
         {"stick pushed right", stick(0.0f, 0.8f), true},
         {"stick pushed left", stick(0.1f, -0.6f), true},
         {"stick drifting", stick(0.0f, 0.3f), false},

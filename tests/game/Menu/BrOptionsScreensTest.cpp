@@ -451,16 +451,26 @@ TEST_F(BrOptionsScreens, WithNoProfileTheKeysStartOnCreate)
     EXPECT_FALSE(screen->GetFocus().IsFocused(screen->GetCreateButton()));
 }
 
+// A press binds, as NoxInputPress has it: a key but Escape, a pad's button (not for a direction), a hat
+// pushed to a side, a stick pushed across half-way (only for a direction, its own side of that stick). A
+// stick's drift, its way back and a hat going back to its centre keep the capture waiting.
 TEST_F(BrOptionsScreens, TheCaptureBindsEachActionFromEachKindOfInputAsTheRuleSays)
 {
     using Controls = BrMainMenuStateControlsScreen;
+    // A stick's or the hat's move as the pad's device hands it over, from where it stood.
+    auto stick = [&](NoxJoypadAxis axis, float from, float to)
+    {
+        app.joypad1->SetAxisValue(axis, to);
+        return NoxJoypadAxisEvent(NOX_EVENT_JOYPAD_AXIS_MOVED, app.joypad1, axis, to - from);
+    };
+    auto hat = [&](NoxJoypadHatPosition from, NoxJoypadHatPosition to)
+    {
+        app.joypad1->SetHatPosition(from);
+        return NoxJoypadHatEvent(NOX_EVENT_JOYPAD_HAT_MOVED, app.joypad1, to);
+    };
     NoxKeyboardEvent const key(NOX_EVENT_KEY_DOWN, app.keyboard, NOX_KEY_Q, "q");
     NoxKeyboardEvent const escape(NOX_EVENT_KEY_DOWN, app.keyboard, NOX_KEY_ESCAPE, "");
     NoxJoypadButtonEvent const button(NOX_EVENT_JOYPAD_BUTTON_DOWN, app.joypad1, NOX_JOYPAD_Y);
-    NoxJoypadAxisEvent const leftStick(NOX_EVENT_JOYPAD_AXIS_MOVED, app.joypad1, NOX_JOYPAD_LEFT_X, -0.7f);
-    NoxJoypadAxisEvent const rightStick(NOX_EVENT_JOYPAD_AXIS_MOVED, app.joypad1, NOX_JOYPAD_RIGHT_Y, 0.3f);
-    NoxJoypadAxisEvent const still(NOX_EVENT_JOYPAD_AXIS_MOVED, app.joypad1, NOX_JOYPAD_LEFT_X, 0.0f);
-    NoxJoypadHatEvent const hat(NOX_EVENT_JOYPAD_HAT_MOVED, app.joypad1, NOX_HAT_LEFT_UP);
     // Left stick: up axis 1 +, down axis 1 -, left axis 0 -, right axis 0 +; the other stick: 2 -, 2 +, 3 -,
     // 3 +.
     unsigned int const leftAxis[4] = {1, 1, 0, 0};
@@ -487,19 +497,31 @@ TEST_F(BrOptionsScreens, TheCaptureBindsEachActionFromEachKindOfInputAsTheRuleSa
         check(key, true, NOX_EVENT_KEY_DOWN, NOX_KEY_Q, 1.0f, false, "key");
         check(escape, false, NOX_EVENT_KEY_DOWN, 0, 0.0f, false, "escape");
         check(button, !direction, NOX_EVENT_JOYPAD_BUTTON_DOWN, NOX_JOYPAD_Y, 1.0f, false, "pad button");
-        check(hat, true, NOX_EVENT_JOYPAD_HAT_MOVED, NOX_HAT_LEFT_UP, 1.0f, false, "hat");
-        check(still, false, NOX_EVENT_JOYPAD_AXIS_MOVED, 0, 0.0f, true, "axis at rest");
+        check(hat(NOX_HAT_CENTERED, NOX_HAT_LEFT_UP), true, NOX_EVENT_JOYPAD_HAT_MOVED, NOX_HAT_LEFT_UP, 1.0f,
+              false, "hat pushed");
+        check(hat(NOX_HAT_LEFT_UP, NOX_HAT_CENTERED), false, NOX_EVENT_JOYPAD_HAT_MOVED, 0, 0.0f, true,
+              "hat back at its centre");
+        check(hat(NOX_HAT_LEFT_UP, NOX_HAT_LEFT), false, NOX_EVENT_JOYPAD_HAT_MOVED, 0, 0.0f, true,
+              "hat back towards its centre");
+        check(stick(NOX_JOYPAD_LEFT_X, 0.0f, 0.0f), false, NOX_EVENT_JOYPAD_AXIS_MOVED, 0, 0.0f, true,
+              "axis at rest");
+        check(stick(NOX_JOYPAD_RIGHT_Y, 0.0f, 0.3f), false, NOX_EVENT_JOYPAD_AXIS_MOVED, 0, 0.0f, true,
+              "stick's drift");
+        check(stick(NOX_JOYPAD_LEFT_X, -0.9f, -0.3f), false, NOX_EVENT_JOYPAD_AXIS_MOVED, 0, 0.0f, true,
+              "stick on its way back");
         if (direction)
         {
-            check(leftStick, true, NOX_EVENT_JOYPAD_AXIS_MOVED, leftAxis[a], leftValue[a], false,
-                  "left stick");
-            check(rightStick, true, NOX_EVENT_JOYPAD_AXIS_MOVED, otherAxis[a], otherValue[a], false,
-                  "other stick");
+            check(stick(NOX_JOYPAD_LEFT_X, 0.0f, -0.7f), true, NOX_EVENT_JOYPAD_AXIS_MOVED, leftAxis[a],
+                  leftValue[a], false, "left stick");
+            check(stick(NOX_JOYPAD_RIGHT_Y, 0.3f, 0.6f), true, NOX_EVENT_JOYPAD_AXIS_MOVED, otherAxis[a],
+                  otherValue[a], false, "other stick");
         }
         else
         {
-            check(leftStick, false, NOX_EVENT_JOYPAD_AXIS_MOVED, 0, 0.0f, true, "left stick");
-            check(rightStick, false, NOX_EVENT_JOYPAD_AXIS_MOVED, 0, 0.0f, true, "other stick");
+            check(stick(NOX_JOYPAD_LEFT_X, 0.0f, -0.7f), false, NOX_EVENT_JOYPAD_AXIS_MOVED, 0, 0.0f, true,
+                  "left stick");
+            check(stick(NOX_JOYPAD_RIGHT_Y, 0.3f, 0.6f), false, NOX_EVENT_JOYPAD_AXIS_MOVED, 0, 0.0f, true,
+                  "other stick");
         }
     }
 }

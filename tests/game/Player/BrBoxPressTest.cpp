@@ -1,9 +1,13 @@
 #include "../Hud/BrHudTestApplication.h"
 #include "../PowerUp/BrItemTestWorld.h"
+#include "BrCharacterStateIdle.h"
+#include "BrControlMap.h"
 #include "BrHud.h"
 #include "BrHudDialog.h"
+#include "BrProfile.h"
 #include "NoxInputListner.h"
 #include "NoxInputManager.h"
+#include "NoxJoypadAxisEvent.h"
 #include "NoxKeyboardEvent.h"
 
 #include <gtest/gtest.h>
@@ -108,4 +112,113 @@ TEST_F(BrBoxPress, APressThatAnswersABoxIsNotAlsoAMoveInTheStreet)
     PressUse();
     world.Step(0.1f);
     EXPECT_TRUE(PicksUp()) << "no box: the press is the hero's";
+}
+
+// While the box is on screen its key is its own, the box hiding included (it looks as when it holds its
+// line): a press on a hiding box does not pick up the club. A use key pressed for the box and held on once
+// the box is gone stays the box's until let go: it is not held for play; the next press is the hero's.
+TEST_F(BrBoxPress, TheBoxsKeyStaysItsOwnWhileTheBoxShowsAndUntilLetGo)
+{
+    BrHudDialog* dialog = world.app.GetHud()->GetHudDialog();
+    dialog->SetDialog(1, "TV", "Hi");
+    PressUse(); // shows the line whole
+    PressUse(); // cuts its hold: the box hides
+    ASSERT_GT(dialog->GetHideTime(), 0.0f);
+    ASSERT_TRUE(dialog->GetRender());
+    PressUse();
+    world.Step(0.1f);
+    EXPECT_FALSE(PicksUp()) << "a press on the hiding box";
+
+    dialog->SetDialog(1, "TV", "Hi again");
+    NoxInputManager* input = world.app.GetInputManager();
+    input->Capture();
+    world.app.keyboard->SetKeyState(NOX_KEY_L, true);
+    input->ProcessEvent(NoxKeyboardEvent(NOX_EVENT_KEY_DOWN, world.app.keyboard, NOX_KEY_L, ""));
+    dialog->Clear();
+    dialog->SetRender(false, true);
+    world.Step(0.1f);
+    world.Step(0.1f);
+    EXPECT_EQ(hero->TestControlMap(ACTION_USE), 0.0f) << "the box's key held on reads as held for play";
+    EXPECT_FALSE(PicksUp());
+    input->Capture();
+    world.app.keyboard->SetKeyState(NOX_KEY_L, false);
+    input->ProcessEvent(NoxKeyboardEvent(NOX_EVENT_KEY_UP, world.app.keyboard, NOX_KEY_L, ""));
+    PressUse();
+    world.Step(0.1f);
+    EXPECT_TRUE(PicksUp()) << "the next press, the box gone";
+}
+
+namespace
+{
+// A state that counts the input events it is handed.
+class BrCountingIdle : public BrCharacterStateIdle
+{
+public:
+    using BrCharacterStateIdle::BrCharacterStateIdle;
+    void ProcessInputEvent(NoxInputEvent const& event) override
+    {
+        ++handed;
+        BrCharacterStateIdle::ProcessInputEvent(event);
+    }
+    int handed = 0;
+};
+
+// The hero on pad 1 with a new profile's pad bindings (the left stick's sides, A, B, X, Start).
+void PlayOnThePad(BrItemTestWorld& world)
+{
+    BrControlMap* map = world.app.GetCurrentProfile()->GetControlMap(0);
+    map->SetInputDevice(DEVICE_JOYPAD1);
+    for (int a = 0; a < BR_ACTION_COUNT; ++a)
+    {
+        auto const action = static_cast<BrAction>(a);
+        BrControlMapInfo const binding = BrControlMap::DefaultBinding(DEVICE_JOYPAD1, 0, action);
+        map->SetControlMapInfo(action, binding.m_EventType, binding.m_CustomData, binding.m_ValidValue);
+    }
+}
+
+// The left stick across to `to` as the pad's device hands it over.
+void MoveStick(BrItemTestWorld& world, BrPlayer* hero, float to)
+{
+    float const from = world.app.joypad1->GetAxisValue(NOX_JOYPAD_LEFT_X);
+    world.app.joypad1->SetAxisValue(NOX_JOYPAD_LEFT_X, to);
+    hero->ProcessInputEvent(
+        NoxJoypadAxisEvent(NOX_EVENT_JOYPAD_AXIS_MOVED, world.app.joypad1, NOX_JOYPAD_LEFT_X, to - from));
+}
+} // namespace
+
+// Paused, nothing of the pad reaches the hero's state, a stick's move that is no press included.
+TEST_F(BrBoxPress, WhilePausedNoStickMoveReachesTheHero)
+{
+    PlayOnThePad(world);
+    auto* idle = new BrCountingIdle(hero);
+    world.Enter(hero, idle);
+    ASSERT_EQ(BrStateTestWorld::StateOf<BrCountingIdle>(hero), idle);
+    world.app.SetPaused(true);
+    for (float to : {0.3f, 0.6f, 1.0f, 0.4f, 0.0f})
+        MoveStick(world, hero, to);
+    EXPECT_EQ(idle->handed, 0);
+    world.app.SetPaused(false);
+    MoveStick(world, hero, 0.3f);
+    EXPECT_EQ(idle->handed, 1) << "in play the state hears the stick";
+}
+
+// The run's double tap on a stick counts pushes across half-way, as every press does: two half pushes in
+// the window start a run; a push that never reaches half-way is no tap.
+TEST_F(BrBoxPress, TheRunTapTakesAStickPushedPastHalfWay)
+{
+    PlayOnThePad(world);
+    double now = 10.0;
+    BrPlayer::SetClock([&now] { return now; });
+    hero->SetDirection(NoxVector3D(1.0f, 0.0f, 0.0f));
+    for (float to : {0.6f, 0.0f})
+        MoveStick(world, hero, to);
+    now += 0.1;
+    for (float to : {0.4f, 0.0f})
+        MoveStick(world, hero, to);
+    EXPECT_FALSE(hero->GetRunTime() > 0.0f) << "a push short of half-way tapped";
+    now += 0.1;
+    for (float to : {0.6f, 0.0f})
+        MoveStick(world, hero, to);
+    EXPECT_GT(hero->GetRunTime(), 0.0f) << "two half pushes in the window";
+    BrPlayer::SetClock(nullptr);
 }

@@ -166,10 +166,11 @@ protected:
 } // namespace
 
 // One press of use, as a player gives it, by where his feet stand and when it comes. The burger is taken
-// when the hero's ground meets its own (its ground is the foot of its picture, 70 units along the street and
-// 24 deep; the hero's feet 60 by 15), so within 19 units of it in depth and 64 along the street, and when
-// his body is free to stoop: standing or walking. A press while a blow or a jump plays, or at the frame at
-// which his next state is already asked for, does nothing; the next press takes it.
+// when the hero's ground meets its own or its picture as drawn (its ground is the foot of its picture, 70
+// units along the street and 24 deep; the picture 56 wide, standing 56 high on the ground's middle; the
+// hero's feet 60 by 15), so within 19 units in front of it, 63 behind (on its picture) and 64 along the
+// street, and when his body is free to stoop: standing or walking. A press while a blow or a jump plays, or
+// at the frame at which his next state is already asked for, does nothing; the next press takes it.
 TEST_F(BrPickUpWindowTest, OnePressOfUseTakesTheItemHisFeetStandOnWhenHeStandsOrWalks)
 {
     StartInTheStreet();
@@ -190,7 +191,9 @@ TEST_F(BrPickUpWindowTest, OnePressOfUseTakesTheItemHisFeetStandOnWhenHeStandsOr
         {"15 in front", 0, -15, Timing::Standing, "standing", true},
         {"19 behind", 0, 19, Timing::Standing, "standing", true},
         {"19 in front", 0, -19, Timing::Standing, "standing", true},
-        {"21 behind", 0, 21, Timing::Standing, "standing", false},
+        {"21 behind, on its picture", 0, 21, Timing::Standing, "standing", true},
+        {"63 behind, on its picture's top", 0, 63, Timing::Standing, "standing", true},
+        {"65 behind", 0, 65, Timing::Standing, "standing", false},
         {"21 in front", 0, -21, Timing::Standing, "standing", false},
         {"64 beside", 64, 0, Timing::Standing, "standing", true},
         {"66 beside", 66, 0, Timing::Standing, "standing", false},
@@ -218,7 +221,7 @@ TEST_F(BrPickUpWindowTest, OnePressOfUseTakesTheItemHisFeetStandOnWhenHeStandsOr
         Wait(60, [this] { return Stands(); });
         PressUse();
         Wait(40);
-        bool const reaches = std::fabs(c.dy) < 19.5f && std::fabs(c.dx) < 65.0f;
+        bool const reaches = c.dy > -19.5f && c.dy < 63.5f && std::fabs(c.dx) < 65.0f;
         EXPECT_EQ(!burger->GetRender(), reaches) << "a second press";
     }
 }

@@ -1,5 +1,6 @@
 #include "BrAchievementBool.h"
 #include "BrAchievementType.h"
+#include "BrControlMap.h"
 #include "BrDialogLineRecorder.h"
 #include "BrDoze.h"
 #include "BrDozeDesc.h"
@@ -9,6 +10,7 @@
 #include "BrScriptTrigger0101Doze.h"
 #include "BrScriptTrigger0101End.h"
 #include "NoxButton.h"
+#include "NoxJoypad.h"
 
 #include <gtest/gtest.h>
 
@@ -342,3 +344,34 @@ TEST(BrMentorSceneSkipTest, TheEndIsPlacedAtOnceWithoutAMeeting)
     }
 }
 } // namespace
+
+// On a pad, the question counts the hero's stick as held past half-way, as every press does: its drift
+// marks nothing; pushed on, it marks the answer on its side, which the pad's jump (A) gives.
+TEST_F(BrMentorSceneScriptTest, APadsStickMarksAnAnswerOnlyPastHalfWay)
+{
+    Start(GAME_MODE_STORY);
+    BrControlMap* map = profile->GetControlMap(0);
+    map->SetInputDevice(DEVICE_JOYPAD1);
+    for (int a = 0; a < BR_ACTION_COUNT; ++a)
+    {
+        auto const action = static_cast<BrAction>(a);
+        BrControlMapInfo const binding = BrControlMap::DefaultBinding(DEVICE_JOYPAD1, 0, action);
+        map->SetControlMapInfo(action, binding.m_EventType, binding.m_CustomData, binding.m_ValidValue);
+    }
+    Frames(1);
+    ClearTheStreet();
+    ASSERT_TRUE(RunUntilAsked()) << game.Timeline();
+    Stand();
+    NoxJoypad* pad = game.app.joypad1;
+    pad->SetAxisValue(NOX_JOYPAD_LEFT_X, -0.3f);
+    Frames(3);
+    EXPECT_EQ(script->GetPanel().GetMark(), -1) << "the stick's drift marked an answer";
+    pad->SetAxisValue(NOX_JOYPAD_LEFT_X, -0.6f);
+    Frames(1);
+    EXPECT_EQ(script->GetPanel().GetMark(), 1) << "the stick past half-way to the left";
+    pad->SetAxisValue(NOX_JOYPAD_LEFT_X, 0.0f);
+    Frames(1);
+    pad->SetButtonState(NOX_JOYPAD_A, true);
+    Frames(1);
+    EXPECT_EQ(script->GetPlayerChoice(), BrScriptTrigger0101Doze::ANSWER_YES);
+}

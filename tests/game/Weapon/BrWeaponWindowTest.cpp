@@ -3,6 +3,8 @@
 #include "BrApplication.h"
 #include "BrCollisionZone.h"
 #include "BrEnemy.h"
+#include "BrHud.h"
+#include "BrHudDialog.h"
 #include "BrObstacle.h"
 #include "BrPlayer.h"
 #include "BrScene.h"
@@ -55,6 +57,9 @@ TEST_F(BrWeaponWindowTest, HeroPicksUpTheGolfClubLyingAtTheStartAndHitsWithIt)
     EXPECT_TRUE(club->GetRender());
     Shot("weapon-1-club-at-the-start");
 
+    // The opening's last line takes the use key until its box has gone.
+    BrHudDialog const* box = app.GetHud()->GetHudDialog();
+    ASSERT_TRUE(RunUntil([box] { return !box->GetRender() || !box->HasLines(); }, 300, 1.0 / 60.0, false));
     Tap(SDLK_l);
     RunFrames(60);
     ASSERT_EQ(hero->GetWeaponID(), club->GetID());

@@ -61,9 +61,10 @@ public:
     // The mark on an answer (1 Yes, 0 No, -1 none).
     void Mark(int answer);
     int GetMark() const { return m_Mark; }
-    // The hero's keys this frame of dt seconds: the answer they give (1 Yes, 0 No), or -1. Nothing counts
-    // until the panel has stood KEYS_WAIT; then his left or right marks an answer, and a press of his jump,
-    // hit or use with no direction down gives the mark. A key down before then counts only once let go.
+    // The hero's keys this frame of dt seconds, down as BrPlayer::IsActionDown reads them: the answer they
+    // give (1 Yes, 0 No), or -1. Nothing counts until the panel has stood KEYS_WAIT; then his left or right
+    // marks an answer, and a press of his jump, hit or use with no direction down gives the mark. A key down
+    // before then counts only once let go.
     int ReadKeys(BrPlayer const& hero, float dt);
 
     NoxGameAsset* GetBox() const;

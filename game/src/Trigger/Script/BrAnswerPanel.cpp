@@ -196,7 +196,7 @@ int BrAnswerPanel::ReadKeys(BrPlayer const& hero, float dt)
         return -1;
     unsigned int down = 0;
     for (unsigned int i = 0; i < KEY_COUNT; ++i)
-        if (hero.TestHeldAction(kAnswerKeys[i]) != 0.0f)
+        if (hero.IsActionDown(kAnswerKeys[i]))
             down |= 1u << i;
     bool const standing = m_ShownTime < KEYS_WAIT;
     m_ShownTime += dt;
