@@ -10,20 +10,22 @@
 // tab and a record file that --record wrote right after the file was made (each file's name, size and a hash
 // of its bytes), and by a tab and what the file is made from (the sources under data/ and the generator,
 // given to a person who changed the file by hand): a file that no longer holds what was made (edited by hand
-// where it was made), found from the bytes as they are packed, is refused and the archive packed before stays;
-// so is a record that cannot be read or does not give the file's size and hash. A listed file of a hidden
-// name (starting with '.') is refused. Otherwise every regular file of each media folder, in name order,
-// becomes an entry named by its bare name; hidden names and the archive itself are left out. Two files of one
-// name, or of names that differ only in case (one name to the game's lookups), are refused, each named, and
-// nothing is packed; so is an empty file (an entry of 0 bytes would be read as no entry, and a copy on disk
-// read in its place). With no file to pack, nothing is written and the archive there stays as it was. The
-// archive is written as "MyBigFile.vbf" in the output folder (the working folder by default),
-// through a temporary file, with the record of what each entry holds and of the copies beside it that hold
-// the same (NoxArchiveRecord). It prints one line, the files and bytes packed;
+// where it was made), found from the bytes as they are packed, is refused and the archive packed before
+// stays; so is a record that cannot be read or does not give the file's size and hash. A listed file of a
+// hidden name (starting with '.') is refused. Otherwise every regular file of each media folder, in name
+// order, becomes an entry named by its bare name; hidden names and the archive itself are left out. Two files
+// of one name, or of names that differ only in case (one name to the game's lookups), are refused, each
+// named, and nothing is packed; so is an empty file (an entry of 0 bytes would be read as no entry, and a
+// copy on disk read in its place) and one that cannot be read, named by its path. A link to nothing in a
+// media folder is told on standard error and not packed. With no file to pack, nothing is written and the
+// archive there stays as it was. The archive is written as "MyBigFile.vbf" in the output folder (the working
+// folder by default), through a temporary file, with the record of what each entry holds and of the copies
+// beside it that hold the same (NoxArchiveRecord). It prints one line, the files and bytes packed;
 // --verbose lists every file as well.
 
 #include "NoxBigFile.h"
 #include "NoxException.h"
+#include "NoxFileException.h"
 #include "NoxFileFingerprint.h"
 #include "NoxFileListing.h"
 #include "NoxFileManager.h"
@@ -150,8 +152,31 @@ std::string EmptyRefusal(std::filesystem::path const& file, std::string const& s
     std::error_code error;
     if (std::filesystem::file_size(file, error) != 0 || error)
         return std::string();
-    return "\"" + shown + "\" is empty: an archive entry of 0 bytes is read as no entry (a copy of its name " +
+    return "\"" + shown +
+           "\" is empty: an archive entry of 0 bytes is read as no entry (a copy of its name " +
            "on disk would be read instead), so an empty file is not packed";
+}
+
+// Why a file cannot be packed, naming it by its path: it cannot be read (and would stop the packing later,
+// named by its bare name); empty when it can.
+std::string UnreadableRefusal(std::filesystem::path const& file, std::string const& shown)
+{
+    std::string const why = NoxFileListing::WhyUnreadable(file.string());
+    return why.empty() ? why : "\"" + shown + "\" cannot be read: it is " + why;
+}
+
+// Tells the links of the folder that lead to no file, which are not packed (the folder's files are its
+// regular files, and such a link is none).
+void TellLinksToNothing(std::filesystem::path const& folder)
+{
+    for (std::string const& name : NoxFileListing::ListLinksToNothing(folder.string()))
+    {
+        if (name[0] == '.')
+            continue; // hidden names are never packed
+        std::filesystem::path const link = folder / name;
+        std::fprintf(stderr, "GenerateBigFile: \"%s\" is not packed: it is %s\n", link.string().c_str(),
+                     NoxFileListing::WhyUnreadable(link.string()).c_str());
+    }
 }
 
 // Stops the packing when there is nothing to pack, rather than replace the archive with an empty one.
@@ -236,7 +261,9 @@ public:
                                   "archive does not hold");
                 continue;
             }
-            why = EmptyRefusal(file, path);
+            why = UnreadableRefusal(file, path);
+            if (why.empty())
+                why = EmptyRefusal(file, path);
             if (!why.empty() || !names.Take(name, path, why))
             {
                 refused.push_back(why);
@@ -267,7 +294,8 @@ public:
         if (found == m_Made.end() || packed == found->second.print)
             return;
         Made const& made = found->second;
-        throw NoxException("The file \"" + made.path + "\" no longer holds what the build made (it was changed " +
+        throw NoxException("The file \"" + made.path +
+                               "\" no longer holds what the build made (it was changed " +
                                "there): the archive holds what the sources make. " +
                                (made.from.empty() ? std::string("A change goes into its sources under data/")
                                                   : "It is made " + made.from + ": a change goes there") +
@@ -301,8 +329,8 @@ private:
     std::map<std::string, Made> m_Made; // by the name it is packed under
 };
 
-void Run(std::vector<std::filesystem::path> const& mediaFolders, std::filesystem::path const& output, bool verbose,
-         NoxBigFile::PackedCheck const& check = NoxBigFile::PackedCheck())
+void Run(std::vector<std::filesystem::path> const& mediaFolders, std::filesystem::path const& output,
+         bool verbose, NoxBigFile::PackedCheck const& check = NoxBigFile::PackedCheck())
 {
     NoxFileManager files;
     for (std::filesystem::path const& folder : mediaFolders)
@@ -333,6 +361,7 @@ void Run(std::vector<std::filesystem::path> const& mediaFolders, std::filesystem
     unsigned long long bytes = 0;
     for (std::filesystem::path const& folder : mediaFolders)
     {
+        TellLinksToNothing(folder);
         for (std::string const& name : NoxFileListing::ListFiles(folder.string()))
         {
             if (name.empty() || name[0] == '.' || SameNameIgnoringCase(name, s_ArchiveName))
@@ -345,7 +374,9 @@ void Run(std::vector<std::filesystem::path> const& mediaFolders, std::filesystem
                 message.resize(std::min<size_t>(message.size(), 255));
                 throw NoxException(message, __FILE__, __LINE__);
             }
-            std::string why = EmptyRefusal(folder / name, (folder / name).string());
+            std::string why = UnreadableRefusal(folder / name, (folder / name).string());
+            if (why.empty())
+                why = EmptyRefusal(folder / name, (folder / name).string());
             if (!why.empty() || !names.Take(name, (folder / name).string(), why))
             {
                 refused.push_back(why);
@@ -370,7 +401,23 @@ void Run(std::vector<std::filesystem::path> const& mediaFolders, std::filesystem
     }
 
     std::filesystem::current_path(output);
-    archive->Save(NoxUnicode(s_ArchiveName), NoxFile::SAVE_PLAIN);
+    try
+    {
+        archive->Save(NoxUnicode(s_ArchiveName), NoxFile::SAVE_PLAIN);
+    }
+    catch (NoxFileException const& e)
+    {
+        // The file layer names the archive as it was given, in the output folder: a person is told its path.
+        std::string why = e.GetMessage();
+        size_t const named = why.rfind(" (file \"");
+        if (named == std::string::npos || why.size() < named + 10 ||
+            why.compare(why.size() - 2, 2, "\")") != 0 ||
+            std::filesystem::path(why.substr(named + 8, why.size() - named - 10)).filename() != s_ArchiveName)
+            throw;
+        why.erase(named);
+        throw NoxFileException(why + " (file \"" + outputText + s_ArchiveName + "\")", e.GetFile(),
+                               e.GetLine());
+    }
     std::printf("Packed %u files (%llu bytes) into %s\n", archive->GetEntryCount(), bytes,
                 (outputText + s_ArchiveName).c_str());
 }
