@@ -18,10 +18,7 @@ namespace
 {
 constexpr int kEntries = 10000;
 
-std::string EntryName(int i)
-{
-    return "Folder/Sprite_" + std::to_string(i) + ".tga";
-}
+std::string EntryName(int i) { return "Folder/Sprite_" + std::to_string(i) + ".tga"; }
 
 void PutLE32(std::vector<char>& bytes, uint32_t value)
 {

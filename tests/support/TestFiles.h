@@ -75,8 +75,8 @@ inline std::vector<std::string> ListFolder(const std::filesystem::path& folder)
     return names;
 }
 
-// An archive (".vbf") holding the given entries back to back, as the archive writer lays it out.
-// An archive's bytes as laid out, the entries as given and no more.
+// An archive (".vbf") holding the given entries back to back, as the archive writer lays them out, and no
+// more.
 inline std::vector<unsigned char>
 MakeBareArchive(const std::vector<std::pair<std::string, std::string>>& entries)
 {
@@ -142,8 +142,7 @@ template <typename Exception, typename Call> std::string MessageOf(Call call)
 class ScopedWorkingFolder
 {
 public:
-    explicit ScopedWorkingFolder(const std::filesystem::path& folder)
-        : m_Previous(std::filesystem::current_path())
+    explicit ScopedWorkingFolder(const std::filesystem::path& folder) : m_Previous(std::filesystem::current_path())
     {
         std::filesystem::current_path(folder);
     }

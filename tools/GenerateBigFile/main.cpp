@@ -10,17 +10,18 @@
 // tab and a record file that --record wrote right after the file was made (each file's name, size and a hash
 // of its bytes), and by a tab and what the file is made from (the sources under data/ and the generator,
 // given to a person who changed the file by hand): a file that no longer holds what was made (edited by hand
-// where it was made), found from the bytes as they are packed, is refused and the archive packed before
-// stays; so is a record that cannot be read or does not give the file's size and hash. A listed file of a
-// hidden name (starting with '.') is refused. Otherwise every regular file of each media folder, in name
-// order, becomes an entry named by its bare name; hidden names and the archive itself are left out. Two files
-// of one name, or of names that differ only in case (one name to the game's lookups), are refused, each
-// named, and nothing is packed; so is an empty file (an entry of 0 bytes would be read as no entry, and a
-// copy on disk read in its place) and one that cannot be read, named by its path. A link to nothing in a
-// media folder is told on standard error and not packed. With no file to pack, nothing is written and the
-// archive there stays as it was. The archive is written as "MyBigFile.vbf" in the output folder (the working
-// folder by default), through a temporary file, with the record of what each entry holds and of the copies
-// beside it that hold the same (NoxArchiveRecord). It prints one line, the files and bytes packed;
+// where it was made), found from the bytes as they are packed, is refused and the archive packed before stays;
+// so is a record that cannot be read or does not give the file's size and hash. A listed file of a hidden
+// name (starting with '.') is refused. Otherwise every regular file of each media folder, in name order,
+// becomes an entry named by its bare name; hidden names and the archive itself are left out. Two files of one
+// name, or of names that differ only in case (one name to the game's lookups), are refused, each named, and
+// nothing is packed; so is an empty file (an entry of 0 bytes would be read as no entry, and a copy on disk
+// read in its place) and a file that cannot be read, named by its path. A link to nothing in a media folder
+// is told on standard error and not packed. With no file to pack, nothing is written and the archive there
+// stays as it was. The
+// archive is written as "MyBigFile.vbf" in the output folder (the working folder by default),
+// through a temporary file, with the record of what each entry holds and of the copies beside it that hold
+// the same (NoxArchiveRecord). It prints one line, the files and bytes packed;
 // --verbose lists every file as well.
 
 #include "NoxBigFile.h"
@@ -152,8 +153,7 @@ std::string EmptyRefusal(std::filesystem::path const& file, std::string const& s
     std::error_code error;
     if (std::filesystem::file_size(file, error) != 0 || error)
         return std::string();
-    return "\"" + shown +
-           "\" is empty: an archive entry of 0 bytes is read as no entry (a copy of its name " +
+    return "\"" + shown + "\" is empty: an archive entry of 0 bytes is read as no entry (a copy of its name " +
            "on disk would be read instead), so an empty file is not packed";
 }
 
@@ -294,8 +294,7 @@ public:
         if (found == m_Made.end() || packed == found->second.print)
             return;
         Made const& made = found->second;
-        throw NoxException("The file \"" + made.path +
-                               "\" no longer holds what the build made (it was changed " +
+        throw NoxException("The file \"" + made.path + "\" no longer holds what the build made (it was changed " +
                                "there): the archive holds what the sources make. " +
                                (made.from.empty() ? std::string("A change goes into its sources under data/")
                                                   : "It is made " + made.from + ": a change goes there") +
@@ -329,8 +328,8 @@ private:
     std::map<std::string, Made> m_Made; // by the name it is packed under
 };
 
-void Run(std::vector<std::filesystem::path> const& mediaFolders, std::filesystem::path const& output,
-         bool verbose, NoxBigFile::PackedCheck const& check = NoxBigFile::PackedCheck())
+void Run(std::vector<std::filesystem::path> const& mediaFolders, std::filesystem::path const& output, bool verbose,
+         NoxBigFile::PackedCheck const& check = NoxBigFile::PackedCheck())
 {
     NoxFileManager files;
     for (std::filesystem::path const& folder : mediaFolders)

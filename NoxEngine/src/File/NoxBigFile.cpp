@@ -129,8 +129,8 @@ void NoxBigFile::Create(NoxFileManager* manager, unsigned int id)
 const NoxBigFile::NoxBigFileInfo& NoxBigFile::GetEntry(unsigned int index) const
 {
     if (index >= m_Entries.size())
-        throw NoxArrayException("The index at which you are trying to access an element is out of bounds",
-                                __FILE__, __LINE__);
+        throw NoxArrayException("The index at which you are trying to access an element is out of bounds", __FILE__,
+                                __LINE__);
     return m_Entries[index];
 }
 
@@ -247,8 +247,8 @@ void NoxBigFile::ReadTable()
                 throw FileError("Error reading path from big file", __FILE__, __LINE__);
         }
         if (size > INT_MAX || offset + 8 + nameLength + size > length)
-            throw FileError("Error reading data from big file: an entry runs past the end of the archive",
-                            __FILE__, __LINE__);
+            throw FileError("Error reading data from big file: an entry runs past the end of the archive", __FILE__,
+                            __LINE__);
 
         if (IsRecordName(nameBuffer.data(), nameBuffer.size()))
         {
@@ -488,8 +488,7 @@ void NoxBigFile::AddFile(const NoxUnicode& name)
                  static_cast<uint64_t>(last.m_Size);
     }
     if (offset + 8 + name.Length() + size > kMaxArchiveSize)
-        throw FileError("The big file would grow beyond 4 GB with \"" + ToPathText(name) + "\"", __FILE__,
-                        __LINE__);
+        throw FileError("The big file would grow beyond 4 GB with \"" + ToPathText(name) + "\"", __FILE__, __LINE__);
     for (NoxBigFileInfo& entry : m_Entries)
         entry.m_RecordOffset += 4;
 
@@ -570,16 +569,15 @@ uint64_t NoxBigFile::WriteTable(std::vector<uint32_t>& offsets)
     return offset;
 }
 
-NoxBigFile::PackedSource NoxBigFile::WriteEntry(const NoxBigFileInfo& entry,
-                                                std::vector<unsigned char>& bytes)
+NoxBigFile::PackedSource NoxBigFile::WriteEntry(const NoxBigFileInfo& entry, std::vector<unsigned char>& bytes)
 {
     const unsigned int nameLength = entry.m_Name.Length();
     const size_t size = static_cast<size_t>(entry.m_Size);
     SourceFile source(m_pManager);
     source.OpenFromDisk(entry.m_Name);
     if (source.GetSize() < entry.m_Size)
-        throw NoxException("Failed to read a file while creating big file (file \"" +
-                               ToPathText(entry.m_Name) + "\")",
+        throw NoxException("Failed to read a file while creating big file (file \"" + ToPathText(entry.m_Name) +
+                               "\")",
                            __FILE__, __LINE__);
     struct stat before, after;
     const bool known = m_Recording && ::fstat(fileno(source.GetSystemFile()), &before) == 0;

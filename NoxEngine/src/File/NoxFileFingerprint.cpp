@@ -20,10 +20,7 @@ NoxFileFingerprint NoxFileFingerprint::Of(const void* bytes, size_t count)
     return print;
 }
 
-void NoxFileFingerprint::Maker::FreeState::operator()(XXH3_state_s* state) const
-{
-    XXH3_freeState(state);
-}
+void NoxFileFingerprint::Maker::FreeState::operator()(XXH3_state_s* state) const { XXH3_freeState(state); }
 
 NoxFileFingerprint::Maker::Maker() : m_State(XXH3_createState())
 {

@@ -142,8 +142,7 @@ TEST_F(NoxBigFileTest, EntryDataStaysOnDiskUntilAsked)
     // The archive changes under the table: the read notices the missing bytes.
     WriteBytes("Test.vbf", {1, 0, 0, 0, 8, 0, 0, 0, 3, 0, 0, 0, 5, 0, 0, 0, 'a', '.', 't', 'x', 't', 'a'});
     char buffer[4];
-    EXPECT_THAT(MessageOf<NoxFileException>([&] { archive->GetFileData("a.txt", buffer, 3); }),
-                HasSubstr("a.txt"));
+    EXPECT_THAT(MessageOf<NoxFileException>([&] { archive->GetFileData("a.txt", buffer, 3); }), HasSubstr("a.txt"));
     EXPECT_EQ(archive->GetSystemFile(), nullptr);
 }
 
@@ -352,8 +351,7 @@ TEST_F(NoxBigFileTest, ADamagedRecordIsRefusedNamingTheArchive)
 namespace
 {
 // The bytes of a packer's archive of those files, made beside it.
-std::vector<unsigned char> PackRecorded(NoxBigFile* archive,
-                                        const std::vector<std::pair<std::string, std::string>>& files)
+std::vector<unsigned char> PackRecorded(NoxBigFile* archive, const std::vector<std::pair<std::string, std::string>>& files)
 {
     archive->SetRecording(true);
     for (const auto& file : files)
@@ -366,8 +364,7 @@ std::vector<unsigned char> PackRecorded(NoxBigFile* archive,
 }
 
 // The bytes with the first run of `from` changed to `to` (as long), in place.
-std::vector<unsigned char> Replaced(std::vector<unsigned char> bytes, const std::string& from,
-                                    const std::string& to)
+std::vector<unsigned char> Replaced(std::vector<unsigned char> bytes, const std::string& from, const std::string& to)
 {
     const auto at = std::search(bytes.begin(), bytes.end(), from.begin(), from.end());
     EXPECT_NE(at, bytes.end()) << from;
@@ -384,9 +381,8 @@ TEST_F(NoxBigFileTest, AnEntryThatDiffersFromItsRecordIsRefusedWhenRead)
 {
     const std::vector<unsigned char> packed =
         PackRecorded(NewArchive(), {{"Obstacles.xml", "<HitPoints>10</HitPoints>"}, {"b.txt", "bee"}});
-    const std::string refusal =
-        "The archive \"Damaged.vbf\" is damaged: its entry \"Obstacles.xml\" does not "
-        "hold the bytes its record says were packed. Build again to pack a sound archive";
+    const std::string refusal = "The archive \"Damaged.vbf\" is damaged: its entry \"Obstacles.xml\" does not "
+                                "hold the bytes its record says were packed. Build again to pack a sound archive";
     for (bool held : {false, true})
     {
         NoxBigFile* archive = LoadArchive(Replaced(packed, "10<", "90<"), "Damaged.vbf");
@@ -394,8 +390,7 @@ TEST_F(NoxBigFileTest, AnEntryThatDiffersFromItsRecordIsRefusedWhenRead)
         char buffer[32] = {};
         ASSERT_EQ(archive->GetFileData("b.txt", buffer, 3), 3);
         EXPECT_EQ(std::string(buffer, 3), "bee");
-        EXPECT_EQ(MessageOf<NoxFileException>([&] { archive->GetFileData("Obstacles.xml", buffer, 25); }),
-                  refusal)
+        EXPECT_EQ(MessageOf<NoxFileException>([&] { archive->GetFileData("Obstacles.xml", buffer, 25); }), refusal)
             << (held ? "held" : "whole");
         EXPECT_EQ(MessageOf<NoxFileException>([&] { archive->GetFileData("obstacles.xml", buffer, 4, 11); }),
                   refusal)
@@ -618,8 +613,7 @@ TEST_F(NoxBigFileTest, SaveNeedsTheVbfExtensionAndEverySource)
     NoxBigFile* archive = NewArchive();
     EXPECT_THAT(MessageOf<NoxFileException>([&] { archive->Save("Out.VBF", NoxFile::SAVE_PLAIN); }),
                 StartsWith("The given file name doesn't have the right file extension"));
-    EXPECT_THAT(MessageOf<NoxFileException>([&] { archive->AddFile("missing.txt"); }),
-                HasSubstr("missing.txt"));
+    EXPECT_THAT(MessageOf<NoxFileException>([&] { archive->AddFile("missing.txt"); }), HasSubstr("missing.txt"));
 }
 
 TEST_F(NoxBigFileTest, AFailedSaveLeavesTheOldArchive)
@@ -696,8 +690,7 @@ TEST_F(NoxBigFileTest, DamagedTablesRaiseNamingTheArchive)
         {"names larger than the archive", sharedRecords, "Error reading path from big file"},
         {"data past the end", dataTooLong, "Error reading data from big file"},
         {"huge data size", hugeData, "Error reading data from big file"},
-        {"cut data", std::vector<unsigned char>(good.begin(), good.end() - 1),
-         "Error reading data from big file"},
+        {"cut data", std::vector<unsigned char>(good.begin(), good.end() - 1), "Error reading data from big file"},
     };
     for (const Case& c : cases)
     {

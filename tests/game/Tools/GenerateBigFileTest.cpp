@@ -182,8 +182,8 @@ TEST(GenerateBigFile, KeepsTheArchiveWhenNothingOrAnEmptyOrHiddenFileWouldBePack
     std::filesystem::create_directory(out);
     testfiles::WriteText((out / "MyBigFile.vbf").string(), "old archive");
     const std::string list = scratch.File("list");
-    const std::string kept =
-        "so nothing is packed and \"" + (out / "MyBigFile.vbf").string() + "\" is left as it was";
+    const std::string kept = "so nothing is packed and \"" + (out / "MyBigFile.vbf").string() +
+                             "\" is left as it was";
     const std::string empty = "is empty: an archive entry of 0 bytes is read as no entry";
     const struct
     {
@@ -192,30 +192,18 @@ TEST(GenerateBigFile, KeepsTheArchiveWhenNothingOrAnEmptyOrHiddenFileWouldBePack
         const char* listed;                                     // nullptr: pack the media folder
         std::string told;
     } cases[] = {
-        {"an empty media folder",
-         {},
-         nullptr,
+        {"an empty media folder", {}, nullptr,
          "The media folder \"" + media.string() + "\" holds no file to pack, " + kept},
         {"a media folder of hidden files", {{".hidden", "x"}}, nullptr, "holds no file to pack, " + kept},
-        {"an empty list",
-         {{"a.txt", "a"}},
-         "",
-         "The list of files to pack \"" + list + "\" names no file, " + kept},
+        {"an empty list", {{"a.txt", "a"}}, "", "The list of files to pack \"" + list + "\" names no file, " + kept},
         {"a list of blank lines", {{"a.txt", "a"}}, "\n\n", "names no file, " + kept},
-        {"an empty file in the folder",
-         {{"a.txt", "a"}, {"empty.xml", ""}},
-         nullptr,
+        {"an empty file in the folder", {{"a.txt", "a"}, {"empty.xml", ""}}, nullptr,
          "\"" + (media / "empty.xml").string() + "\" " + empty},
-        {"an empty file listed",
-         {{"a.txt", "a"}, {"empty.xml", ""}},
-         "a.txt\nempty.xml\n",
+        {"an empty file listed", {{"a.txt", "a"}, {"empty.xml", ""}}, "a.txt\nempty.xml\n",
          "\"" + (media / "empty.xml").string() + "\" " + empty},
-        {"a hidden file listed",
-         {{"a.txt", "a"}, {".hidden", "x"}},
-         "a.txt\n.hidden\n",
-         "\"" + (media / ".hidden").string() +
-             "\" has a hidden name (it begins with \".\"), which the archive "
-             "does not hold"},
+        {"a hidden file listed", {{"a.txt", "a"}, {".hidden", "x"}}, "a.txt\n.hidden\n",
+         "\"" + (media / ".hidden").string() + "\" has a hidden name (it begins with \".\"), which the archive "
+         "does not hold"},
     };
     for (const auto& c : cases)
     {
