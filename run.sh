@@ -15,7 +15,7 @@ echo "Building the game and its data in build/release (the first build takes a f
 cmake --build build/release -j "$(nproc)" --target game gamedata 2>&1 | { grep -v -E '^\[ *[0-9]+%\] ' || true; }
 if [ -z "${DISPLAY:-}" ]; then
   echo "No display: run the game under a virtual X server instead:" >&2
-  echo "  xvfb-run -s \"-screen 0 1920x1080x24\" ./run.sh" >&2
+  echo "  xvfb-run -s \"-screen 0 1920x1080x24 -noreset\" ./run.sh" >&2
   exit 1
 fi
 cd build/release/gamedata

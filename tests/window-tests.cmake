@@ -78,7 +78,7 @@ set(NOX_WINDOW_COST
   BrLevelPlayWindowTest.TwoHeroesPlayTheFirstLevelThrough 12
   BrLevelPlayWindowTest.OneHeroWithoutZeridoPlaysTheFirstLevelThrough 11
   BrEditorToolsWindowTest 11
-  BrGameProcessWindowTest 10
+  BrGameProcessWindowTest 37
   BrEnemyRosterWindowTest 9
   BrSetupScreensWindowTest 9
   BrSceneWindowTest 9
@@ -109,7 +109,7 @@ set(NOX_WINDOW_COST_SANITIZED
   BrPlayerWindowTest 15
   BrMenuScreensWindowTest 15
   BrEnemyRosterWindowTest 13
-  BrGameProcessWindowTest 12
+  BrGameProcessWindowTest 40
   BrHeroesAndPropsWindowTest 12
   BrLevelsTwoThreeSceneWindowTest 12
   BrEditorToolsWindowTest 12

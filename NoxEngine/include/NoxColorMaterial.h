@@ -8,6 +8,8 @@
 class NoxColorMaterial : public NoxMaterial
 {
 public:
+    static constexpr char const* SHADER_FILE = "ColorShader.txt";
+
     explicit NoxColorMaterial(NoxRenderer* renderer);
     // The colour of a new material.
     static NoxColor DefaultColor() { return NoxColor(1.0f, 1.0f, 1.0f, 0.0f); }

@@ -11,6 +11,8 @@ class NoxTexture;
 class NoxColoredTextureMaterial : public NoxMaterial
 {
 public:
+    static constexpr char const* SHADER_FILE = "ColoredTextureShader.txt";
+
     // A null renderer makes a material without a pass.
     NoxColoredTextureMaterial(NoxRenderer* renderer, NoxTexture* texture, NoxColor const& color);
     // Copying raises NoxException.

@@ -6,7 +6,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,11 +26,12 @@ enum NoxFileAcces
 // Lookup: a bare name is taken from the archives first, then from disk (the folder given to Load, or
 // the media paths, "./name" and the bare name). On disk the exact name is tried first, then the name
 // with '\' read as '/' and matched without regard to case in the same folder. A name this manager
-// has written, during the run or (for archived names) in an earlier run, and every name loaded with an
-// explicit folder (the save folder), is looked for on disk before the archives, so a file the game
-// saved is the one it reads back, unless it can no longer be read (the archive's copy is then). Any other
-// copy on disk that differs from the archive's is not read; both are told once
-// (NoxFileManager::TellShadowedCopy), when the archive's copy is first read.
+// has written, during the run or (for archived names) in an earlier run, one the program asked to be read
+// from disk first (NoxFileManager::PreferDiskCopy), and every name loaded with an explicit folder (the save
+// folder), is looked for on disk before the archives, so a file the game saved is the one it reads back,
+// unless it can no longer be read (the archive's copy is then). Any other copy on disk that differs from the
+// archive's is not read; both are told once (NoxFileManager::TellShadowedCopy), when the archive's copy is
+// first read.
 //
 // Writing goes to a temporary file beside the target, which replaces the target only when Close
 // is called after a complete write; a write abandoned by an exception leaves the old file intact.
@@ -76,17 +76,26 @@ public:
     NoxUnicode GetPath() const { return m_Path; }
     FILE* GetSystemFile() const { return m_pFile; }
     bool GetIsInBigFile() const { return m_IsInBigFile; }
+    // Whether the last Load took the archive's copy (GetIsInBigFile tells only while the file is open).
+    bool GetReadFromArchive() const { return m_ReadFromArchive; }
+    // The path of the copy on disk a read of the file finds; empty when there is none.
+    std::string FindDiskPath() const
+    {
+        std::string path;
+        return FindOnDisk(NameText(), path) ? path : std::string();
+    }
     NoxFileManager* GetFileManager() const { return m_pManager; }
 
     // The 8-bit form of a text used for paths: ASCII as is, widened bytes back to their byte,
     // other characters as UTF-8.
     static std::string ToPathText(const NoxUnicode& text);
     // Raises NoxFileException, naming the file, when a save under the name would replace a file on disk that
-    // was not read: this one came from an archive, and the copy on disk where the save goes differs from the
-    // archive's (NoxFileManager::RefuseReplacing); or this one was saved there, or read from there as a copy
-    // the game wrote, in this run, and the copy no longer holds what was saved or read. Once saved where its
-    // name is looked for, the file stands for the copy it wrote, which a later load reads. Save checks it
-    // before it writes.
+    // was not read: what stands there cannot be read (NoxFileManager::RefuseReplacingUnreadable); this one
+    // came from an archive, and the copy on disk where the save goes differs from the archive's
+    // (NoxFileManager::RefuseReplacing); or this one was saved there, or read from there as a copy the game
+    // wrote, in this run, and the copy no longer holds what was saved or read. Once saved where its name is
+    // looked for, the file stands for the copy it wrote, which a later load reads. Save checks it before it
+    // writes.
     void CheckSaveReplacesWhatWasRead(const NoxUnicode& name) const;
 
     // The name as lookups compare names: '\' read as '/', and without regard to ASCII case.
@@ -101,9 +110,6 @@ public:
     // Opens a plain file (a path) for reading and measures it; null for anything else (a folder, a pipe,
     // which would wait for a writer, a device) and when it cannot be opened.
     static FILE* OpenPlainFile(const std::string& path, long long& length);
-    // For tests that cut a save short: called with the path of each file written (the lists the manager
-    // keeps too) once its temporary file is whole, before it is renamed into place; empty to remove it.
-    static void SetBeforeRenameHook(std::function<void(const std::string& target)> hook);
 
 protected:
     // Finds and opens the name on disk only, ignoring the archives (archives and their sources).
@@ -128,9 +134,10 @@ protected:
     // The path a pending write replaces when it is closed; empty without one.
     const std::string& GetWriteTarget() const { return m_WriteTarget; }
 
-    // Cleared by a kind whose saves are not checked against the copy they wrote (an archive, which its packer
-    // writes once): its writes are then not hashed.
-    bool m_KeepsWhatItSaved = true;
+    // Cleared by a kind whose saves need no hash of what they wrote (an archive, which its packer writes
+    // once): a later save is then not checked against the copy it wrote, and a kill while such a save of an
+    // archived name is put in place may leave the copy unread.
+    bool m_HashesWrites = true;
 
     // A NoxFileException whose text ends with the file's name (or the given one).
     NoxFileException FileError(const std::string& text, const char* sourceFile, int line) const;

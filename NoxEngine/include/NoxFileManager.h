@@ -76,8 +76,18 @@ public:
     // without regard to case or the kind of slash. A list that can't be read or written raises
     // NoxFileException naming it.
     void NoteWrittenName(const std::string& name);
-    void KeepWrittenName(const std::string& name, const std::string& root);
+    // Lists the name in the root's list. With `holding`, only while a save is put in place: the copy there
+    // counts as written once it holds that (a line "<name>\t<fingerprint>"), so that a save cut short
+    // before its copy is in place leaves the copy that stood there as it was read; a name listed already
+    // stays as it is. Without, for good, whatever the copy holds.
+    virtual void KeepWrittenName(const std::string& name, const std::string& root,
+                                 const NoxFileFingerprint* holding = nullptr);
     bool WasWritten(const std::string& name) const;
+    // In this run the copy on disk of the name is looked for before the archives, as a written one is, though
+    // the game did not write it (the editor opens the scene that stands in the folder).
+    void PreferDiskCopy(const std::string& name);
+    // Written (above) or preferred: a load looks for the name on disk first.
+    bool ReadsDiskCopyFirst(const std::string& name) const;
 
     static char const* const kWrittenList;
 
@@ -95,8 +105,12 @@ public:
     std::string TellShadowedCopy(const NoxFile& file, const NoxUnicode& name);
     // Why a file read from an archive may not be saved under the name: the copy on disk that the save would
     // replace is one such a differing copy (above), which was not read, followed by the advice; empty when it
-    // may. The copy is read whatever the record says; one that cannot be read is refused too.
+    // may. The copy is read whatever the record says; one that cannot be read is RefuseReplacingUnreadable's,
+    // which a save asks first.
     std::string RefuseReplacing(const NoxFile& file, const NoxUnicode& name) const;
+    // Why no save may replace what stands where the file looks for the name on disk: it cannot be read (no
+    // reading rights, a folder, a link to nothing), so what it holds cannot be told; empty when it may.
+    std::string RefuseReplacingUnreadable(const NoxFile& file, const NoxUnicode& name) const;
 
 private:
     static constexpr unsigned int kFileStep = 10;
@@ -112,7 +126,16 @@ private:
     // noxpath::WhyUnreadable tells it; empty when nothing stands there or it can be read.
     static std::string UnreadableCopy(const NoxFile& file, const std::string& name, std::string& path);
 
-    std::set<std::string>& KeptNames(const std::string& root) const;
+    // A root's list: the names listed for good, and those listed while their save was put in place, with
+    // what the copy holds once it is.
+    struct KeptList
+    {
+        std::set<std::string> names;
+        std::map<std::string, NoxFileFingerprint> pending;
+    };
+    KeptList& KeptNames(const std::string& root) const;
+    // True when the root's list names the name, for good or with what the copy there now holds.
+    bool KeptUnder(const std::string& root, const std::string& folded) const;
     void SaveKeptNames(const std::string& root) const;
 
     std::vector<NoxFile*> m_Files;
@@ -122,10 +145,11 @@ private:
     NoxTObjectArray<NoxBigFile*> m_BigFiles;
     bool m_ArchivesHeld = false;
     std::set<std::string> m_WrittenNames;
+    std::set<std::string> m_PreferredNames;
     std::set<std::string> m_ShadowChecked; // archived names whose disk copies were looked at
     std::string m_ShadowedAdvice;
     DocumentLimit m_DocumentLimit;
-    mutable std::map<std::string, std::set<std::string>> m_KeptNames; // by root, read when first asked
+    mutable std::map<std::string, KeptList> m_KeptNames; // by root, read when first asked
 };
 
 template <typename T, typename Made> T* NoxFileManager::GetOrLoadFile(const NoxUnicode& name)

@@ -3,6 +3,8 @@
 #include "NoxTArray.h"
 #include "NoxUnicode.h"
 
+#include <deque>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 
@@ -62,11 +64,18 @@ private:
     NoxSprite* ImportStandAloneSprite(NoxUnicode const& name);
     // Puts a new animation at the end of the list; the index keeps the first of a name.
     void AddAnimation(NoxSpriteAnimation* animation);
+    void IndexAnimation(NoxSpriteAnimation* animation) const;
+    // The index made again from the list, after animations went or one was given another name.
+    void IndexAnimations() const;
 
     NoxApplication* m_Application;
     NoxTextureManager* m_TextureManager;
     NoxTArray<NoxSprite> m_Sprites;
     NoxTArray<NoxSpriteAnimation> m_Animations;
-    // The first of m_Animations of each name, keyed by the units of that animation's own name.
-    std::unordered_map<std::u16string_view, NoxSpriteAnimation*> m_AnimationsByName;
+    // The first of m_Animations of each name, keyed by copies of the names it was indexed under (an
+    // animation's own name may be replaced by its Create); a hit whose animation no longer bears the name
+    // makes it again.
+    mutable std::unordered_map<std::u16string_view, NoxSpriteAnimation*> m_AnimationsByName;
+    mutable std::deque<std::u16string> m_IndexedNames; // the keys' texts; a deque keeps them in place
+
 };

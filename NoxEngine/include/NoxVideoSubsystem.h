@@ -12,7 +12,8 @@ public:
     // NO_ANSWER_WAIT while nothing answers on the display (no server yet, or one still starting), for
     // ANSWERING_WAIT once a server has answered there (a loaded one, or one that resets as its clients
     // leave). A server that answers but refuses the program (no authority on the display) is not asked
-    // again: the first refusal that is not a reset ends the start, naming its reason.
+    // again: the first refusal that is not a reset ends the start, naming its reason. A server that takes
+    // the connection and does not answer it is waited for until ANSWERING_WAIT has passed since the start.
     static constexpr int RETRY_DELAY = 250;        // milliseconds
     static constexpr double NO_ANSWER_WAIT = 2.0;  // seconds
     static constexpr double ANSWERING_WAIT = 30.0; // seconds

@@ -12,7 +12,10 @@
 // its starting spot every few seconds, each at its own moment, and the heroes stroll about, as in the
 // generic enemy benchmark.
 // Instructions per enemy-frame: valgrind --tool=callgrind --instr-atstart=no bench_EnemyCrowd
-// --benchmark_filter=BM_EnemyCrowdFrame/1000 counts the 100 measured frames of 1,000 enemies alone.
+// --benchmark_filter=BM_EnemyCrowdFrame/1000/ counts the 100 measured frames of 1,000 enemies alone (the
+// case is named BM_EnemyCrowdFrame/1000/iterations:100: without the last slash the filter takes the
+// 10,000 case too, and with a $ none). Read the count on the output's "totals:" line (or callgrind_annotate's
+// PROGRAM TOTALS): its "summary:" line reads 0, the count being off when the program ends.
 // Run: build/release/bin/bench_EnemyCrowd [--rounds=N] prints "enemy crowd, per unit N=1000 / N=10" and
 // "N=10000 / N=10": one enemy's share of a frame with 1,000 and 10,000 enemies against 10, in the same run
 // (1 is flat). With --benchmark_* arguments it runs the Google Benchmark cases instead.

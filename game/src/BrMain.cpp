@@ -52,7 +52,11 @@ int BrMain(int argc, char** argv)
         NoxTSingleton<BrApplication>::CreateInstance();
         if (!BrReadCommandLine(argc, argv))
             return kExitUsage;
-        NoxTSingleton<BrApplication>::GetInstance()->Run();
+        BrApplication* application = NoxTSingleton<BrApplication>::GetInstance();
+        application->Run();
+        // A start stopped by a data error, told in the window, still ends the run as a failure.
+        if (!application->GetStartFailure().empty())
+            status = kExitFailure;
     }
     catch (NoxException const& error)
     {

@@ -35,4 +35,39 @@ inline std::pair<int, std::string> Run(TestTempDir const& dir, std::filesystem::
     int const result = std::system(command.c_str());
     return {WIFEXITED(result) ? WEXITSTATUS(result) : -1, testfiles::ReadText(dir.File("log"))};
 }
+
+// One folder of links to the shipped set that the cases of a test share, one after the other: each puts its
+// file in place of one link and the link is put back after. Making and removing a folder of some 500 links
+// for each case cost most of such a test's time on a busy disk (removing them above all).
+class SharedShippedData
+{
+public:
+    SharedShippedData() : m_Folder(ShippedDataWithout(m_Dir, std::string())) {}
+
+    // The data check on the set with the file holding `text` (in place of the shipped one, or added).
+    std::pair<int, std::string> RunWith(std::string const& file, std::string const& text)
+    {
+        std::filesystem::path const path = m_Folder / file;
+        // Whatever the run does, the link is back for the next case.
+        struct Restore
+        {
+            std::filesystem::path path;
+            ~Restore()
+            {
+                std::error_code error;
+                std::filesystem::remove(path, error);
+                auto const shipped = testpaths::ShippedFiles().find(path.filename().string());
+                if (shipped != testpaths::ShippedFiles().end())
+                    std::filesystem::create_symlink(shipped->second, path, error);
+            }
+        } const restore{path};
+        std::filesystem::remove(path);
+        testfiles::WriteText(path.string(), text);
+        return Run(m_Dir, m_Folder);
+    }
+
+private:
+    TestTempDir m_Dir;
+    std::filesystem::path m_Folder;
+};
 } // namespace testdatacheck

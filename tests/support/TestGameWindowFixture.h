@@ -63,7 +63,7 @@ protected:
         char cwd[4096];
         ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
         m_OldCwd = cwd;
-        ASSERT_EQ(chdir(testpaths::DataDir().c_str()), 0);
+        ASSERT_EQ(chdir(m_DataFolder.empty() ? testpaths::DataDir().c_str() : m_DataFolder.c_str()), 0);
         NoxClock::SetManualTime(100.0);
         m_App = std::make_unique<BrApplication>();
         // The game seeds its dice from the time of day; a test plays the same game on every run, so that
@@ -522,6 +522,7 @@ protected:
 
     TestTempDir m_Home;
     std::string m_SaveFolder; // the save folder when set before SetUp, else one of the test's own
+    std::string m_DataFolder; // the data folder the game starts in when set before SetUp, else the build's
     std::unique_ptr<BrApplication> m_App;
     bool m_Initialised = false;
     std::string m_OldCwd;

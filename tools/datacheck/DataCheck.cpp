@@ -1,6 +1,7 @@
 #include "DataCheck.h"
 
 #include "DataDocument.h"
+#include "DataProblems.h"
 
 #include "BrCharacterStateFall.h"
 #include "BrDataLimits.h"
@@ -35,6 +36,23 @@ std::string Name(NoxXMLElement const* e) { return e->GetName().ToUTF8(); }
 
 namespace
 {
+// The names of the data files beside the archive (no hidden ones), added to `names`.
+void LooseNames(const std::string& folder, std::set<std::string>& names)
+{
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+    {
+        std::error_code kindError;
+        std::string const name = it->path().filename().string();
+        if (it->is_regular_file(kindError) && !name.empty() && name[0] != '.' &&
+            name != BrNames::ARCHIVE_FILE)
+            names.insert(name);
+    }
+    if (error)
+        throw NoxException("cannot list the folder " + folder + " (" + error.message() + ")", __FILE__,
+                           __LINE__);
+}
+
 // The folder read as the game reads it, with its archive loaded when it has one, once a run: every check reads
 // through it, so that each file is looked at, and what is told of it told, once.
 struct Archived
@@ -85,12 +103,25 @@ long long ReadSize(const std::string& folder, const std::string& file, std::stri
 
 NoxFileManager& FolderFiles(const std::string& folder) { return FolderRead(folder).files; }
 
+NoxBigFile* FolderArchiveFile(const std::string& folder)
+{
+    return FolderRead(folder).archive;
+}
+
 NoxBigFile* ReadAsTheGame(NoxFileManager& files, const std::string& folder)
 {
     BrDataLimits::Apply(files);
     files.AddMediaPath(NoxUnicode((std::filesystem::absolute(folder).string() + "/").c_str()));
+    // A folder of loose files without an archive is checked as it stands; anything else the game would
+    // refuse at its start (an archive that is a folder or a link to nothing, a folder holding nothing) is
+    // refused with the game's words.
     std::error_code error;
-    if (!std::filesystem::is_regular_file(std::filesystem::path(folder) / BrNames::ARCHIVE_FILE, error))
+    bool const archive =
+        std::filesystem::symlink_status(std::filesystem::path(folder) / BrNames::ARCHIVE_FILE, error)
+            .type() != std::filesystem::file_type::not_found;
+    std::set<std::string> loose;
+    LooseNames(folder, loose);
+    if (!archive && !loose.empty())
         return nullptr;
     return files.AddBigFile(NoxUnicode(BrNames::ARCHIVE_FILE));
 }
@@ -110,32 +141,23 @@ std::vector<std::string> DataNames(const std::string& folder)
     if (Archived const* archived = FolderArchive(folder))
         for (unsigned int i = 0; i < archived->archive->GetEntryCount(); ++i)
             names.insert(archived->archive->GetEntry(i).m_Name.ToUTF8());
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-    {
-        std::error_code kindError;
-        std::string const name = it->path().filename().string();
-        if (it->is_regular_file(kindError) && !name.empty() && name[0] != '.' &&
-            name != BrNames::ARCHIVE_FILE)
-            names.insert(name);
-    }
-    if (error)
-        throw NoxException("cannot list the folder " + folder + " (" + error.message() + ")", __FILE__,
-                           __LINE__);
+    LooseNames(folder, names);
     return std::vector<std::string>(names.begin(), names.end());
 }
 
-void ReadDocument(const std::string& folder, const std::string& file, std::vector<std::string>& problems,
+void ReadDocument(const std::string& folder, const std::string& file, DataProblems& problems,
                   const std::function<void(NoxXMLElement const*)>& read)
 {
     std::string why;
     long long const size = ReadSize(folder, file, why);
-    if (size < 0 || !why.empty())
+    if (!why.empty())
     {
-        problems.push_back(file + (why.empty() ? " is missing" : " cannot be read (" + why + ")"));
+        std::string const unreadable = file + " cannot be read (" + why + ")";
+        problems.Refusal(file, unreadable, unreadable);
         return;
     }
-    if (file == BrNames::LEVELS_FILE)
+    // A missing file is left to the load, which refuses it in the words the game's readers use.
+    if (size >= 0 && file == BrNames::LEVELS_FILE)
     {
         try
         {
@@ -143,7 +165,7 @@ void ReadDocument(const std::string& folder, const std::string& file, std::vecto
         }
         catch (NoxException const& e)
         {
-            problems.push_back(e.GetMessage());
+            problems.Refusal(file, e.GetMessage(), e.GetMessage());
             return;
         }
     }
@@ -163,13 +185,13 @@ void ReadDocument(const std::string& folder, const std::string& file, std::vecto
         document->Load(NoxUnicode(file.c_str()), NoxUnicode(""));
         NoxXMLElement const* root = document->GetXMLRoot();
         if (!root)
-            problems.push_back(file + " has no root element");
+            problems.Refusal(file, file + " has no root element", file + " has no root element");
         else
             read(root);
     }
     catch (NoxException const& e)
     {
-        problems.push_back(file + ": " + e.GetMessage());
+        problems.Refusal(file, e.GetMessage());
     }
 }
 
@@ -182,7 +204,8 @@ bool EndsWith(const std::string& s, const std::string& suffix)
 }
 } // namespace
 
-DataCheck::DataCheck(const std::string& folder) : m_Folder(folder)
+DataCheck::DataCheck(const std::string& folder, DataProblems& problems)
+    : m_Folder(folder), m_Problems(problems)
 {
     ReadDocument(folder, "Animations.xml", m_Problems, [&](NoxXMLElement const* root) {
         for (unsigned int i = 0; i < root->GetChildCount(); ++i)
@@ -253,6 +276,17 @@ DataCheck::DataCheck(const std::string& folder) : m_Folder(folder)
     });
 }
 
+void DataCheck::Problem(const std::string& text)
+{
+    m_Problems.Add(text);
+}
+
+bool DataCheck::Skipped(const std::string& file, const std::string& what)
+{
+    m_Problems.LeftUnchecked(file, what);
+    return m_Problems.Refused(file);
+}
+
 void DataCheck::CheckAnimationListed(const std::string& owner, const std::string& animation)
 {
     if (!m_Animations.count(animation))
@@ -263,27 +297,52 @@ void DataCheck::CheckAnimationListed(const std::string& owner, const std::string
 void DataCheck::CheckReferences()
 {
     // Blows striking past the end of their animation are the game's own start-up check.
+    Skipped("Characters.xml", "the characters' animations and cries");
+    Skipped("Obstacles.xml", "the props' animations and sounds");
+    bool const animations = !Skipped("Animations.xml", "the animations the characters and props list");
+    bool const sounds = !Skipped("Sounds.xml", "the sounds the characters and props name");
     for (const Character& c : m_Characters)
     {
         for (const std::string& a : c.animations)
-            CheckAnimationListed("Characters.xml: " + c.name, a);
+            if (animations)
+                CheckAnimationListed("Characters.xml: " + c.name, a);
         // Sounds.xml's checks see to its file.
         const std::string cry = BrCharacterStateFall::KnockOutCry(NoxUnicode(c.name.c_str())).ToUTF8();
-        if (!cry.empty() && !m_Sounds.count(cry))
+        if (sounds && !cry.empty() && !m_Sounds.count(cry))
             Problem("Characters.xml: " + c.name + " cries " + cry +
                     " when knocked out, which Sounds.xml does not list");
     }
+    std::vector<std::pair<std::string, std::vector<std::string>>> withoutFile; // sound -> the props naming it
     for (const Obstacle& o : m_Obstacles)
     {
         for (const std::string& a : o.animations)
-            CheckAnimationListed("Obstacles.xml: " + o.name, a);
+            if (animations)
+                CheckAnimationListed("Obstacles.xml: " + o.name, a);
         for (const std::string& s : o.sounds)
         {
-            if (!m_Sounds.count(s))
+            if (sounds && !m_Sounds.count(s))
                 Problem("Obstacles.xml: " + o.name + " names the sound " + s + ", which Sounds.xml does not list");
-            if (!FileExists(m_Folder, s))
-                Problem("Obstacles.xml: " + o.name + " names the sound " + s + ", which has no file");
+            if (FileExists(m_Folder, s))
+                continue;
+            auto const found = std::find_if(withoutFile.begin(), withoutFile.end(),
+                                            [&](auto const& sound) { return sound.first == s; });
+            if (found == withoutFile.end())
+                withoutFile.emplace_back(s, std::vector<std::string>{o.name});
+            else
+                found->second.push_back(o.name);
         }
+    }
+    // A sound file missing is one fault, however many props name it; the sound check leaves it to this line.
+    for (auto const& [sound, props] : withoutFile)
+    {
+        std::string names;
+        for (size_t i = 0; i < props.size() && i < 8; ++i)
+            names += (i == 0 ? "" : ", ") + props[i];
+        if (props.size() > 8)
+            names += " and " + std::to_string(props.size() - 8) + " more";
+        m_Problems.Refusal(sound, sound + " has no file",
+                           "Obstacles.xml: " + names + (props.size() == 1 ? " names" : " name") +
+                               " the sound " + sound + ", which has no file");
     }
 }
 
@@ -297,7 +356,7 @@ void DataCheck::CheckWithGameReaders()
     }
     catch (NoxException const& e)
     {
-        Problem(e.GetMessage());
+        m_Problems.Refusal("the rest of the game's start check", e.GetMessage(), e.GetMessage());
     }
     std::vector<std::string> scenes;
     std::set<std::string> listed;
@@ -336,8 +395,11 @@ void DataCheck::CheckWithGameReaders()
                 m_SceneDialogs.emplace(Text(element->GetChild(10)), file);
         }
     };
+    // A scene the list names without its file is the level list's check's to tell (LevelContentCheck).
     for (const std::string& file : scenes)
-        ReadDocument(m_Folder, file, m_Problems, [&](NoxXMLElement const* root) { checkScene(root, file); });
+        if (FileExists(m_Folder, file))
+            ReadDocument(m_Folder, file, m_Problems,
+                         [&](NoxXMLElement const* root) { checkScene(root, file); });
     // A scene no level names yet (one being made, or played by name) is shipped all the same.
     std::set<std::string> const named(scenes.begin(), scenes.end());
     std::vector<std::string> others;
@@ -436,7 +498,10 @@ void DataCheck::CheckFrameTable(const std::string& tablePath)
                 Problem(where + name + " needs a name");
             else if (name == "key")
                 CheckKey(where, value, BrGameTexts::MAX_TEXT);
-            else if (!m_Sounds.count(value) || !FileExists(m_Folder, value))
+            else if (Skipped("Sounds.xml", "the frame tables' sounds"))
+                continue;
+            // A listed sound's file is the sound check's (CheckSoundFiles), told once there.
+            else if (!m_Sounds.count(value))
                 Problem(where + "no sound " + value + " in Sounds.xml and the folder");
             continue;
         }
@@ -453,6 +518,10 @@ void DataCheck::CheckFrameTable(const std::string& tablePath)
                 continue;
             }
         }
+        if (Skipped("Animations.xml", "the frame tables' animations") ||
+            (StartsWith(name, "*_") &&
+             Skipped("Characters.xml", "the frame tables' rules for every character")))
+            continue;
         std::vector<std::string> names;
         if (StartsWith(name, "*_"))
             for (const Character& c : m_Characters)
@@ -482,8 +551,9 @@ void DataCheck::CheckFrameTable(const std::string& tablePath)
 void DataCheck::ReadLanguages()
 {
     // Read once, at the first text asked for.
-    if (!m_LanguageTexts.empty())
+    if (m_LanguagesRead)
         return;
+    m_LanguagesRead = true;
     for (const char* language : {"Fr", "En", "Sp", "It", "Ge"})
         ReadDocument(m_Folder, std::string(language) + ".xml", m_Problems,
                      [&](NoxXMLElement const* root)
@@ -496,7 +566,7 @@ void DataCheck::ReadLanguages()
                          }
                          catch (NoxException const& e)
                          {
-                             Problem(e.GetMessage());
+                             m_Problems.Refusal(file, e.GetMessage(), e.GetMessage());
                          }
                          for (unsigned int i = 0; i < root->GetChildCount(); ++i)
                          {
@@ -513,6 +583,10 @@ void DataCheck::ReadLanguages()
 void DataCheck::CheckKey(const std::string& where, const std::string& key, unsigned int maxLength)
 {
     ReadLanguages();
+    for (const char* language : {"Fr", "En", "Sp", "It", "Ge"})
+        if (!m_LanguageTexts.count(language))
+            Skipped(std::string(language) + ".xml",
+                    "the texts the game, the dialogs and the frame tables ask of it");
     for (const auto& language : m_LanguageTexts)
     {
         auto const found = language.second.find(key);

@@ -5,13 +5,16 @@
 #include <string>
 #include <vector>
 
+class DataProblems;
+
 // What the game's data files say of each other, read from a built data folder, and the checks run on it.
 class DataCheck
 {
 public:
     // Reads Animations.xml, Sounds.xml, Characters.xml and Obstacles.xml of the folder; a file that is
-    // missing or malformed is a problem reported by Problems(), not an exception.
-    explicit DataCheck(const std::string& folder);
+    // missing or malformed is a refusal told to `problems`, not an exception, and the checks that read it
+    // leave what they would check of it unchecked.
+    DataCheck(const std::string& folder, DataProblems& problems);
 
     // Every animation a character or prop lists exists, every sound a prop names is listed and has its file,
     // and Sounds.xml lists the cry of each character knocked out.
@@ -31,8 +34,6 @@ public:
     // CheckWithGameReaders, which gathers the scenes' dialogs.
     void CheckDialogs();
 
-    const std::vector<std::string>& Problems() const { return m_Problems; }
-
 private:
     struct Animation
     {
@@ -45,7 +46,9 @@ private:
         std::vector<std::string> animations;
     };
 
-    void Problem(const std::string& text) { m_Problems.push_back(text); }
+    void Problem(const std::string& text);
+    // Whether the file was refused; when it was, `what` is noted as left unchecked.
+    bool Skipped(const std::string& file, const std::string& what);
     void CheckAnimationListed(const std::string& owner, const std::string& animation);
     // The text is in each language file, not empty and at most maxLength characters long.
     void CheckKey(const std::string& where, const std::string& key, unsigned int maxLength);
@@ -57,7 +60,8 @@ private:
     std::map<std::string, std::map<std::string, unsigned int>>
         m_LanguageTexts; // language -> LOC id -> length
     std::vector<Character> m_Characters;
-    std::vector<std::string> m_Problems;
+    DataProblems& m_Problems;
+    bool m_LanguagesRead = false;
     std::map<std::string, std::string> m_SceneDialogs; // dialog -> the first scene that asks for it
     struct Obstacle
     {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+class DataProblems;
 class NoxBigFile;
 class NoxFileManager;
 class NoxXMLElement;
@@ -12,15 +13,22 @@ class NoxXMLElement;
 // A data folder is checked as the game reads it: a name its archive (MyBigFile.vbf) holds is read from the
 // archive, unless the game wrote the folder's copy (the editor's saves); any other name from the folder.
 
-// Sets the manager up to read the folder so (the limits of the game's data too); the archive loaded, or null.
+// Sets the manager up to read the folder so (the limits of the game's data too); the archive loaded, or null
+// for a folder of loose files without one. Whatever stands at the archive's name is loaded as the game loads
+// it, and so is the archive of a folder that holds no data file at all: one the game cannot read (a folder,
+// a link to nothing, none) raises the game's NoxException.
 NoxBigFile* ReadAsTheGame(NoxFileManager& files, const std::string& folder);
 
 // The manager that reads the folder so, one a run for each folder, which every check reads through: each
-// file is looked at, and what is told of it (a copy beside the archive that is not read) told, once.
+// file is looked at, and what is told of it (a copy beside the archive that is not read) told, once. The
+// first call raises what ReadAsTheGame raises.
 NoxFileManager& FolderFiles(const std::string& folder);
+// The archive that manager reads, or null for a folder of loose files.
+NoxBigFile* FolderArchiveFile(const std::string& folder);
 
-// Opens one document of the folder and hands its root to the reader; whatever fails is one problem.
-void ReadDocument(const std::string& folder, const std::string& file, std::vector<std::string>& problems,
+// Opens one document of the folder and hands its root to the reader; whatever fails is one refusal of the
+// file (DataProblems).
+void ReadDocument(const std::string& folder, const std::string& file, DataProblems& problems,
                   const std::function<void(NoxXMLElement const*)>& read);
 
 // Whether the folder holds the file, in its archive or beside it. A name the system cannot look up (one

@@ -1,18 +1,66 @@
 #include "DataFileCheck.h"
 
 #include "DataDocument.h"
+#include "DataProblems.h"
 
+#include "BrNames.h"
+#include "NoxBigFile.h"
+#include "NoxColorMaterial.h"
+#include "NoxColoredTextureMaterial.h"
 #include "NoxException.h"
 #include "NoxFileManager.h"
 #include "NoxSoundManager.h"
 #include "NoxTGAImageFile.h"
+#include "NoxTextFile.h"
 #include "NoxWAVSoundFile.h"
 #include "NoxXMLElement.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <vector>
 
-void CheckSoundFiles(const std::string& folder, std::vector<std::string>& problems)
+void CheckArchiveEntries(const std::string& folder, DataProblems& problems)
+{
+    NoxBigFile* archive = FolderArchiveFile(folder);
+    if (archive == nullptr)
+        return;
+    std::vector<char> bytes;
+    for (unsigned int i = 0; i < archive->GetEntryCount(); ++i)
+    {
+        NoxBigFile::NoxBigFileInfo const& entry = archive->GetEntry(i);
+        if (entry.m_Size <= 0)
+            continue;
+        bytes.resize(static_cast<size_t>(entry.m_Size));
+        try
+        {
+            archive->GetFileData(entry.m_Name, bytes.data(), entry.m_Size);
+        }
+        catch (NoxException const& e)
+        {
+            problems.Refusal(entry.m_Name.ToUTF8(), e.GetMessage(), e.GetMessage());
+        }
+    }
+}
+
+void CheckShaderFiles(const std::string& folder, DataProblems& problems)
+{
+    NoxFileManager& files = FolderFiles(folder);
+    for (char const* name : {NoxColorMaterial::SHADER_FILE, NoxColoredTextureMaterial::SHADER_FILE,
+                             BrNames::Hud::LIFE_BAR_SHADER})
+    {
+        try
+        {
+            files.DeleteNoxFile(files.GetOrLoadFile<NoxTextFile>(NoxUnicode(name)));
+        }
+        catch (NoxException const& e)
+        {
+            problems.Refusal(name, e.GetMessage(),
+                             std::string("the shader ") + name + " cannot be read: " + e.GetMessage());
+        }
+    }
+}
+
+void CheckSoundFiles(const std::string& folder, DataProblems& problems)
 {
     std::vector<std::string> names;
     ReadDocument(folder, "Sounds.xml", problems, [&](NoxXMLElement const* root) {
@@ -23,6 +71,9 @@ void CheckSoundFiles(const std::string& folder, std::vector<std::string>& proble
     NoxFileManager& files = FolderFiles(folder);
     for (const std::string& name : names)
     {
+        // Told already (a prop's sound without its file, an archive entry refused).
+        if (problems.Refused(name))
+            continue;
         try
         {
             NoxWAVSoundFile* sound = files.GetOrLoadFile<NoxWAVSoundFile>(NoxUnicode(name.c_str()));
@@ -32,12 +83,14 @@ void CheckSoundFiles(const std::string& folder, std::vector<std::string>& proble
         }
         catch (NoxException const& e)
         {
-            problems.push_back("Sounds.xml lists the sound " + name + ", which cannot be played: " + e.GetMessage());
+            problems.Refusal(name, e.GetMessage(),
+                             "Sounds.xml lists the sound " + name +
+                                 ", which cannot be played: " + e.GetMessage());
         }
     }
 }
 
-void CheckImageFiles(const std::string& folder, std::vector<std::string>& problems)
+void CheckImageFiles(const std::string& folder, DataProblems& problems)
 {
     std::vector<std::string> images;
     try
@@ -48,7 +101,7 @@ void CheckImageFiles(const std::string& folder, std::vector<std::string>& proble
     }
     catch (NoxException const& e)
     {
-        problems.push_back(e.GetMessage());
+        problems.Add(e.GetMessage());
     }
     NoxFileManager& files = FolderFiles(folder);
     for (const std::string& image : images)
@@ -61,7 +114,8 @@ void CheckImageFiles(const std::string& folder, std::vector<std::string>& proble
         }
         catch (NoxException const& e)
         {
-            problems.push_back("the image " + image + " cannot be drawn: " + std::string(e.GetMessage()));
+            problems.Refusal(image, e.GetMessage(),
+                             "the image " + image + " cannot be drawn: " + e.GetMessage());
         }
     }
 }

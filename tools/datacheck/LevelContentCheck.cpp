@@ -1,6 +1,7 @@
 #include "LevelContentCheck.h"
 
 #include "DataDocument.h"
+#include "DataProblems.h"
 
 #include "BrArena.h"
 #include "BrEnemyRoster.h"
@@ -117,9 +118,14 @@ std::string At(unsigned int index, NoxXMLElement const& element)
 }
 } // namespace
 
-LevelContentCheck::LevelContentCheck(std::string folder, std::vector<std::string>& problems)
+LevelContentCheck::LevelContentCheck(std::string folder, DataProblems& problems)
     : m_Folder(std::move(folder)), m_Problems(problems)
 {
+}
+
+void LevelContentCheck::Problem(std::string const& text)
+{
+    m_Problems.Add(text);
 }
 
 void LevelContentCheck::Run()
@@ -153,7 +159,7 @@ std::vector<std::pair<std::string, std::string>> LevelContentCheck::CheckLevels(
             }
             catch (NoxException const& e)
             {
-                Problem(e.GetMessage());
+                m_Problems.Refusal(file, e.GetMessage(), e.GetMessage());
             }
             for (unsigned int l = 0; l < root->GetChildCount(); ++l)
             {
@@ -211,7 +217,7 @@ void LevelContentCheck::CheckArenas()
                      }
                      catch (NoxException const& e)
                      {
-                         Problem(e.GetMessage());
+                         m_Problems.Refusal(file, e.GetMessage(), e.GetMessage());
                      }
                      for (ArenaScene const& arena : kArenas)
                      {
@@ -230,7 +236,7 @@ void LevelContentCheck::CheckArenas()
                                  }
                                  catch (NoxException const& e)
                                  {
-                                     Problem(e.GetMessage());
+                                     m_Problems.Refusal(file, e.GetMessage(), e.GetMessage());
                                  }
                          }
                      }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+class DataProblems;
 class NoxXMLElement;
 
 // The rules of the level content that a file alone shows, over a built data folder:
@@ -20,11 +21,11 @@ class NoxXMLElement;
 class LevelContentCheck
 {
 public:
-    LevelContentCheck(std::string folder, std::vector<std::string>& problems);
+    LevelContentCheck(std::string folder, DataProblems& problems);
     void Run();
 
 private:
-    void Problem(std::string const& text) { m_Problems.push_back(text); }
+    void Problem(std::string const& text);
     // The scene files Levels.xml names, each with its level's number ("02").
     std::vector<std::pair<std::string, std::string>> CheckLevels();
     void CheckArenas();
@@ -38,5 +39,5 @@ private:
     void CheckNamedProps(std::string const& file, std::string const& number, NoxXMLElement const& root);
 
     std::string m_Folder;
-    std::vector<std::string>& m_Problems;
+    DataProblems& m_Problems;
 };

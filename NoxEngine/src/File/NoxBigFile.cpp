@@ -115,7 +115,7 @@ struct NoxBigFile::LateCopy
 NoxBigFile::NoxBigFile() : m_Unsaved(false), m_HeldOpen(false)
 {
     m_Extension = ".vbf";
-    m_KeepsWhatItSaved = false; // written once by its packer, never saved over what was read
+    m_HashesWrites = false; // written once by its packer, never saved over what was read
 }
 
 NoxBigFile::~NoxBigFile() = default;

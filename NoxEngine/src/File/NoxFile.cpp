@@ -51,7 +51,8 @@ void NoxFile::Load(const NoxUnicode& name, const NoxUnicode& folder)
 
     // A copy the game wrote (into the save folder, or one the manager knows it wrote) wins over the archive,
     // unless it can no longer be read: the archive's copy is read then, and that is told.
-    const bool diskFirst = !IsEmpty(folder) || (m_pManager != nullptr && m_pManager->WasWritten(name8));
+    const bool diskFirst =
+        !IsEmpty(folder) || (m_pManager != nullptr && m_pManager->ReadsDiskCopyFirst(name8));
     std::string found;
     if (diskFirst && m_pManager != nullptr && m_ID != 0 && FindOnDisk(name8, found) &&
         (!IsEmpty(folder) || noxpath::WhyUnreadable(found).empty() ||
@@ -100,6 +101,9 @@ void NoxFile::CheckSaveReplacesWhatWasRead(const NoxUnicode& name) const
 {
     if (m_pManager == nullptr || !IsEmpty(m_Path))
         return;
+    const std::string unreadable = m_pManager->RefuseReplacingUnreadable(*this, name);
+    if (!unreadable.empty())
+        throw FileError(unreadable, ToPathText(name), __FILE__, __LINE__);
     if (m_HasSaved && name == m_Name)
     {
         std::string found;
@@ -262,7 +266,7 @@ void NoxFile::OpenForWriting(const std::string& name)
     m_WriteTemp = temp;
     m_WriteName = name;
     m_WriteFailed = false;
-    m_Writing.reset(m_KeepsWhatItSaved ? new NoxFileFingerprint::Maker() : nullptr);
+    m_Writing.reset(m_HashesWrites ? new NoxFileFingerprint::Maker() : nullptr);
 }
 
 void NoxFile::Read(void* buffer, long elementSize, long count)
@@ -377,32 +381,35 @@ void NoxFile::Close()
     m_WriteTemp.clear();
     m_WriteName.clear();
     // A copy that stands for an archived one must win in later runs too; the root is the media path or
-    // working folder the name was placed under. The name is listed and the copy put in place in the order
-    // that lets a kill in between leave what was read before: listed first when the copy there reads as the
-    // archive's (none, or one that holds the same), put in place first when it is one the game does not read.
+    // working folder the name was placed under. A kill at any step leaves what was read before or the save
+    // read: the name is listed first as holding what is saved (a copy that stands there holds something else
+    // and stays as it was read), then the copy is put in place, then the name is listed for good.
     const bool keep = m_pManager != nullptr && IsEmpty(m_Path) && target.size() >= name.size() &&
                       m_pManager->GetFileSizeFromBigFile(title) > 0;
     const std::string root = keep ? target.substr(0, target.size() - name.size()) : std::string();
-    bool listFirst = false;
-    try
+    if (keep && m_Writing)
     {
-        listFirst = keep && m_pManager->RefuseReplacing(*this, title).empty();
-        if (listFirst)
-            m_pManager->KeepWrittenName(name, root);
-    }
-    catch (...)
-    {
-        std::fclose(stream);
-        ::unlink(temp.c_str());
-        throw;
+        try
+        {
+            const NoxFileFingerprint holding = m_Writing->Get();
+            m_pManager->KeepWrittenName(name, root, &holding);
+        }
+        catch (...)
+        {
+            std::fclose(stream);
+            ::unlink(temp.c_str());
+            m_Writing.reset();
+            throw;
+        }
     }
     if (!noxpath::CommitTemp(stream, temp, target))
     {
         const int error = errno;
+        m_Writing.reset();
         throw FileError(std::string("Can't write to file (") + std::strerror(error) + ")", target, __FILE__,
                         __LINE__, error);
     }
-    if (keep && !listFirst)
+    if (keep)
         m_pManager->KeepWrittenName(name, root);
     if (IsEmpty(m_Path) && title == m_Name)
     {
@@ -589,11 +596,6 @@ void NoxFile::RemoveStaleTemporariesIn(const std::string& folder)
 FILE* NoxFile::OpenPlainFile(const std::string& path, long long& length)
 {
     return noxpath::OpenRegularForReading(path, length);
-}
-
-void NoxFile::SetBeforeRenameHook(std::function<void(const std::string& target)> hook)
-{
-    noxpath::SetBeforeRename(std::move(hook));
 }
 
 NoxFileException NoxFile::FileError(const std::string& text, const char* sourceFile, int line) const

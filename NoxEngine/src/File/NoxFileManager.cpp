@@ -154,32 +154,78 @@ long NoxFileManager::GetFileDataFromBigFile(const NoxUnicode& name, char* buffer
 
 void NoxFileManager::NoteWrittenName(const std::string& name) { m_WrittenNames.insert(noxpath::FoldName(name)); }
 
-void NoxFileManager::KeepWrittenName(const std::string& name, const std::string& root)
+void NoxFileManager::KeepWrittenName(const std::string& name, const std::string& root,
+                                     const NoxFileFingerprint* holding)
 {
-    std::set<std::string>& kept = KeptNames(root);
-    const auto added = kept.insert(noxpath::FoldName(name));
-    if (!added.second)
+    KeptList& kept = KeptNames(root);
+    const std::string folded = noxpath::FoldName(name);
+    // A line a save cut short left is judged before it is replaced: a copy it counts as the game's stays so.
+    KeptUnder(root, folded);
+    // Listed for good on disk: a name with a line of a save cut short is listed for good only once the list
+    // is written again (KeptUnder judged its copy the game's in this run).
+    if (kept.names.count(folded) != 0 && kept.pending.count(folded) == 0)
         return;
+    const KeptList before = kept;
+    if (holding != nullptr)
+        kept.pending[folded] = *holding;
+    else
+    {
+        kept.names.insert(folded);
+        kept.pending.erase(folded);
+    }
     try
     {
         SaveKeptNames(root);
     }
     catch (...)
     {
-        kept.erase(added.first); // not on disk, so the next save tries again
+        kept = before; // not on disk, so the next save tries again
         throw;
     }
+}
+
+bool NoxFileManager::KeptUnder(const std::string& root, const std::string& folded) const
+{
+    KeptList& kept = KeptNames(root);
+    if (kept.names.count(folded) != 0)
+        return true;
+    const auto pending = kept.pending.find(folded);
+    if (pending == kept.pending.end())
+        return false;
+    // A save cut short: its copy counts once it is the one that save put in place. Judged once a run: the
+    // verdict is kept in the names (the line stays until a save lists the name for good) or the line dropped.
+    const std::string key = RootKey(root);
+    std::string path = key + folded;
+    NoxFileFingerprint held;
+    const bool placed =
+        (noxpath::IsRegularFile(path) || noxpath::ResolveFolded(key + folded, key.size(), false, path)) &&
+        NoxFileFingerprint::OfFile(path, held) && held == pending->second;
+    if (placed)
+        kept.names.insert(folded);
+    else
+        kept.pending.erase(pending);
+    return placed;
 }
 
 bool NoxFileManager::WasWritten(const std::string& name) const
 {
     const std::string folded = noxpath::FoldName(name);
-    if (m_WrittenNames.count(folded) != 0 || KeptNames(std::string()).count(folded) != 0)
+    if (m_WrittenNames.count(folded) != 0 || KeptUnder(std::string(), folded))
         return true;
     for (unsigned int i = 0; i < m_MediaPaths.GetSize(); ++i)
-        if (KeptNames(NoxFile::ToPathText(m_MediaPaths[i])).count(folded) != 0)
+        if (KeptUnder(NoxFile::ToPathText(m_MediaPaths[i]), folded))
             return true;
     return false;
+}
+
+void NoxFileManager::PreferDiskCopy(const std::string& name)
+{
+    m_PreferredNames.insert(noxpath::FoldName(name));
+}
+
+bool NoxFileManager::ReadsDiskCopyFirst(const std::string& name) const
+{
+    return m_PreferredNames.count(noxpath::FoldName(name)) != 0 || WasWritten(name);
 }
 
 NoxBigFile* NoxFileManager::ArchiveHolding(const NoxUnicode& name) const
@@ -287,7 +333,8 @@ std::string NoxFileManager::TellShadowedCopy(const NoxFile& file, const NoxUnico
     else
     {
         // A copy the game wrote is read whenever it can be: one found here is gone.
-        const NoxBigFile* archive = WasWritten(name8) ? nullptr : DifferingLooseCopy(file, name, loose, true);
+        const NoxBigFile* archive =
+            ReadsDiskCopyFirst(name8) ? nullptr : DifferingLooseCopy(file, name, loose, true);
         if (archive == nullptr)
             return std::string();
         text = "The file \"" + loose + "\" is not read: the archive \"" + NoxFile::ToPathText(archive->GetName()) +
@@ -300,13 +347,19 @@ std::string NoxFileManager::TellShadowedCopy(const NoxFile& file, const NoxUnico
     return text;
 }
 
-std::string NoxFileManager::RefuseReplacing(const NoxFile& file, const NoxUnicode& name) const
+std::string NoxFileManager::RefuseReplacingUnreadable(const NoxFile& file, const NoxUnicode& name) const
 {
     std::string loose;
     const std::string unreadable = UnreadableCopy(file, NoxFile::ToPathText(name), loose);
-    if (!unreadable.empty() && ArchiveHolding(name) != nullptr)
-        return "The file \"" + loose + "\" is not written over: it is " + unreadable +
-               ", so what it holds, which would be lost, cannot be told. It is left as it is";
+    if (unreadable.empty())
+        return std::string();
+    return "The file \"" + loose + "\" is not written over: it is " + unreadable +
+           ", so what it holds, which would be lost, cannot be told. It is left as it is";
+}
+
+std::string NoxFileManager::RefuseReplacing(const NoxFile& file, const NoxUnicode& name) const
+{
+    std::string loose;
     const NoxBigFile* archive = DifferingLooseCopy(file, name, loose, false);
     if (archive == nullptr)
         return std::string();
@@ -316,13 +369,13 @@ std::string NoxFileManager::RefuseReplacing(const NoxFile& file, const NoxUnicod
            (m_ShadowedAdvice.empty() ? std::string() : ". " + m_ShadowedAdvice);
 }
 
-std::set<std::string>& NoxFileManager::KeptNames(const std::string& root) const
+NoxFileManager::KeptList& NoxFileManager::KeptNames(const std::string& root) const
 {
     const std::string key = RootKey(root);
     auto found = m_KeptNames.find(key);
     if (found != m_KeptNames.end())
         return found->second;
-    std::set<std::string> names;
+    KeptList kept;
     const std::string path = key + kWrittenList;
     if (noxpath::IsRegularFile(path))
     {
@@ -352,21 +405,31 @@ std::set<std::string>& NoxFileManager::KeptNames(const std::string& root) const
             std::string line = text.substr(start, end - start);
             if (!line.empty() && line.back() == '\r')
                 line.pop_back();
-            if (!line.empty())
-                names.insert(noxpath::FoldName(line));
+            const size_t tab = line.find('\t');
+            NoxFileFingerprint holding;
+            if (tab == std::string::npos)
+            {
+                if (!line.empty())
+                    kept.names.insert(noxpath::FoldName(line));
+            }
+            else if (tab > 0 && NoxFileFingerprint::FromText(line.substr(tab + 1), holding))
+                kept.pending[noxpath::FoldName(line.substr(0, tab))] = holding;
             start = end + 1;
         }
     }
-    return m_KeptNames.emplace(key, std::move(names)).first->second;
+    return m_KeptNames.emplace(key, std::move(kept)).first->second;
 }
 
 void NoxFileManager::SaveKeptNames(const std::string& root) const
 {
     const std::string key = RootKey(root);
     const std::string path = key + kWrittenList;
+    const KeptList& kept = m_KeptNames[key];
     std::string text;
-    for (const std::string& name : m_KeptNames[key])
+    for (const std::string& name : kept.names)
         text += name + "\n";
+    for (const auto& pending : kept.pending)
+        text += pending.first + "\t" + pending.second.ToText() + "\n";
     std::string temp;
     FILE* stream = noxpath::CreateTempBeside(path, temp);
     bool written = stream != nullptr;

@@ -4,13 +4,12 @@
 #include <atomic>
 #include <cctype>
 #include <cerrno>
-#include <csignal>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <functional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -308,21 +307,12 @@ FILE* CreateTempBeside(const std::string& target, std::string& temp)
     return nullptr;
 }
 
-namespace
-{
-std::function<void(const std::string&)> s_BeforeRename;
-} // namespace
-
-void SetBeforeRename(std::function<void(const std::string& target)> hook) { s_BeforeRename = std::move(hook); }
-
 bool CommitTemp(FILE* stream, const std::string& temp, const std::string& target)
 {
     bool ok = std::fflush(stream) == 0;
     ok = ok && ::fsync(::fileno(stream)) == 0;
     int error = errno;
     ok = (std::fclose(stream) == 0) && ok;
-    if (ok && s_BeforeRename)
-        s_BeforeRename(target);
     if (ok && ::rename(temp.c_str(), target.c_str()) != 0)
         ok = false;
     if (!ok)

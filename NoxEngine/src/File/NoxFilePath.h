@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdio>
-#include <functional>
 #include <string>
 
 // Disk access behind NoxFile: finding names, and writing through a temporary file.
@@ -45,9 +44,6 @@ FILE* CreateTempBeside(const std::string& target, std::string& temp);
 // Flushes, syncs and closes the stream and renames the temporary file over the target. On failure
 // the temporary file is removed, the target is untouched and errno tells why.
 bool CommitTemp(FILE* stream, const std::string& temp, const std::string& target);
-// Called with the target by CommitTemp once the temporary file is whole, before it is renamed (tests cut a
-// save short there); an empty one removes it.
-void SetBeforeRename(std::function<void(const std::string& target)> hook);
 
 std::string FoldName(const std::string& name);
 } // namespace noxpath

@@ -5,7 +5,7 @@
 
 NoxColorMaterial::NoxColorMaterial(NoxRenderer* renderer) : NoxMaterial(renderer), m_Color(DefaultColor())
 {
-    AddAlphaBlendedPass(renderer, "ColorShader.txt");
+    AddAlphaBlendedPass(renderer, SHADER_FILE);
 }
 
 NoxColorMaterial::~NoxColorMaterial() = default;

@@ -28,7 +28,7 @@ void NoxColoredTextureMaterial::Setup(NoxRenderer* renderer, NoxTexture* texture
 {
     if (GetPassCount() != 0 || !renderer)
         return;
-    AddAlphaBlendedPass(renderer, "ColoredTextureShader.txt");
+    AddAlphaBlendedPass(renderer, SHADER_FILE);
     SetTexture(texture);
     m_Color = color;
 }

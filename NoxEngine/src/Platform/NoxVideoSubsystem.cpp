@@ -37,17 +37,25 @@ bool NoxVideoSubsystem::TryStart(std::string& error)
     {
         if (attempt > 1)
             std::this_thread::sleep_for(std::chrono::milliseconds(RETRY_DELAY));
-        std::unique_ptr<NoxXDisplayHold> const hold = x11 ? std::make_unique<NoxXDisplayHold>() : nullptr;
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
+        std::unique_ptr<NoxXDisplayHold> const hold =
+            x11 ? std::make_unique<NoxXDisplayHold>(start + std::chrono::duration_cast<NoxXDisplayHold::Clock::duration>(
+                                                                std::chrono::duration<double>(ANSWERING_WAIT)))
+                : nullptr;
+        // A server that takes connections and never answers them would hold SDL's as long, with no limit; one
+        // that refused the program's cookie refuses SDL's too (whose X library prints the reason raw).
+        bool const silent = hold && hold->TimedOut();
+        bool const refused = hold && !hold->Refusal().empty();
+        if (!silent && !refused && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
             return true;
         double const at = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        std::string const got = std::string("SDL: ") + SDL_GetError() + (hold ? "; " + hold->Describe() : "");
+        std::string const got = silent || refused
+                                    ? hold->Describe()
+                                    : std::string("SDL: ") + SDL_GetError() + (hold ? "; " + hold->Describe() : "");
         std::fprintf(stderr, "X display %s, try %d at %.2f s: %s\n", DisplayName().c_str(), attempt, at,
                      got.c_str());
         answered = answered || (hold && hold->Answers());
         // A server that turns the program away says why; asking again gets the same answer.
-        bool const refused = hold && !hold->Refusal().empty();
-        if (refused || at >= (answered ? ANSWERING_WAIT : NO_ANSWER_WAIT))
+        if (refused || silent || at >= (answered ? ANSWERING_WAIT : NO_ANSWER_WAIT))
         {
             char tries[64];
             std::snprintf(tries, sizeof tries, "%d tries in %.1f s", attempt, at);

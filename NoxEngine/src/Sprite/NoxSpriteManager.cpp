@@ -99,14 +99,41 @@ NoxSprite* NoxSpriteManager::GetSprite(NoxUnicode const& name) const
 
 NoxSpriteAnimation* NoxSpriteManager::GetSpriteAnimation(NoxUnicode const& name) const
 {
-    auto const found = m_AnimationsByName.find(NoxSpriteSetIndex::Key(name));
+    auto found = m_AnimationsByName.find(NoxSpriteSetIndex::Key(name));
+    if (found != m_AnimationsByName.end() && found->second->HasName(name))
+        return found->second;
+    // Renamed since indexed (a miss is asked before an import, which costs far more than the look).
+    bool renamed = found != m_AnimationsByName.end();
+    for (unsigned int i = 0; i < GetSpriteAnimationCount() && !renamed; ++i)
+        renamed = m_Animations[i]->HasName(name);
+    if (!renamed)
+        return nullptr;
+    IndexAnimations();
+    found = m_AnimationsByName.find(NoxSpriteSetIndex::Key(name));
     return found != m_AnimationsByName.end() ? found->second : nullptr;
 }
 
 void NoxSpriteManager::AddAnimation(NoxSpriteAnimation* animation)
 {
     m_Animations.Add(animation);
-    m_AnimationsByName.emplace(NoxSpriteSetIndex::Key(animation->GetName()), animation);
+    IndexAnimation(animation);
+}
+
+void NoxSpriteManager::IndexAnimation(NoxSpriteAnimation* animation) const
+{
+    std::u16string_view const name = NoxSpriteSetIndex::Key(animation->GetName());
+    if (m_AnimationsByName.count(name) != 0)
+        return;
+    m_IndexedNames.emplace_back(name);
+    m_AnimationsByName.emplace(m_IndexedNames.back(), animation);
+}
+
+void NoxSpriteManager::IndexAnimations() const
+{
+    m_AnimationsByName.clear();
+    m_IndexedNames.clear();
+    for (unsigned int i = 0; i < GetSpriteAnimationCount(); ++i)
+        IndexAnimation(m_Animations[i]);
 }
 
 NoxSprite* NoxSpriteManager::CreateSprite(NoxSpriteDesc const& desc)
@@ -351,9 +378,7 @@ void NoxSpriteManager::CleanUp()
     // A name whose first animation went is found again in the next of that name still kept.
     if (GetSpriteAnimationCount() == animations)
         return;
-    m_AnimationsByName.clear();
-    for (unsigned int i = 0; i < GetSpriteAnimationCount(); ++i)
-        m_AnimationsByName.emplace(NoxSpriteSetIndex::Key(m_Animations[i]->GetName()), m_Animations[i]);
+    IndexAnimations();
 }
 
 void NoxSpriteManager::ReloadTextures()

@@ -23,6 +23,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 class BrCharacter;
@@ -118,6 +119,9 @@ public:
     CGameRes const* GetGameRes() const { return &m_GameRes; }
     NoxUnicode GetVersionName() const { return m_VersionName; }
     NoxGameAsset* GetFadeScreen() const { return m_pFadeScreen; }
+    // The data error that stopped the start, with its remedy; empty for a start that went through. The menu
+    // shows it instead of the game or the editor, and the run ends with it.
+    std::string const& GetStartFailure() const { return m_StartFailure; }
 
     // The save folder, with a trailing '/', created when missing; raises NoxException "Can't create the
     // directory containing saves" when it cannot be found or made.
@@ -243,6 +247,7 @@ public:
                              BrEnemy const* const*& last) override;
     void CollectArrivingEnemies(BrEnemy const* const*& first, BrEnemy const* const*& last) override;
     void Send(NoxGameAsset* sender, NoxGameAsset* receiver, char const* message) override;
+    CGlobalEvtListeners* Events() override { return &m_Events; }
     BrSoundPlayer* Sounds() const override;
     BrFxGenerator* Effects() const override;
     BrHud* Notices() const override;
@@ -343,6 +348,7 @@ protected:
     CCallbacksList m_PauseCallbacks;
     CCallbacksList m_ResumeCallbacks;
     CCharsInfos m_CharsInfos;
+    CGlobalEvtListeners m_Events;
     CGlobalEvtListener m_PlayerDiedListener;
     CGlobalEvtListener m_PlayerRevivedListener;
     float m_NextBaseScrollingSpeed = 300.0f; // world units per second
@@ -383,6 +389,7 @@ protected:
     NoxUnicode m_VersionName;
     BrHud* m_pHud = nullptr;
     BrLocKit* m_pLocKit = nullptr;
+    std::string m_StartFailure;
     float m_JoystickRestartCountdown = 0.0f; // seconds
     bool m_ForceCursorRendering = false;
     bool m_WindowSizeRequested = false;

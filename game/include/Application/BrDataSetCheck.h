@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class NoxFileManager;
 class NoxXMLFile;
 
@@ -17,6 +19,10 @@ public:
     // and the two item catalogues, read and kept registered through the file manager. Raises the first error
     // met.
     static void CheckStartUpFiles(NoxFileManager* files);
+    // What a person does about a data error the start met (its message): mend the copy the game read of the
+    // file the message names, in the data folder when the game wrote it there (an editor's save) or else in
+    // the sources under data/, and build.
+    static std::string Remedy(NoxFileManager* files, std::string const& message);
 
 private:
     // The cursor and every picture and sound the menus and the HUD name (BrInterfaceAssets): a picture is an

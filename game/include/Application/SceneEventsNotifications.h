@@ -40,9 +40,6 @@ public:
     CGlobalEvtListeners& operator=(CGlobalEvtListeners const&) = delete;
     ~CGlobalEvtListeners();
 
-    // The program's hub, created on first need and never destroyed.
-    static CGlobalEvtListeners* GetInstance();
-
     // False for a null listener, an event above 31, or a listener that already listens to another event.
     bool AddListenerForEvent(CGlobalEvtListener* listener, unsigned int event);
     // True also when the listener was not subscribed to the event.

@@ -21,6 +21,8 @@ public:
     static bool IsWithin(double value, double min, double max);
     // What the file must give, for messages: "a whole number from 1 to 1000000", "a number from 0.1 to 10".
     static std::string Describe(double min, double max, bool whole);
+    // The value as a person types it, for messages: up to six decimals, no trailing zeros, no exponent.
+    static std::string Plain(double value);
     // The text as a message quotes what was found: "'nan'", or "nothing" when it is empty.
     static std::string Found(NoxUnicode const& text);
 };

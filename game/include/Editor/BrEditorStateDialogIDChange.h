@@ -24,8 +24,8 @@ public:
     bool TakesTyping() const override { return true; }
 
     BrEditorToolWidgets const& GetWidgets() const { return m_Widgets; }
-    // Whether the dialogs file holds a dialog of exactly that identifier; a malformed file raises
-    // BrGameAssetFileException naming it.
+    // Whether the dialogs file holds a dialog of exactly that identifier, as a scene's reader finds it
+    // (BrDialogBook::Holds); a malformed file raises BrGameAssetFileException naming it.
     bool IsDialogID(NoxUnicode const& id) const;
 
 private:

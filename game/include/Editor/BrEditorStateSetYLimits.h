@@ -3,10 +3,12 @@
 #include "BrEditorState.h"
 #include "BrEditorToolWidgets.h"
 
+#include <string>
+
 // Edits the scene's two walking limits, drawn as lines while the tool is current: Up and Down move the
 // lower limit, Left and Right the upper one, a step a press and a steady glide while the key is down
-// (ten times slower with Shift). Every change goes into the scene at once; Return or a mouse press ends
-// the tool.
+// (ten times slower with Shift). Every change goes into the scene at once, unless the scene's reader would
+// refuse the limits it gives (the mode label then says why); Return or a mouse press ends the tool.
 class BrEditorStateSetYLimits : public BrEditorState
 {
 public:
@@ -27,8 +29,12 @@ public:
     void HandleKeyboardPressed(NoxKeyboardEvent const& event) override;
     void RenderAllWidgets(bool show) override { m_Widgets.Show(show); }
 
+    // Why the scene's reader refuses walking limits at min and max (each a number of BrScene::SCENE_NUMBER,
+    // the lower not above the upper); empty when it takes them.
+    static std::string Refusal(float min, float max);
+
 private:
-    // Moves the lower and the upper limit.
+    // Moves the lower and the upper limit; limits Refusal refuses are not set, and the mode label says why.
     void Move(float lower, float upper) const;
 
     BrEditorToolWidgets m_Widgets;

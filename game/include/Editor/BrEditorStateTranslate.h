@@ -12,8 +12,8 @@ class BrGameAsset;
 // the mouse moves, and the arrow keys nudge it: 1 unit a press, and while no Shift key is held a steady
 // glide for as long as the key is down. A moved object stands on whole units. A label at the cursor shows
 // the position. A mouse press ends the tool: the right button puts the object back where it stood, and so
-// does any press that would leave an enemy from the street outside the walking band (whose lines show
-// while an enemy moves), saying why.
+// does any press that would leave it where the scene's reader refuses a place, or an enemy from the street
+// outside the walking band (whose lines show while an enemy moves), saying why.
 class BrEditorStateTranslate : public BrEditorState
 {
 public:
@@ -36,6 +36,9 @@ public:
 
 private:
     void MoveTo(NoxVector3D position) const;
+    // Why the scene's reader would refuse the object's place (x or y beyond BrScene::SCENE_NUMBER); empty
+    // when it takes it.
+    std::string PlaceRefusal(BrGameAsset const* object) const;
     // Why the object, an enemy, cannot stand at yPos; empty for other objects.
     std::string BandRefusal(BrGameAsset const* object, float yPos) const;
 

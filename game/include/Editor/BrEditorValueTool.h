@@ -3,6 +3,9 @@
 #include "NoxUnicode.h"
 #include "NoxVector3D.h"
 
+#include <string>
+
+class BrDataRange;
 class BrEditor;
 class BrGameAsset;
 
@@ -44,6 +47,11 @@ struct BrEditorValueTool
     bool HasField() const { return m_FieldType != nullptr; }
     float Bound(BrGameAsset const* asset, float value) const;
     NoxUnicode Format(float value) const;
+    // Why the value, which the tool would give the object and its file would hold, is one the file's reader
+    // refuses (its rule, with what it takes); empty when the reader takes it.
+    std::string Refusal(float value) const;
+    // What the reader's rule says of a dragged value that it held at the rule's bound.
+    std::string HeldAt(float value) const;
 
     char const* m_Mode = "";           // the editor's mode label while the tool runs
     char const* m_LabelType = nullptr; // value label's type text
@@ -61,6 +69,11 @@ struct BrEditorValueTool
     bool (*m_Applies)(BrGameAsset const* asset) = nullptr;
     // Those objects in words, for the message of a tool that cannot start.
     char const* m_AppliesTo = "an object";
+    // The rule of the value's reader (BrScene::SCENE_NUMBER, BrObstacleCatalogue::GROUND_OFFSET, ...): a
+    // value it does not hold is never given to the object. Every row has one.
+    BrDataRange const* m_Rule = nullptr;
+    char const* m_Element = "";            // the element the value is written to
+    char const* m_File = "the scene file"; // where that element is, for messages
     float (*m_Read)(BrGameAsset const* asset) = nullptr;
     void (*m_Write)(BrGameAsset* asset, float value) = nullptr;
     // Highest value for the object; none when null.

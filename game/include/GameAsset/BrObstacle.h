@@ -60,11 +60,6 @@ public:
     int GetSpawnOnKO(unsigned int index) const { return m_SpawnOnKO[index]; }
     void SetSpawnOnKO(unsigned int index, int id) { m_SpawnOnKO.Set(index, id); }
 
-    // Every prop that exists, in table order (a deleted prop's slot takes the last prop).
-    static NoxTObjectArray<BrObstacle*> const& GetInstances();
-    // The props of one type into the caller's array; false on a bad argument or when more props match
-    // than the array holds (it then holds the first `capacity`).
-    static bool RegisterObstacles(char const* type, BrObstacle** out, unsigned int capacity, unsigned int& count);
     // Keeps the sound playing while one of the props is on screen; the list holds at least one prop.
     static void PlaySoundIfOnScreen(BrObstacle* const* props, unsigned int count, char const* sound);
 

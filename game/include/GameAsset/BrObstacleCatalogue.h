@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BrDataNumber.h"
+#include "BrDataRange.h"
 #include "NoxUnicode.h"
 #include "NoxVector2D.h"
 
@@ -15,6 +17,10 @@ class NoxXMLFile;
 class BrObstacleCatalogue
 {
 public:
+    // What the reader takes for an entry's GroundOffset (world units), and so what the editor may write.
+    static constexpr BrDataRange GROUND_OFFSET{-BrDataNumber::MAX_COORDINATE, BrDataNumber::MAX_COORDINATE,
+                                               false};
+
     // What one entry gives a prop; a prop whose type has no entry keeps these defaults.
     struct Entry
     {
@@ -49,7 +55,8 @@ public:
 
     // Sets the GroundOffset of the first entry of that type in the shared document (appending the element
     // when the entry has none) and saves the file where the next start reads it. False, and nothing
-    // written, when no entry has that Name.
+    // written, when no entry has that Name; an offset GROUND_OFFSET does not hold raises
+    // BrGameAssetFileException, and nothing is written.
     static bool WriteGroundOffset(NoxFileManager* files, NoxUnicode const& type, float offset);
     // The level editor's changes to the shared document. Each saves it under its own name through a
     // temporary file renamed into place, in the folder the next start reads it from (a copy read from the

@@ -8,10 +8,10 @@
 class BrGameAsset;
 class NoxLabel;
 
-// Tells the player that what was asked for could not be done (a scene that fails to load after Play):
-// a title, the error's own message and how to go on, over the menu background. Entering it ends play
-// like any menu screen; once it has faded in, any mouse button, key or joypad button leads to the start
-// screen.
+// Tells the player that what was asked for could not be done (a scene that fails to load after Play, a
+// start stopped by a data error): a title, the error's own message and how to go on, over the menu
+// background. Entering it ends play like any menu screen; once it has faded in, any mouse button, key or
+// joypad button leads to the start screen, or ends the run after a failed start.
 class BrMainMenuStateErrorScreen : public BrMainMenuState
 {
 public:
@@ -19,7 +19,14 @@ public:
     static constexpr int PRIORITY = 100;
     static constexpr unsigned int LINE_LENGTH = 46; // characters of the message per line
 
-    BrMainMenuStateErrorScreen(BrMainMenu* menu, NoxUnicode const& message);
+    // What a press leads to.
+    enum class After
+    {
+        StartScreen, // a scene that could not be loaded: the game goes on
+        Quit,        // a start that stopped: the run ends
+    };
+
+    BrMainMenuStateErrorScreen(BrMainMenu* menu, NoxUnicode const& message, After after = After::StartScreen);
     ~BrMainMenuStateErrorScreen() override;
 
     void Enter() override;
@@ -27,6 +34,7 @@ public:
     void ProcessInputEvent(NoxInputEvent const& event) override;
 
     NoxUnicode const& GetMessage() const { return m_Message; }
+    After GetAfter() const { return m_After; }
     NoxLabel* GetTitleLabel() const { return m_pTitleLabel; }
     NoxLabel* GetMessageLabel() const { return m_pMessageLabel; }
     NoxLabel* GetHintLabel() const { return m_pHintLabel; }
@@ -36,6 +44,7 @@ public:
 
 private:
     NoxUnicode m_Message;
+    After m_After;
     BrGameAsset* m_pBackground = nullptr;
     BrGameAsset* m_pFrame = nullptr;
     NoxLabel* m_pTitleLabel = nullptr;

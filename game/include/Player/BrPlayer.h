@@ -68,11 +68,6 @@ public:
         virtual ~HoldMark() = default;
     };
 
-    static constexpr unsigned int MAX_INSTANCES = 4;
-    // Live heroes in the order they were made; a destroyed hero's slot takes the last one.
-    static BrPlayer* const* GetInstances() { return s_Instances; }
-    static unsigned int GetInstanceCount() { return s_InstanceCount; }
-
     BrPlayer();
     ~BrPlayer() override;
 
@@ -151,6 +146,12 @@ public:
     float GetViewReach(float side) const;
     // Moves him sideways until his figure is inside the view: a hero set down in play appears on screen.
     void PutInView();
+    // A stretch of the street his feet are held on at the end of each of his updates, whatever moved him (a
+    // walk, a knock-down's flight): the freight lift's floor during its ride. Feet wider than the stretch are
+    // centred on it.
+    void HoldOnStretch(float left, float right);
+    void LetGoOfStretch() { m_HeldOnStretch = false; }
+    bool IsHeldOnStretch() const { return m_HeldOnStretch; }
     unsigned int GetScrollingRequestCount() const { return m_ScrollingRequestCount; }
 
     // Score, multiplier and lives.
@@ -201,6 +202,8 @@ private:
     void HoldInView(float allowedLeft, float allowedRight);
     // How far the figure drawn now reaches past the edge on one side.
     float GetDrawnViewReach(float side) const;
+    // Shifts him sideways so that his feet stand on the stretch he is held on.
+    void KeepOnStretch();
     void TryGrabStart();
     // A grab whose hold never began (another state took the hero first) lets the enemy go.
     void LetGoOfNeverHeldEnemy();
@@ -217,11 +220,6 @@ private:
     // The message table; true when a row handled the message.
     bool HandleHit(NoxMessage* message);
     void HandleKONotice(NoxMessage* message);
-    void Register();
-    void Unregister();
-
-    static BrPlayer* s_Instances[MAX_INSTANCES];
-    static unsigned int s_InstanceCount;
 
     BrCharacterSprite m_ExclMark;
     float m_ExclMarkTime;
@@ -255,4 +253,7 @@ private:
     unsigned int m_ScrollingRequestCount = 0;
     unsigned int m_BlowsTaken = 0;
     NoxGameAssetHandle m_LastStriker;
+    bool m_HeldOnStretch = false;
+    float m_StretchLeft = 0.0f;  // world units along the street
+    float m_StretchRight = 0.0f; // world units along the street
 };

@@ -27,9 +27,10 @@ public:
     void CheckScene(unsigned int level, unsigned int scene) const;
     // Whether "Levels.xml" lists that scene; false, not an exception, when the list cannot be read.
     bool HasScene(unsigned int level, unsigned int scene) const;
-    // Looks the level list up as its first read does, reading nothing: a copy in the data folder that is not
-    // read (the archive's is) is told at the start, not first when play opens the list.
-    void LookUpLevelList() const;
+    // Reads the level list at the start, as play reads it (the document stays for play): a copy in the data
+    // folder that is not read (the archive's is) is told by that read, at the start. A list that cannot be
+    // read or is wrong is refused when play opens it.
+    void ReadLevelList() const;
     // The next scene, or at the end of a level the next level's first, shown through the loading screen;
     // finishing a level records it in the current profile. After the last level it only records the
     // progress; a call after that raises BrLevelException, which the caller handles.

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "BrDataNumber.h"
+#include "BrDataRange.h"
 #include "BrSceneIDMap.h"
 #include "BrSceneRegistry.h"
 #include "NoxUnicode.h"
 #include "NoxVector3D.h"
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +35,16 @@ class NoxXMLElement;
 class BrScene
 {
 public:
+    // What the reader takes for the numbers of a scene file, and so what the editor may write there: a
+    // place, depth, angle, scale or scrolling coefficient of an object, a walking limit or a trigger's custom
+    // value lies within the world's reach; an AI mode is a whole number an int holds.
+    static constexpr BrDataRange SCENE_NUMBER{-BrDataNumber::MAX_COORDINATE, BrDataNumber::MAX_COORDINATE,
+                                              false};
+    static constexpr BrDataRange AI_MODE{0.0, static_cast<double>(std::numeric_limits<int>::max()), true};
+    // Whether walking limits from min to max make a band the characters can stand in (its bottom not above
+    // its top); the walking limits' rule besides SCENE_NUMBER.
+    static bool IsBand(float min, float max);
+
     // One pair of the identifier table.
     struct BrLevelID
     {
@@ -265,9 +278,9 @@ private:
     void CheckLinkLayout(NoxXMLElement const& element) const;
     // The value child of the element is a finite number within the world's reach.
     void CheckCoordinate(NoxXMLElement const& value, NoxXMLElement const& element) const;
-    // The value child of the element is a number (a whole one when whole is set) from min to max.
-    void CheckNumber(NoxXMLElement const& value, NoxXMLElement const& element, double min, double max,
-                     bool whole) const;
+    // The value child of the element is a number of the range.
+    void CheckNumber(NoxXMLElement const& value, NoxXMLElement const& element,
+                     BrDataRange const& range) const;
     // The element's level ID and the identifiers its links hold are whole numbers an identifier can be.
     void CheckIdentifiers(NoxXMLElement const& element) const;
     void CheckEnemyLinks(NoxXMLElement const& root) const;

@@ -30,6 +30,7 @@ public:
         first = last = nullptr;
     }
     void Send(NoxGameAsset*, NoxGameAsset*, char const*) override {}
+    CGlobalEvtListeners* Events() override { return nullptr; }
     BrSoundPlayer* Sounds() const override { return nullptr; }
     BrFxGenerator* Effects() const override { return nullptr; }
     BrHud* Notices() const override { return nullptr; }

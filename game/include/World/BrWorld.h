@@ -12,6 +12,7 @@
 
 class BrEnemy;
 class CCharsInfos;
+class CGlobalEvtListeners;
 class BrFxGenerator;
 class BrHud;
 class BrLocKit;
@@ -129,6 +130,9 @@ public:
 
     // Hands the message from one object to the other at once, without data.
     virtual void Send(NoxGameAsset* sender, NoxGameAsset* receiver, char const* message) = 0;
+    // The world's hub of global events (GLOBAL_EVT_...: a hero's lives), to which the game listens; null
+    // where nobody listens.
+    virtual CGlobalEvtListeners* Events() = 0;
 
     // Services; null while the game runs without them (outside a level).
     virtual BrSoundPlayer* Sounds() const = 0;

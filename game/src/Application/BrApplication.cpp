@@ -57,6 +57,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -144,9 +145,8 @@ BrApplication::BrApplication() : m_ProfileHost(this)
     m_PlayerDiedListener.SetCallback(OnPlayerDied);
     m_PlayerRevivedListener.SetObject(this);
     m_PlayerRevivedListener.SetCallback(OnPlayerRevived);
-    CGlobalEvtListeners* hub = CGlobalEvtListeners::GetInstance();
-    hub->AddListenerForEvent(&m_PlayerDiedListener, GLOBAL_EVT_PLAYER_DIED);
-    hub->AddListenerForEvent(&m_PlayerRevivedListener, GLOBAL_EVT_PLAYER_REVIVED);
+    m_Events.AddListenerForEvent(&m_PlayerDiedListener, GLOBAL_EVT_PLAYER_DIED);
+    m_Events.AddListenerForEvent(&m_PlayerRevivedListener, GLOBAL_EVT_PLAYER_REVIVED);
     BrProfile::RegisterAchievements();
     BrProfileHost::Install(&m_ProfileHost);
 }
@@ -344,9 +344,20 @@ void BrApplication::CreateScene()
     m_pScene = new BrScene(this);
     RegisterSceneKinds(*m_pScene);
     // The character data and the catalogues are read once for the whole run; a malformed file stops the
-    // start with its error.
-    BrDataSetCheck::CheckStartUpFiles(GetFileManager());
-    m_pLevel->LookUpLevelList();
+    // start with its error, which the window shows with its remedy too once the menu can (a file the menu
+    // itself needs ends the start there).
+    try
+    {
+        BrDataSetCheck::CheckStartUpFiles(GetFileManager());
+        m_pLevel->ReadLevelList();
+    }
+    catch (NoxException const& error)
+    {
+        std::string const remedy = BrDataSetCheck::Remedy(GetFileManager(), error.GetMessage());
+        error.Report();
+        std::fprintf(stderr, "%s\n", remedy.c_str());
+        m_StartFailure = std::string(error.GetMessage()) + "\n\n" + remedy;
+    }
     // The profiles file is read (written with the defaults first when missing or empty) and one profile
     // made per slot; a file that cannot be read is set aside rather than ending the game.
     BrProfilesFile::LoadProfiles(this, GetFileManager(), savePath, m_Profiles);

@@ -12,12 +12,14 @@
 #include "BrObstacleCatalogue.h"
 #include "BrSoundPlayer.h"
 #include "BrSpriteCatalogue.h"
+#include "NoxFile.h"
 #include "NoxFileException.h"
 #include "NoxFileManager.h"
 #include "NoxTGAImageFile.h"
 #include "NoxXMLElement.h"
 #include "NoxXMLFile.h"
 
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -117,4 +119,38 @@ void BrDataSetCheck::CheckInterfaceAssets(NoxFileManager* files, NoxXMLFile cons
                 std::string("Missing entry in ") + SOUNDS_FILE + ", " + BrInterfaceAssets::Who(entry) + " " +
                     entry.name + ", which no 'Sound' names" + BrDataElement::InFile(SOUNDS_FILE),
                 __FILE__, __LINE__);
+}
+
+std::string BrDataSetCheck::Remedy(NoxFileManager* files, std::string const& message)
+{
+    // The data errors name their file last: (file "Obstacles.xml", ...).
+    std::string const mark = "file \"";
+    size_t const at = message.rfind(mark);
+    size_t const end = at == std::string::npos ? at : message.find('"', at + mark.size());
+    std::string const name =
+        end == std::string::npos ? std::string() : message.substr(at + mark.size(), end - at - mark.size());
+    std::string const inSources =
+        " in its folder under data/ in the sources and build (cmake --build build/release).";
+    if (name.empty() || files == nullptr)
+        return "Mend the file" + inSources;
+    // The copy read: the one the file manager keeps, or else (one it could not read) the one it looks for.
+    NoxUnicode const unicodeName(name.c_str());
+    NoxFile const* file = files->GetFile(unicodeName);
+    bool const written = files->WasWritten(name);
+    bool const fromArchive = file != nullptr ? file->GetReadFromArchive()
+                                             : !written && files->GetFileSizeFromBigFile(unicodeName) > 0;
+    if (fromArchive)
+        return "Mend " + name + inSources;
+    std::string where = file != nullptr ? file->FindDiskPath() : std::string();
+    if (where.empty())
+        where = name;
+    std::error_code error;
+    std::filesystem::path const absolute = std::filesystem::absolute(where, error);
+    if (!error)
+        where = absolute.lexically_normal().string();
+    if (!written)
+        return "Mend " + where + ", the copy the game read.";
+    return "Mend " + where +
+           " (the editor's save, read before the archive's copy), or remove it to read the "
+           "archive's copy again.";
 }

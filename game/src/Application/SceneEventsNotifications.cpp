@@ -47,14 +47,6 @@ CGlobalEvtListeners::~CGlobalEvtListeners()
     Destroy();
 }
 
-CGlobalEvtListeners* CGlobalEvtListeners::GetInstance()
-{
-    static CGlobalEvtListeners* s_pInstance = nullptr;
-    if (!s_pInstance)
-        s_pInstance = new CGlobalEvtListeners();
-    return s_pInstance;
-}
-
 void CGlobalEvtListeners::OnBeforeRemove(CAutoUpdatedLink* link)
 {
     // A firing that was about to call the leaving listener calls the one after it instead, so no walk

@@ -79,3 +79,17 @@ std::string BrDataNumber::Found(NoxUnicode const& text)
 {
     return text.Length() == 0 ? std::string("nothing") : "'" + text.ToUTF8() + "'";
 }
+
+std::string BrDataNumber::Plain(double value)
+{
+    char text[400];
+    std::snprintf(text, sizeof(text), "%.6f", value);
+    std::string plain = text;
+    if (plain.find('.') != std::string::npos)
+    {
+        plain.erase(plain.find_last_not_of('0') + 1);
+        if (plain.back() == '.')
+            plain.pop_back();
+    }
+    return plain;
+}

@@ -823,5 +823,5 @@ void BrEditor::PreferSavedScene(NoxApplication* engine, NoxUnicode const& name)
     std::string const file = name.ToUTF8() + ".xml";
     std::error_code error;
     if (std::filesystem::is_regular_file(file, error))
-        engine->GetFileManager()->NoteWrittenName(file);
+        engine->GetFileManager()->PreferDiskCopy(file);
 }

@@ -1,32 +1,19 @@
 #include "BrEditorStateDialogIDChange.h"
 
-#include "BrDataElement.h"
+#include "BrDialogBook.h"
 #include "BrEditor.h"
 #include "BrEditorKeptTrigger.h"
 #include "BrGameAsset.h"
-#include "BrGameAssetFileException.h"
 #include "NoxApplication.h"
 #include "NoxKeyboardEvent.h"
 #include "NoxTextField.h"
-#include "NoxXMLElement.h"
-#include "NoxXMLFile.h"
 
 namespace
 {
-char const* const kDialogsFile = "Dialogs.xml";
-
 BrGameAsset* SelectedDialogTrigger(BrEditor* editor)
 {
     BrGameAsset* selected = editor->GetSelectedGameAsset();
     return BrEditorKeptTrigger::IsDialogTrigger(selected) ? selected : nullptr;
-}
-
-[[noreturn]] void Fail(char const* expected, NoxXMLElement const* element, int line)
-{
-    throw BrGameAssetFileException(
-        std::string("Invalid node found while importing dialog from Dialogs.xml ! Should Be '") + expected +
-            "' (found '" + element->GetName().ToUTF8() + "')" + BrDataElement::InFile(kDialogsFile),
-        __FILE__, line);
 }
 } // namespace
 
@@ -53,21 +40,8 @@ void BrEditorStateDialogIDChange::Enter()
 
 bool BrEditorStateDialogIDChange::IsDialogID(NoxUnicode const& id) const
 {
-    NoxXMLFile* document =
-        BrDataElement::GetDocument(GetEditor()->GetEngine()->GetFileManager(), kDialogsFile);
-    NoxXMLElement const* root = document->GetXMLRoot();
-    for (unsigned int i = 0; root != nullptr && i < root->GetChildCount(); ++i)
-    {
-        NoxXMLElement const* dialog = root->GetChild(i);
-        if (dialog->GetName() != "Dialog")
-            Fail("Dialog", dialog, __LINE__);
-        NoxXMLElement const* first = BrDataElement::GetChild(dialog, 0, kDialogsFile);
-        if (first->GetName() != "ID")
-            Fail("ID", first, __LINE__);
-        if (first->GetContent() == id)
-            return true;
-    }
-    return false;
+    // The scene's reader looks the dialog up the same way: what the tool takes, play finds.
+    return BrDialogBook::Holds(GetEditor()->GetEngine()->GetFileManager(), id);
 }
 
 void BrEditorStateDialogIDChange::HandleKeyboardPressed(NoxKeyboardEvent const& event)
@@ -88,7 +62,9 @@ void BrEditorStateDialogIDChange::HandleKeyboardPressed(NoxKeyboardEvent const& 
     NoxUnicode const id = field->GetText();
     if (!IsDialogID(id))
     {
-        m_Typing.Refuse(GetEditor(), NoxUnicode("No dialog \"") + id + NoxUnicode("\" in Dialogs.xml"));
+        m_Typing.Refuse(GetEditor(), NoxUnicode("No dialog \"") + id + NoxUnicode("\" in ") +
+                                         NoxUnicode(BrDialogBook::FILE_NAME) +
+                                         NoxUnicode(": the dialog ID is the 'ID' of one of its dialogs"));
         return;
     }
     BrEditorKeptTrigger::SetDialogID(trigger, id);

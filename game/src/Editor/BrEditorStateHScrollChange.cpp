@@ -2,6 +2,8 @@
 
 #include "BrEditor.h"
 #include "BrGameAsset.h"
+#include "BrNames.h"
+#include "BrScene.h"
 
 BrEditorStateHScrollChange::BrEditorStateHScrollChange(BrEditor* editor)
     : BrEditorStateSetValue(editor, BrEditorValueTool::Kind::HScroll)
@@ -16,6 +18,8 @@ BrEditorValueTool BrEditorStateHScrollChange::Row()
     tool.m_LabelText = "HScroll : ";
     tool.m_FieldType = "HScrollText";
     tool.m_Minimum = 0.0f;
+    tool.m_Rule = &BrScene::SCENE_NUMBER;
+    tool.m_Element = BrNames::SCENE_H_SCROLL_COEF;
     tool.m_Read = [](BrGameAsset const* asset) { return asset->GetHScrollingSpeedCoef(); };
     tool.m_Write = [](BrGameAsset* asset, float value) { asset->SetHScrollingSpeedCoef(value); };
     return tool;

@@ -2,6 +2,8 @@
 
 #include "BrEditor.h"
 #include "BrGameAsset.h"
+#include "BrNames.h"
+#include "BrScene.h"
 
 BrEditorStateScale::BrEditorStateScale(BrEditor* editor)
     : BrEditorStateSetValue(editor, BrEditorValueTool::Kind::Scale)
@@ -21,6 +23,8 @@ BrEditorValueTool BrEditorStateScale::Row()
     tool.m_Minimum = SMALLEST_SCALE;
     tool.m_BoundTyped = true;
     tool.m_Filter = BrEditorValueTool::Filter::SignedDecimal;
+    tool.m_Rule = &BrScene::SCENE_NUMBER;
+    tool.m_Element = BrNames::SCENE_SCALE;
     tool.m_Read = [](BrGameAsset const* asset) { return asset->GetScale().GetX(); };
     // The scene file keeps one scale for the three axes; z stays as it is while the tool runs.
     tool.m_Write = [](BrGameAsset* asset, float value)

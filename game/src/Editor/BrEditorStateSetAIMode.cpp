@@ -3,6 +3,8 @@
 #include "BrEditor.h"
 #include "BrEnemy.h"
 #include "BrGameAsset.h"
+#include "BrNames.h"
+#include "BrScene.h"
 
 BrEditorStateSetAIMode::BrEditorStateSetAIMode(BrEditor* editor)
     : BrEditorStateSetValue(editor, BrEditorValueTool::Kind::AIMode)
@@ -23,6 +25,8 @@ BrEditorValueTool BrEditorStateSetAIMode::Row()
     tool.m_Filter = BrEditorValueTool::Filter::Digits;
     tool.m_Applies = [](BrGameAsset const* asset) { return dynamic_cast<BrEnemy const*>(asset) != nullptr; };
     tool.m_AppliesTo = "an enemy";
+    tool.m_Rule = &BrScene::AI_MODE;
+    tool.m_Element = BrNames::SCENE_AI_MODE;
     tool.m_Read = [](BrGameAsset const* asset)
     { return static_cast<float>(static_cast<BrEnemy const*>(asset)->GetAIMode()); };
     tool.m_Write = [](BrGameAsset* asset, float value)

@@ -2,6 +2,7 @@
 
 #include "BrEditor.h"
 #include "BrGameAsset.h"
+#include "BrNames.h"
 #include "BrObstacle.h"
 #include "BrObstacleCatalogue.h"
 #include "NoxApplication.h"
@@ -33,6 +34,9 @@ BrEditorValueTool BrEditorStateSetGroundOffset::Row()
     tool.m_Applies = [](BrGameAsset const* asset)
     { return dynamic_cast<BrObstacle const*>(asset) != nullptr; };
     tool.m_AppliesTo = "a prop (an 'Obstacle')";
+    tool.m_Rule = &BrObstacleCatalogue::GROUND_OFFSET;
+    tool.m_Element = "GroundOffset";
+    tool.m_File = BrNames::OBSTACLES_FILE;
     tool.m_Read = [](BrGameAsset const* asset) { return asset->GetGroundOffset(); };
     tool.m_Write = [](BrGameAsset* asset, float value) { asset->SetGroundOffset(value); };
     // The offset belongs to the prop's type: every prop of the type has it from the next load on.

@@ -3,6 +3,8 @@
 #include "BrEditor.h"
 #include "BrEditorKeptTrigger.h"
 #include "BrGameAsset.h"
+#include "BrNames.h"
+#include "BrScene.h"
 
 BrEditorStateSetTriggerCustomValue::BrEditorStateSetTriggerCustomValue(BrEditor* editor)
     : BrEditorStateSetValue(editor, BrEditorValueTool::Kind::TriggerCustomValue)
@@ -20,6 +22,8 @@ BrEditorValueTool BrEditorStateSetTriggerCustomValue::Row()
     tool.m_Filter = BrEditorValueTool::Filter::SignedDecimal;
     tool.m_Applies = &BrEditorKeptTrigger::IsTrigger;
     tool.m_AppliesTo = "a trigger";
+    tool.m_Rule = &BrScene::SCENE_NUMBER;
+    tool.m_Element = BrNames::SCENE_CUSTOM_VALUE;
     tool.m_Read = &BrEditorKeptTrigger::GetCustomValue;
     tool.m_Write = &BrEditorKeptTrigger::SetCustomValue;
     return tool;

@@ -104,7 +104,14 @@ void BrEditorStateSetValue::HandleMouseMoved(NoxInputEvent const& event)
     float factor = m_Tool.m_Factor;
     if (m_Tool.m_Speed != nullptr)
         factor *= (GetEditor()->*m_Tool.m_Speed)();
-    m_Tool.m_Write(target, m_Tool.Bound(target, m_Tool.m_Read(target) + motion * factor));
+    float value = m_Tool.Bound(target, m_Tool.m_Read(target) + motion * factor);
+    // The mouse goes no further than the file's reader takes, and the mode label says why it stops.
+    if (!m_Tool.Refusal(value).empty())
+    {
+        value = static_cast<float>(m_Tool.m_Rule->Hold(value));
+        GetEditor()->SetModeNameLabel(NoxUnicode(m_Tool.HeldAt(value).c_str()));
+    }
+    m_Tool.m_Write(target, value);
     SetFieldText(m_Tool.Format(m_Tool.m_Read(target)));
 }
 
@@ -154,6 +161,16 @@ void BrEditorStateSetValue::ApplyTyped(BrGameAsset* target)
 {
     NoxTextField const* field = m_Widgets.GetValueField();
     float value = field != nullptr ? field->GetText().CastToFloat() : m_Tool.m_Read(target);
+    if (m_Tool.m_Whole)
+        value = std::trunc(value);
+    // A value the file's reader refuses is not given to the object, so no save writes it: the tool stays,
+    // saying what the reader takes, its text editable.
+    std::string const refusal = m_Tool.Refusal(value);
+    if (!refusal.empty())
+    {
+        m_Typing.Refuse(GetEditor(), NoxUnicode(refusal.c_str()));
+        return;
+    }
     if (m_Tool.m_BoundTyped)
         value = m_Tool.Bound(target, value);
     m_Tool.m_Write(target, m_Tool.m_Whole ? std::trunc(value) : value);

@@ -1,6 +1,8 @@
 #include "BrEditorStateSetYLimits.h"
 
+#include "BrDataNumber.h"
 #include "BrEditor.h"
+#include "BrNames.h"
 #include "BrScene.h"
 #include "NoxKeyboardEvent.h"
 
@@ -22,11 +24,41 @@ void BrEditorStateSetYLimits::Exit()
     GetEditor()->SetRenderYLimits(false);
 }
 
+std::string BrEditorStateSetYLimits::Refusal(float min, float max)
+{
+    std::string const limits = "' of '" + std::string(BrNames::SCENE_Y_LIMITS) + "' of the scene file";
+    for (bool const lower : {true, false})
+    {
+        float const limit = lower ? min : max;
+        if (!BrScene::SCENE_NUMBER.Holds(limit))
+            return std::string("SetYLimits: ") + (lower ? "the lower" : "the upper") +
+                   " limit cannot go to " + BrDataNumber::Plain(limit) + ", the '" +
+                   (lower ? BrNames::SCENE_MIN : BrNames::SCENE_MAX) + limits + " must be " +
+                   BrScene::SCENE_NUMBER.Describe();
+    }
+    if (!BrScene::IsBand(min, max))
+        return "SetYLimits: the lower limit cannot pass the upper one, the '" +
+               std::string(BrNames::SCENE_MIN) + limits + " may not lie above its '" + BrNames::SCENE_MAX +
+               "'";
+    return std::string();
+}
+
 void BrEditorStateSetYLimits::Move(float lower, float upper) const
 {
+    if (lower == 0.0f && upper == 0.0f)
+        return;
     BrScene* scene = GetEditor()->GetScene();
-    scene->SetMinYPos(scene->GetMinYPos() + lower);
-    scene->SetMaxYPos(scene->GetMaxYPos() + upper);
+    float const min = scene->GetMinYPos() + lower;
+    float const max = scene->GetMaxYPos() + upper;
+    // Limits the scene's reader refuses are never set, so no save writes them.
+    std::string const refusal = Refusal(min, max);
+    if (!refusal.empty())
+    {
+        GetEditor()->SetModeNameLabel(NoxUnicode(refusal.c_str()));
+        return;
+    }
+    scene->SetMinYPos(min);
+    scene->SetMaxYPos(max);
 }
 
 void BrEditorStateSetYLimits::Update(float dt)

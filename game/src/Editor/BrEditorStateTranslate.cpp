@@ -1,10 +1,12 @@
 #include "BrEditorStateTranslate.h"
 
+#include "BrDataNumber.h"
 #include "BrEditor.h"
 #include "BrEditorStateIdle.h"
 #include "BrEnemy.h"
 #include "BrGameAsset.h"
 #include "BrKind.h"
+#include "BrNames.h"
 #include "BrScene.h"
 #include "NoxKeyboardEvent.h"
 #include "NoxMouseButtonEvent.h"
@@ -39,6 +41,23 @@ std::string BrEditorStateTranslate::BandRefusal(BrGameAsset const* object, float
     if (KindCast<BrEnemy>(object) == nullptr || scene == nullptr)
         return std::string();
     return scene->BandRefusal(object->GetType(), yPos, object->GetScale().GetX());
+}
+
+std::string BrEditorStateTranslate::PlaceRefusal(BrGameAsset const* object) const
+{
+    if (object == nullptr)
+        return std::string();
+    NoxVector3D const place = object->GetPosition();
+    for (bool const x : {true, false})
+    {
+        float const value = x ? place.GetX() : place.GetY();
+        if (!BrScene::SCENE_NUMBER.Holds(value))
+            return "Translate: " + GetEditor()->Describe(object) + " cannot stand at " + (x ? "x " : "y ") +
+                   BrDataNumber::Plain(value) + ", the '" +
+                   (x ? BrNames::SCENE_X_POS : BrNames::SCENE_Y_POS) + "' of the scene file must be " +
+                   BrScene::SCENE_NUMBER.Describe() + ": put back";
+    }
+    return std::string();
 }
 
 void BrEditorStateTranslate::MoveTo(NoxVector3D position) const
@@ -114,6 +133,13 @@ void BrEditorStateTranslate::HandleMousePressed(NoxMouseButtonEvent const& event
     BrGameAsset* selected = editor->GetSelectedGameAsset();
     if (selected != nullptr && event.GetButton() == NOX_MOUSE_RIGHT)
         selected->SetPosition(m_Saved);
+    else if (std::string const refusal = PlaceRefusal(selected); !refusal.empty())
+    {
+        // A place the scene's reader refuses is never kept, so no save writes it.
+        selected->SetPosition(m_Saved);
+        editor->ChangeState(new BrEditorStateIdle(editor, NoxUnicode(refusal.c_str())));
+        return;
+    }
     else if (selected != nullptr && BandRefusal(selected, m_Saved.GetY()).empty())
     {
         // An enemy that stood on the street is not moved off it (the van riders and others waiting off

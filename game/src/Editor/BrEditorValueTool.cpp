@@ -1,5 +1,8 @@
 #include "BrEditorValueTool.h"
 
+#include "BrDataNumber.h"
+#include "BrDataRange.h"
+
 #include "BrEditorStateDepthChange.h"
 #include "BrEditorStateHScrollChange.h"
 #include "BrEditorStateRotate.h"
@@ -55,4 +58,18 @@ float BrEditorValueTool::Bound(BrGameAsset const* asset, float value) const
 NoxUnicode BrEditorValueTool::Format(float value) const
 {
     return m_Whole ? NoxUnicode(static_cast<int>(value)) : NoxUnicode(value);
+}
+
+std::string BrEditorValueTool::Refusal(float value) const
+{
+    if (m_Rule->Holds(value))
+        return std::string();
+    return std::string(m_Mode) + ": " + BrDataNumber::Plain(value) + " is refused, the '" + m_Element +
+           "' of " + m_File + " must be " + m_Rule->Describe();
+}
+
+std::string BrEditorValueTool::HeldAt(float value) const
+{
+    return std::string(m_Mode) + ": held at " + BrDataNumber::Plain(value) + ", the '" + m_Element + "' of " +
+           m_File + " must be " + m_Rule->Describe();
 }

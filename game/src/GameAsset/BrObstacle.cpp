@@ -18,17 +18,6 @@
 #include <string>
 #include <vector>
 
-namespace
-{
-// Not owned; a prop enters in its constructor and leaves in its destructor. The table grows as needed,
-// so no prop stays out of reach of the scripts.
-NoxTObjectArray<BrObstacle*>& ObstacleInstances()
-{
-    static NoxTObjectArray<BrObstacle*> instances;
-    return instances;
-}
-} // namespace
-
 BrObstacle::BrObstacle()
     : m_IsJumpable(false), m_CurrentHitPoints(10.0f), m_IsInKOSequence(false),
       m_KOStartPosition(0.0f, 0.0f, 0.0f), m_KOTime(0.0f), m_KOSpeed(0.0f), m_KOAngle(0.0f),
@@ -36,21 +25,10 @@ BrObstacle::BrObstacle()
       m_FallStartPosition(0.0f, 0.0f, 0.0f)
 {
     AddKinds(KIND);
-    unsigned int index = 0;
-    if (!ObstacleInstances().Find(this, index))
-        ObstacleInstances().Add(this);
 }
 
 BrObstacle::~BrObstacle()
 {
-    NoxTObjectArray<BrObstacle*>& instances = ObstacleInstances();
-    unsigned int index = 0;
-    if (instances.Find(this, index))
-    {
-        unsigned int const last = instances.GetSize() - 1;
-        instances.Set(index, instances[last]);
-        instances.RemoveIndex(last);
-    }
     RemoveAllLinks();
 }
 
@@ -145,30 +123,7 @@ bool BrObstacle::IsSpawnOnKO(int id) const
     return m_SpawnOnKO.Find(id, index);
 }
 
-// Scripts' lookups
-
-NoxTObjectArray<BrObstacle*> const& BrObstacle::GetInstances()
-{
-    return ObstacleInstances();
-}
-
-bool BrObstacle::RegisterObstacles(char const* type, BrObstacle** out, unsigned int capacity,
-                                   unsigned int& count)
-{
-    count = 0;
-    if (type == nullptr || type[0] == '\0' || out == nullptr || capacity == 0)
-        return false;
-    NoxTObjectArray<BrObstacle*> const& instances = ObstacleInstances();
-    for (unsigned int i = 0; i < instances.GetSize(); ++i)
-    {
-        if (!(instances[i]->GetType() == type))
-            continue;
-        if (count == capacity)
-            return false;
-        out[count++] = instances[i];
-    }
-    return true;
-}
+// For the scripts
 
 void BrObstacle::PlaySoundIfOnScreen(BrObstacle* const* props, unsigned int count, char const* sound)
 {

@@ -33,12 +33,12 @@ std::string FoundIn(NoxXMLElement const* element, NoxUnicode const& entryName)
 }
 
 // The number of the element within its range, or the error naming the entry.
-double ReadNumber(NoxXMLElement const* element, NoxUnicode const& entryName, double min, double max, bool whole)
+double ReadNumber(NoxXMLElement const* element, NoxUnicode const& entryName, BrDataRange const& range)
 {
     double value = 0.0;
-    if (!BrDataNumber::Read(element->GetContent(), min, max, whole, value))
+    if (!range.Read(element->GetContent(), value))
         throw BrGameAssetFileException("Invalid value in Obstacles.xml, '" + element->GetName().ToUTF8() +
-                                           "' must be " + BrDataNumber::Describe(min, max, whole) + ", found " +
+                                           "' must be " + range.Describe() + ", found " +
                                            BrDataNumber::Found(element->GetContent()) +
                                            FoundIn(element, entryName),
                                        __FILE__, __LINE__);
@@ -163,6 +163,13 @@ NoxXMLElement* AddElement(NoxXMLElement* parent, char const* name, NoxUnicode co
 
 bool BrObstacleCatalogue::WriteGroundOffset(NoxFileManager* files, NoxUnicode const& type, float offset)
 {
+    // What the next start would refuse is not written.
+    if (!GROUND_OFFSET.Holds(offset))
+        throw BrGameAssetFileException("Invalid value for Obstacles.xml, the 'GroundOffset' of '" +
+                                           type.ToUTF8() + "' must be " + GROUND_OFFSET.Describe() +
+                                           ", not " + NoxUnicode(offset).ToUTF8() + " (file \"" +
+                                           BrNames::OBSTACLES_FILE + "\", not written)",
+                                       __FILE__, __LINE__);
     NoxXMLFile* document = DocumentToEdit(files);
     NoxXMLElement* entry = FindEntryElement(document->GetXMLRoot(), type);
     if (entry == nullptr)
@@ -275,14 +282,15 @@ void BrObstacleCatalogue::ReadEntry(NoxXMLElement const* element, Entry& entry)
         // 0 is a prop broken from the start; a count past the int range or no number at all is a typing
         // error that would make the prop unbreakable or break it at once.
         if (name == "HitPoints")
-            entry.m_HitPoints = static_cast<float>(ReadNumber(child, entryName, 0, 1000000, false));
+            entry.m_HitPoints =
+                static_cast<float>(ReadNumber(child, entryName, BrDataRange(0, 1000000, false)));
         else if (name == "Jumpable")
-            entry.m_IsJumpable = ReadNumber(child, entryName, 0, 1, true) != 0.0;
+            entry.m_IsJumpable = ReadNumber(child, entryName, BrDataRange(0, 1, true)) != 0.0;
         else if (name == "ScoreValue")
-            entry.m_ScoreValue = static_cast<int>(ReadNumber(child, entryName, 0, 10000000, true));
+            entry.m_ScoreValue =
+                static_cast<int>(ReadNumber(child, entryName, BrDataRange(0, 10000000, true)));
         else if (name == "GroundOffset")
-            entry.m_GroundOffset = static_cast<float>(
-                ReadNumber(child, entryName, -BrDataNumber::MAX_COORDINATE, BrDataNumber::MAX_COORDINATE, false));
+            entry.m_GroundOffset = static_cast<float>(ReadNumber(child, entryName, GROUND_OFFSET));
         else if (name == "CollisionZone")
         {
             entry.m_HasCollisionZone = true;
@@ -296,9 +304,10 @@ void BrObstacleCatalogue::ReadEntry(NoxXMLElement const* element, Entry& entry)
                     Fail("Invalid node in Obstacles.xml, should be 'XPos'", x, entryName, __FILE__, __LINE__);
                 if (y->GetName() != "YPos")
                     Fail("Invalid node in Obstacles.xml, should be 'YPos'", y, entryName, __FILE__, __LINE__);
-                double const limit = BrDataNumber::MAX_COORDINATE;
-                entry.m_ZonePoints.push_back(NoxVector2D(static_cast<float>(ReadNumber(x, entryName, -limit, limit, false)),
-                                                         static_cast<float>(ReadNumber(y, entryName, -limit, limit, false))));
+                BrDataRange const place(-BrDataNumber::MAX_COORDINATE, BrDataNumber::MAX_COORDINATE, false);
+                entry.m_ZonePoints.push_back(
+                    NoxVector2D(static_cast<float>(ReadNumber(x, entryName, place)),
+                                static_cast<float>(ReadNumber(y, entryName, place))));
             }
             // An empty zone is none (a new entry's); one or two points enclose no ground.
             CheckZoneSize(child, entryName, entry.m_ZonePoints);

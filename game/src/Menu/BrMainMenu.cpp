@@ -32,6 +32,15 @@ void BrMainMenu::Init()
     BrApplication* application = GetApplication();
     if (application->GetCursorCount() > 0)
         application->GetCursor(0)->SetRender(true, true);
+    // A start stopped by a data error says so, in place of the game or the editor.
+    std::string const& failure = application->GetStartFailure();
+    if (!failure.empty())
+    {
+        NoxUnicode message;
+        message.SetFromUTF8(failure.c_str(), static_cast<unsigned int>(failure.size()));
+        RequestScreen(new BrMainMenuStateErrorScreen(this, message, BrMainMenuStateErrorScreen::After::Quit));
+        return;
+    }
     NoxUnicode const& editScene = BrApplication::GetEditSceneFromCommandLine();
     if (editScene.Length() == 0)
     {

@@ -12,8 +12,11 @@
 
 namespace
 {
+// The title and the hint after a scene that could not be loaded, and after a start that stopped.
 char const* const kTitleKey = "LOC40003";
 char const* const kHintKey = "LOC40004";
+char const* const kStartTitleKey = "LOC40005";
+char const* const kStartHintKey = "LOC40006";
 
 // Characters, not bytes, of a UTF-8 text.
 size_t CountCharacters(std::string const& text)
@@ -47,8 +50,9 @@ NoxUnicode FromUTF8(std::string const& text)
 }
 } // namespace
 
-BrMainMenuStateErrorScreen::BrMainMenuStateErrorScreen(BrMainMenu* menu, NoxUnicode const& message)
-    : BrMainMenuState(menu, PRIORITY), m_Message(message)
+BrMainMenuStateErrorScreen::BrMainMenuStateErrorScreen(BrMainMenu* menu, NoxUnicode const& message,
+                                                       After after)
+    : BrMainMenuState(menu, PRIORITY), m_Message(message), m_After(after)
 {
 }
 
@@ -110,13 +114,14 @@ void BrMainMenuStateErrorScreen::Enter()
                 NoxVector3D(0.0f, 0.0f, -0.1f));
     ShowPicture(m_pFrame, BrNames::Menu::ERROR_FRAME, BrNames::Menu::ANIM_QUESTION_BOX,
                 NoxVector3D(0.0f, 0.0f, -0.1f));
-    ShowLabel(m_pTitleLabel, BrNames::Menu::ERROR_TITLE, GetLoc(kTitleKey), NOX_FONT_ALIGN_CENTER, 0.5f,
-              NoxVector3D(0.0f, 170.0f, 0.0f));
+    bool const start = m_After == After::Quit;
+    ShowLabel(m_pTitleLabel, BrNames::Menu::ERROR_TITLE, GetLoc(start ? kStartTitleKey : kTitleKey),
+              NOX_FONT_ALIGN_CENTER, 0.5f, NoxVector3D(0.0f, 170.0f, 0.0f));
     ShowLabel(m_pMessageLabel, BrNames::Menu::ERROR_MESSAGE,
               FromUTF8(WrapLines(m_Message.ToUTF8(), LINE_LENGTH)), NOX_FONT_ALIGN_CENTER, 0.4f,
               NoxVector3D(0.0f, 80.0f, 0.0f));
-    ShowLabel(m_pHintLabel, BrNames::Menu::ERROR_HINT, GetLoc(kHintKey), NOX_FONT_ALIGN_CENTER, 0.35f,
-              NoxVector3D(0.0f, -170.0f, 0.0f));
+    ShowLabel(m_pHintLabel, BrNames::Menu::ERROR_HINT, GetLoc(start ? kStartHintKey : kHintKey),
+              NOX_FONT_ALIGN_CENTER, 0.35f, NoxVector3D(0.0f, -170.0f, 0.0f));
 }
 
 void BrMainMenuStateErrorScreen::Exit()
@@ -132,5 +137,10 @@ void BrMainMenuStateErrorScreen::ProcessInputEvent(NoxInputEvent const& event)
 {
     if (!BrMenuScreenParts::IsPressOnSettledScreen(*this, event))
         return;
+    if (m_After == After::Quit)
+    {
+        GetApplication()->Exit();
+        return;
+    }
     GetMenu()->ChangeScreen(new BrMainMenuStateStartScreen(GetMainMenu()), 1.0f);
 }

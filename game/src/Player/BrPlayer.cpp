@@ -19,8 +19,6 @@
 #include <algorithm>
 #include <cstdio>
 
-BrPlayer* BrPlayer::s_Instances[BrPlayer::MAX_INSTANCES] = {};
-unsigned int BrPlayer::s_InstanceCount = 0;
 
 namespace
 {
@@ -60,39 +58,16 @@ BrPlayer::BrPlayer()
       m_TurnTime(0.0f), m_FxRazadCoopEnabled(false), m_ActionValues{}
 {
     AddKinds(KIND);
-    Register();
 }
 
 BrPlayer::~BrPlayer()
 {
-    Unregister();
     if (NoxInputManager* input = GetInputManager())
         input->RemoveListner(this);
     if (BrSteeringBehaviorPlayerInput* behavior = m_pPlayerInputBehavior.get())
         if (NoxSteeringBehaviors* behaviors = GetSteeringBehaviors())
             behaviors->RemoveSteeringBehavior(behavior);
     m_ExclMark.DeleteGameAsset();
-}
-
-void BrPlayer::Register()
-{
-    for (unsigned int i = 0; i < s_InstanceCount; ++i)
-        if (s_Instances[i] == this)
-            return;
-    if (s_InstanceCount < MAX_INSTANCES)
-        s_Instances[s_InstanceCount++] = this;
-}
-
-void BrPlayer::Unregister()
-{
-    for (unsigned int i = 0; i < s_InstanceCount; ++i)
-    {
-        if (s_Instances[i] != this)
-            continue;
-        s_Instances[i] = s_Instances[s_InstanceCount - 1];
-        s_Instances[--s_InstanceCount] = nullptr;
-        return;
-    }
 }
 
 void BrPlayer::Create(BrPlayerDesc* desc)

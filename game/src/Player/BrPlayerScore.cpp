@@ -123,8 +123,11 @@ void BrPlayer::KO()
 void BrPlayer::OnLifeCountChanged(int previous)
 {
     BrCharacter::OnLifeCountChanged(previous);
+    CGlobalEvtListeners* events = GetWorld().Events();
+    if (events == nullptr)
+        return;
     if (GetCurrentLifeCount() <= 0)
-        CGlobalEvtListeners::GetInstance()->TriggerEvt(GLOBAL_EVT_PLAYER_DIED, nullptr);
+        events->TriggerEvt(GLOBAL_EVT_PLAYER_DIED, nullptr);
     else if (previous == 0)
-        CGlobalEvtListeners::GetInstance()->TriggerEvt(GLOBAL_EVT_PLAYER_REVIVED, nullptr);
+        events->TriggerEvt(GLOBAL_EVT_PLAYER_REVIVED, nullptr);
 }

@@ -2,6 +2,7 @@
 // the scrolling the leading hero asks for.
 #include "BrPlayer.h"
 
+#include "BrCollisionZone.h"
 #include "BrGameConstants.h"
 #include "BrNames.h"
 #include "BrWorld.h"
@@ -29,6 +30,7 @@ void BrPlayer::Update(float dt)
     LetGoOfNeverHeldEnemy();
     TryGrabStart();
     HoldInView(std::max(0.0f, reachedLeft), std::max(0.0f, reachedRight));
+    KeepOnStretch();
 
     if (m_MultiplierTime > 0.0f)
     {
@@ -139,6 +141,32 @@ void BrPlayer::HoldInView(float allowedLeft, float allowedRight)
 void BrPlayer::PutInView()
 {
     HoldInView(0.0f, 0.0f);
+}
+
+void BrPlayer::HoldOnStretch(float left, float right)
+{
+    m_HeldOnStretch = true;
+    m_StretchLeft = std::min(left, right);
+    m_StretchRight = std::max(left, right);
+    KeepOnStretch();
+}
+
+void BrPlayer::KeepOnStretch()
+{
+    BrCollisionZone* ground = GetPerspectiveCollisionZone();
+    if (!m_HeldOnStretch || ground == nullptr || ground->GetPointCount() == 0)
+        return;
+    float const left = std::min(ground->ComputeLeftBoundary(), ground->ComputeRightBoundary());
+    float const right = std::max(ground->ComputeLeftBoundary(), ground->ComputeRightBoundary());
+    float shift = 0.0f;
+    if (right - left > m_StretchRight - m_StretchLeft)
+        shift = 0.5f * (m_StretchLeft + m_StretchRight - left - right);
+    else if (left < m_StretchLeft)
+        shift = m_StretchLeft - left;
+    else if (right > m_StretchRight)
+        shift = m_StretchRight - right;
+    if (shift != 0.0f)
+        SetPosition(GetPosition() + NoxVector3D(shift, 0.0f, 0.0f));
 }
 
 void BrPlayer::ComputeScrolling(float dt)

@@ -76,25 +76,17 @@ void BrLevel::CheckLevelNames(NoxXMLElement const* root)
     }
 }
 
-void BrLevel::LookUpLevelList() const
+void BrLevel::ReadLevelList() const
 {
-    NoxFileManager* files = m_Application->GetFileManager();
-    NoxUnicode const name(BrNames::LEVELS_FILE);
-    if (files->GetFile(name) != nullptr)
-        return;
-    // A list that cannot be found is refused when play opens it. A copy beside the archive that is not read
-    // is told now, at the start, rather than when play first reads the list.
-    NoxFile probe;
-    probe.Create(files, files->NewFileID());
+    // Read as play reads it, once a run: the read judges a copy beside the archive as it judges every file it
+    // reads. A list that cannot be found or is wrong is refused, as before, when play opens it.
     try
     {
-        probe.Load(name, NoxUnicode(""));
+        OpenLevels();
     }
-    catch (NoxFileException const&)
+    catch (NoxException const&)
     {
-        return;
     }
-    files->TellShadowedCopy(probe, name);
 }
 
 NoxXMLElement* BrLevel::OpenLevels() const

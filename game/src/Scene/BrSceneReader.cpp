@@ -110,8 +110,8 @@ void BrScene::CheckDocument(NoxXMLElement const* root)
         for (NoxXMLElement const* parent : {start, limits})
             for (unsigned int i = 0; i < 2; ++i)
                 CheckCoordinate(*parent->GetChild(i), *parent);
-        // A band whose bottom lies above its top holds nobody: every character is pushed out of it.
-        if (limits->GetChild(0)->GetContent().CastToFloat() > limits->GetChild(1)->GetContent().CastToFloat())
+        if (!IsBand(limits->GetChild(0)->GetContent().CastToFloat(),
+                    limits->GetChild(1)->GetContent().CastToFloat()))
             Fail("Invalid value while loading scene, the 'Min' of 'YLimits' (" +
                      limits->GetChild(0)->GetContent().ToUTF8() + ") lies above its 'Max' (" +
                      limits->GetChild(1)->GetContent().ToUTF8() + ")",
@@ -355,29 +355,34 @@ std::vector<BrScene::OffTheStreet> BrScene::FindEnemiesOffTheStreet(NoxXMLElemen
     return found;
 }
 
+bool BrScene::IsBand(float min, float max)
+{
+    // A band whose bottom lies above its top holds nobody: every character is pushed out of it.
+    return !(min > max);
+}
+
 void BrScene::CheckCoordinate(NoxXMLElement const& value, NoxXMLElement const& element) const
 {
     // An object at NaN or at the edge of the float range is never seen, and never leaves the street; an
     // empty place or one that is no number would be read as 0.
-    double const limit = BrDataNumber::MAX_COORDINATE;
-    CheckNumber(value, element, -limit, limit, false);
+    CheckNumber(value, element, SCENE_NUMBER);
 }
 
-void BrScene::CheckNumber(NoxXMLElement const& value, NoxXMLElement const& element, double min, double max,
-                          bool whole) const
+void BrScene::CheckNumber(NoxXMLElement const& value, NoxXMLElement const& element,
+                          BrDataRange const& range) const
 {
     double read = 0.0;
-    if (!BrDataNumber::Read(value.GetContent(), min, max, whole, read))
+    if (!range.Read(value.GetContent(), read))
         Fail("Invalid value while loading scene, '" + value.GetName().ToUTF8() + "' must be " +
-                 BrDataNumber::Describe(min, max, whole) + ", found " + BrDataNumber::Found(value.GetContent()),
+                 range.Describe() + ", found " + BrDataNumber::Found(value.GetContent()),
              &element, __LINE__);
 }
 
 void BrScene::CheckIdentifiers(NoxXMLElement const& element) const
 {
     // An identifier that is no whole number would be read as 0, or as its leading digits.
-    double const most = std::numeric_limits<int>::max();
-    CheckNumber(*element.GetChild(0), element, 0, most, true);
+    BrDataRange const identifier(0, std::numeric_limits<int>::max(), true);
+    CheckNumber(*element.GetChild(0), element, identifier);
     BrLinkTable::Holder const* holder = BrLinkTable::Find(element);
     for (size_t k = 0; holder != nullptr && k < holder->m_Links.size(); ++k)
     {
@@ -385,10 +390,10 @@ void BrScene::CheckIdentifiers(NoxXMLElement const& element) const
         if (child == nullptr)
             continue;
         if (holder->m_Links[k].m_Slot == BrLinkTable::Slot::SINGLE)
-            CheckNumber(*child, element, 0, most, true);
+            CheckNumber(*child, element, identifier);
         else
             for (unsigned int i = 0; i < child->GetChildCount(); ++i)
-                CheckNumber(*child->GetChild(i), element, 0, most, true);
+                CheckNumber(*child->GetChild(i), element, identifier);
     }
 }
 
@@ -615,7 +620,7 @@ void BrScene::CheckObjectElement(NoxXMLElement const& element) const
         Child(&element, 9);
         for (unsigned int i = 10; i < element.GetChildCount(); ++i)
             if (element.GetChild(i)->GetName() == BrNames::SCENE_AI_MODE)
-                CheckNumber(*element.GetChild(i), element, 0, std::numeric_limits<int>::max(), true);
+                CheckNumber(*element.GetChild(i), element, AI_MODE);
     }
     else if (name == BrNames::SCENE_TRIGGER)
     {
@@ -623,7 +628,7 @@ void BrScene::CheckObjectElement(NoxXMLElement const& element) const
             Fail("You tried to generate a trigger that doesn't exist (\"" + type.ToUTF8() + "\")", &element,
                  __LINE__);
         // A set piece's speed, time or distance: never NaN, infinite or empty.
-        CheckNumber(*Child(&element, 9), element, -BrDataNumber::MAX_COORDINATE, BrDataNumber::MAX_COORDINATE, false);
+        CheckNumber(*Child(&element, 9), element, SCENE_NUMBER);
         // The dialog's identifier, or the list a kind holds as level IDs while the scene is read.
         BrLinkTable::Holder const* holder = BrLinkTable::Find(element);
         if (type == "DialogTrigger" ||

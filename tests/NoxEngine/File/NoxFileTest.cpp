@@ -4,6 +4,7 @@
 
 #include "TestFiles.h"
 #include "TestTempDir.h"
+#include "TestWithoutRootsReading.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,7 +14,6 @@
 #include <ctime>
 #include <filesystem>
 #include <sys/resource.h>
-#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -587,43 +587,82 @@ std::pair<std::string, std::string> ReadInANewRun(const char* name)
 }
 } // namespace
 
-// A save of an archived name is cut short (the process killed) before each of its renames in turn: the
-// next run reads what it read before the save (and tells what it told), or what was saved.
+namespace
+{
+// A manager whose process ends, as a kill would end it, at a step of a save: before or after each listing of
+// a name, the cut'th of those points counted from 1.
+class CutShortManager : public NoxFileManager
+{
+public:
+    explicit CutShortManager(int cut) : m_Cut(cut) {}
+    void KeepWrittenName(const std::string& name, const std::string& root,
+                         const NoxFileFingerprint* holding) override
+    {
+        Step();
+        NoxFileManager::KeepWrittenName(name, root, holding);
+        Step();
+    }
+
+private:
+    void Step()
+    {
+        if (++m_Steps == m_Cut)
+            _exit(0);
+    }
+    int m_Cut;
+    int m_Steps = 0;
+};
+
+std::string OnDisk(const char* name)
+{
+    return std::filesystem::exists(name) ? ReadText(name) : "<none>";
+}
+} // namespace
+
+// A save of an archived name is cut short (the process killed) at each of its steps in turn: the next run
+// reads what it read before the save, tells what it told and finds the copy that stood there as it was, or
+// reads what was saved and tells nothing.
 TEST_F(NoxFileTest, ASaveCutShortAtAnyStepLeavesTheOldCopyOrTheSavedOneRead)
 {
+    const std::string cutShort = "scene.xml\t" + NoxFileFingerprint::Of("cut short", 9).ToText() + "\n";
     const struct
     {
         const char* what;
         const char* beside; // the copy beside the archive before the save; nullptr: none
+        std::string listed; // the list of what the game wrote, before the save
+        const char* read;   // what a run reads before the save
     } cases[] = {
-        {"no copy beside the archive", nullptr},
-        {"the build's copy", "archived"},
-        {"a copy edited by hand", "by hand"},
+        {"no copy beside the archive", nullptr, "", "archived"},
+        {"the build's copy", "archived", "", "archived"},
+        {"a copy edited by hand, which is not read", "by hand", "", "archived"},
+        {"the game's copy, changed by hand since", "by hand", "scene.xml\n", "by hand"},
+        {"the copy of a save cut short once it was in place", "cut short", cutShort, "cut short"},
+        {"a copy edited by hand, and a save cut short before its copy was in place", "by hand", cutShort,
+         "archived"},
     };
     for (const auto& c : cases)
     {
         bool whole = false;
-        for (int cut = 1; !whole && cut < 5; ++cut)
+        for (int cut = 1; !whole && cut < 10; ++cut)
         {
             for (const char* left : {"Scene.xml", NoxFileManager::kWrittenList})
                 std::filesystem::remove(left);
             testfiles::WriteBytes("Data.vbf", testfiles::MakeArchive({{"Scene.xml", "archived"}}));
             if (c.beside != nullptr)
                 WriteText("Scene.xml", c.beside);
+            if (!c.listed.empty())
+                WriteText(NoxFileManager::kWrittenList, c.listed);
             const auto before = ReadInANewRun("Scene.xml");
+            ASSERT_EQ(before.first, c.read) << c.what;
+            const std::string stood = OnDisk("Scene.xml");
 
             const pid_t child = fork();
             ASSERT_GE(child, 0);
             if (child == 0)
             {
-                int renames = 0;
-                NoxFile::SetBeforeRenameHook([&](const std::string&) {
-                    if (++renames == cut)
-                        _exit(0);
-                });
                 try
                 {
-                    NoxFileManager editor;
+                    CutShortManager editor(cut);
                     editor.AddBigFile("Data.vbf");
                     ProbeFile* file = new ProbeFile();
                     file->Create(&editor, editor.NewFileID());
@@ -645,11 +684,17 @@ TEST_F(NoxFileTest, ASaveCutShortAtAnyStepLeavesTheOldCopyOrTheSavedOneRead)
 
             const auto after = ReadInANewRun("Scene.xml");
             if (whole)
+            {
                 EXPECT_EQ(after, std::make_pair(std::string("saved"), std::string())) << c.what;
+                EXPECT_EQ(ReadText(NoxFileManager::kWrittenList), "scene.xml\n") << c.what;
+            }
             else if (after.first == "saved")
-                EXPECT_EQ(after.second, "") << c.what << ", cut before rename " << cut;
+                EXPECT_EQ(after.second, "") << c.what << ", cut at step " << cut;
             else
-                EXPECT_EQ(after, before) << c.what << ", cut before rename " << cut;
+            {
+                EXPECT_EQ(after, before) << c.what << ", cut at step " << cut;
+                EXPECT_EQ(OnDisk("Scene.xml"), stood) << c.what << ", cut at step " << cut;
+            }
         }
         EXPECT_TRUE(whole) << c.what;
     }
@@ -766,59 +811,36 @@ TEST_F(NoxFileTest, ACopyOnDiskIsJudgedWhenTheArchivesCopyIsFirstRead)
     EXPECT_THAT(::testing::internal::GetCapturedStderr(), ::testing::StartsWith("The file \"./Levels.xml\" is not read"));
 }
 
-namespace
-{
-// Root opens a file whatever its mode: while this lives, the thread's file accesses are those of another user
-// (the working folder is opened to others for that).
-class WithoutRootsReading
-{
-public:
-    explicit WithoutRootsReading(const std::filesystem::path& folder)
-    {
-        if (::geteuid() != 0)
-            return;
-        std::filesystem::permissions(folder, std::filesystem::perms(0755));
-        ::setfsuid(65534);
-        m_Dropped = true;
-    }
-    ~WithoutRootsReading()
-    {
-        if (m_Dropped)
-            ::setfsuid(0);
-    }
-    WithoutRootsReading(const WithoutRootsReading&) = delete;
-    WithoutRootsReading& operator=(const WithoutRootsReading&) = delete;
-
-private:
-    bool m_Dropped = false;
-};
-} // namespace
-
 // A copy that stands where a name the archive holds is looked for and cannot be read (no reading rights, a
-// folder, a link to nothing) is told once with the reason, the archive's copy is read, and a save of the
-// archive's copy does not replace it; one the game saved there is no exception, and is read again once it can.
+// folder, a link to nothing) is told once with the reason, the archive's copy is read, and no save replaces
+// it (neither one of the archive's copy nor a new document's, as the editor saves a scene); one the game
+// saved there is no exception, and is read again once it can. That the game saved it is said only of such a
+// copy, not of one the editor opened from the folder.
 TEST_F(NoxFileTest, ACopyThatCannotBeReadIsToldAndTheArchivedOneIsRead)
 {
     const struct
     {
         const char* name;
-        bool written;
+        const char* by;     // "hand"; "game": listed as written; "editor": opened from the folder in this run
         const char* stands; // "unreadable", "folder" or "dangling"
         std::string why;
     } cases[] = {
-        {"Hand.xml", false, "unreadable", "not readable (Permission denied)"},
-        {"Saved.xml", true, "unreadable", "not readable (Permission denied)"},
-        {"Folder.xml", true, "folder", "no plain file (a folder, a pipe or a device)"},
-        {"HandFolder.xml", false, "folder", "no plain file (a folder, a pipe or a device)"},
-        {"Link.xml", true, "dangling", "a link to \"Gone.xml\", which leads to no file"},
+        {"Hand.xml", "hand", "unreadable", "not readable (Permission denied)"},
+        {"Saved.xml", "game", "unreadable", "not readable (Permission denied)"},
+        {"Opened.xml", "editor", "unreadable", "not readable (Permission denied)"},
+        {"Folder.xml", "game", "folder", "no plain file (a folder, a pipe or a device)"},
+        {"HandFolder.xml", "hand", "folder", "no plain file (a folder, a pipe or a device)"},
+        {"Link.xml", "game", "dangling", "a link to \"Gone.xml\", which leads to no file"},
     };
     std::vector<std::pair<std::string, std::string>> entries;
     std::string written;
     for (const auto& c : cases)
     {
         entries.emplace_back(c.name, "archived");
-        if (c.written)
+        if (std::string(c.by) == "game")
             written += std::string(c.name) + "\n";
+        if (std::string(c.by) == "editor")
+            m_Manager.PreferDiskCopy(c.name);
         if (std::string(c.stands) == "unreadable")
         {
             WriteText(c.name, "saved!!!"); // the archive's size: told by what it holds, which cannot be read
@@ -829,31 +851,57 @@ TEST_F(NoxFileTest, ACopyThatCannotBeReadIsToldAndTheArchivedOneIsRead)
         else
             std::filesystem::create_symlink("Gone.xml", c.name);
     }
+    // And a copy of a name no archive holds, which a load cannot read either.
+    WriteText("Loose.xml", "loose");
+    std::filesystem::permissions("Loose.xml", std::filesystem::perms::none);
     testfiles::WriteBytes("Data.vbf", testfiles::MakeArchive(entries));
     WriteText(NoxFileManager::kWrittenList, written);
     m_Manager.AddBigFile("Data.vbf");
     m_Manager.SetShadowedCopyAdvice("Build to pack it.");
 
-    WithoutRootsReading asAnotherUser(m_Dir.Path());
-    for (const auto& c : cases)
     {
-        ::testing::internal::CaptureStderr();
-        EXPECT_EQ(LoadText(c.name), "archived") << c.name;
-        EXPECT_EQ(LoadText(c.name), "archived") << c.name;
-        EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-                  std::string("The file \"./") + c.name + "\" is not read: it is " + c.why +
-                      ". The archive \"Data.vbf\" holds a copy of \"" + c.name + "\", which is read instead." +
-                      (c.written ? " The game saved the file there, and reads it again once it can." : "") + "\n")
-            << c.name << ": told once, with the reason";
+        WithoutRootsReading asItsOwner(m_Dir.Path(), true);
+        for (const auto& c : cases)
+        {
+            ::testing::internal::CaptureStderr();
+            EXPECT_EQ(LoadText(c.name), "archived") << c.name;
+            EXPECT_EQ(LoadText(c.name), "archived") << c.name;
+            EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+                      std::string("The file \"./") + c.name + "\" is not read: it is " + c.why +
+                          ". The archive \"Data.vbf\" holds a copy of \"" + c.name +
+                          "\", which is read instead." +
+                          (std::string(c.by) == "game"
+                               ? " The game saved the file there, and reads it again once it can."
+                               : "") +
+                          "\n")
+                << c.name << ": told once, with the reason";
 
+            for (bool loaded : {true, false})
+            {
+                ProbeFile* file = Make();
+                if (loaded)
+                {
+                    file->Load(c.name, "");
+                    file->Close();
+                }
+                EXPECT_THAT(MessageOf<NoxFileException>([&] { file->Save(c.name, NoxFile::SAVE_PLAIN); }),
+                            HasSubstr(std::string("The file \"./") + c.name +
+                                      "\" is not written over: it is " + c.why))
+                    << c.name << (loaded ? ", loaded" : ", a new document");
+                m_Manager.DeleteNoxFile(file);
+            }
+        }
         ProbeFile* file = Make();
-        file->Load(c.name, "");
-        file->Close();
-        EXPECT_THAT(MessageOf<NoxFileException>([&] { file->Save(c.name, NoxFile::SAVE_PLAIN); }),
-                    HasSubstr(std::string("The file \"./") + c.name + "\" is not written over: it is " + c.why))
-            << c.name;
+        EXPECT_THAT(
+            MessageOf<NoxFileException>([&] { file->Save("Loose.xml", NoxFile::SAVE_PLAIN); }),
+            HasSubstr(
+                "The file \"./Loose.xml\" is not written over: it is not readable (Permission denied)"));
         m_Manager.DeleteNoxFile(file);
     }
+    for (const char* name : {"Hand.xml", "Saved.xml", "Opened.xml", "Loose.xml"})
+        EXPECT_EQ(std::filesystem::status(name).permissions(), std::filesystem::perms::none) << name;
+    std::filesystem::permissions("Hand.xml", std::filesystem::perms::owner_read);
+    EXPECT_EQ(ReadText("Hand.xml"), "saved!!!") << "what stood there stays";
 }
 
 namespace

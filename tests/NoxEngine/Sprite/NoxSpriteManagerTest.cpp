@@ -225,6 +225,20 @@ TEST_F(NoxSpriteManagerFiles, AnAnimationNameFindsTheFirstOfThatNameStillKept)
     third->RemoveUser();
 }
 
+// An animation given another name by its own Create is found by that name, and no longer by the one it
+// was made with, where the next of that name is found; the index keeps copies of its names.
+TEST_F(NoxSpriteManagerFiles, AnAnimationRenamedByItsCreateIsFoundByItsNewName)
+{
+    NoxSpriteAnimation* renamed = Manager().CreateAnimation(NoxUnicode("Hero_Walk_Long_Enough_To_Be_Allocated"), 0.1f, true);
+    NoxSpriteAnimation* next = Manager().CreateAnimation(NoxUnicode("Hero_Walk_Long_Enough_To_Be_Allocated"), 0.2f, true);
+    ASSERT_EQ(Manager().GetSpriteAnimation(NoxUnicode("Hero_Walk_Long_Enough_To_Be_Allocated")), renamed);
+    renamed->Create(NoxUnicode("Hero_Run_Also_Long_Enough_To_Be_Allocated"), 0.1f, true);
+    EXPECT_EQ(Manager().GetSpriteAnimation(NoxUnicode("Hero_Run_Also_Long_Enough_To_Be_Allocated")), renamed);
+    EXPECT_EQ(Manager().GetSpriteAnimation(NoxUnicode("Hero_Walk_Long_Enough_To_Be_Allocated")), next);
+    next->Create(NoxUnicode("Hero_Stand_Long_Enough_To_Be_Allocated_As_Well"), 0.1f, true);
+    EXPECT_EQ(Manager().GetSpriteAnimation(NoxUnicode("Hero_Walk_Long_Enough_To_Be_Allocated")), nullptr);
+}
+
 TEST_F(NoxSpriteManagerFiles, ReloadRefillsEachTextureFromItsOwnImage)
 {
     Write(kSets, kAnimations);

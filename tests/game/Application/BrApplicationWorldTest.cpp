@@ -1,4 +1,6 @@
 #include "BrLocKit.h"
+#include "BrNoWorld.h"
+#include "SceneEventsNotifications.h"
 #include "BrTestApplication.h"
 #include "BrWorld.h"
 #include "NoxFont.h"
@@ -90,4 +92,20 @@ TEST(BrApplicationWorld, TellsWhichOfTwoObjectsComesFirstInTheWorldsOrder)
     EXPECT_TRUE(world.HoldsObject(a));
     EXPECT_FALSE(world.HoldsObject(c));
     EXPECT_FALSE(world.HoldsObject(nullptr));
+}
+
+// The application hears of its heroes' lives on its own hub, which it hands out as its world's: an
+// application made after another starts with its own two listeners and no one else's, and an object
+// outside a game has no hub to tell.
+TEST(BrApplicationWorld, HearsOfItsHeroesLivesOnItsOwnHub)
+{
+    for (int made = 0; made < 2; ++made)
+    {
+        BrTestApplication app;
+        CGlobalEvtListeners* events = static_cast<BrWorld&>(app).Events();
+        ASSERT_NE(events, nullptr);
+        EXPECT_EQ(events->GetListenerCount(GLOBAL_EVT_PLAYER_DIED), 1u);
+        EXPECT_EQ(events->GetListenerCount(GLOBAL_EVT_PLAYER_REVIVED), 1u);
+    }
+    EXPECT_EQ(BrNoWorld::Get().Events(), nullptr);
 }

@@ -9,7 +9,9 @@
 #include "BrScene.h"
 #include "NoxException.h"
 #include "NoxFileManager.h"
+#include "NoxXMLFile.h"
 #include "TestDataCheck.h"
+#include "TestFiles.h"
 #include "TestPaths.h"
 #include "TestTempDir.h"
 
@@ -111,12 +113,10 @@ std::string GameMessage(DataDamage const& damage, std::string const& text)
 }
 
 // What the data build says of the shipped set with that one file damaged: its exit status and output.
-std::pair<int, std::string> DatacheckRun(DataDamage const& damage, std::string const& text,
-                                         TestTempDir const& dir)
+std::pair<int, std::string> DatacheckRun(DataDamage const& damage, std::string const& text)
 {
-    std::filesystem::path const folder = testdatacheck::ShippedDataWithout(dir, damage.file);
-    testfiles::WriteText((folder / damage.file).string(), text);
-    return testdatacheck::Run(dir, folder);
+    static testdatacheck::SharedShippedData shipped;
+    return shipped.RunWith(damage.file, text);
 }
 } // namespace
 
@@ -482,8 +482,7 @@ TEST(BrDataSetCheck, DamagedDataIsRefusedByTheGameAndTheDataBuildNamingFileAndEl
         std::string const text = Damaged(damage);
         ASSERT_FALSE(text.empty()) << "the shipped file no longer holds what the case changes";
         EXPECT_EQ(GameMessage(damage, text), damage.message);
-        TestTempDir dir;
-        auto const run = DatacheckRun(damage, text, dir);
+        auto const run = DatacheckRun(damage, text);
         EXPECT_EQ(run.first, 1) << run.second;
         EXPECT_NE(run.second.find(damage.message), std::string::npos) << run.second;
     }
@@ -592,8 +591,7 @@ void ExpectTheDataBuildRefuses(DataDamage const& damage)
 {
     std::string const text = Damaged(damage);
     ASSERT_FALSE(text.empty());
-    TestTempDir dir;
-    auto const run = DatacheckRun(damage, text, dir);
+    auto const run = DatacheckRun(damage, text);
     EXPECT_EQ(run.first, 1) << run.second;
     EXPECT_NE(run.second.find(damage.message), std::string::npos) << run.second;
 }
@@ -625,4 +623,53 @@ TEST(BrDataSetCheck, EveryShippedTriggerAHeroWalksIntoSpansItsWalkingBand)
                                "reaches from -290 to -90, not across the walking band from -330 to -50: a hero "
                                "walking along the band's edge passes it by (file \"L1S1.xml\", element 44 "
                                "\"Trigger\")"});
+}
+
+// The remedy of a start stopped by a data error names the copy to mend: the file under data/ when the
+// archive's was read, the copy in the data folder by its path when the game read that one (its own save, or a
+// file the archive lacks).
+TEST(BrDataSetCheck, TheRemedyOfAStartErrorNamesTheCopyTheGameRead)
+{
+    std::string const obstacles = "<Obstacles><Obstacle><Name>Caisse</Name><Animations><Animation>Caisse"
+                                  "</Animation></Animations></Obstacle></Obstacles>";
+    std::string const sources =
+        " in its folder under data/ in the sources and build (cmake --build build/release).";
+    struct Case
+    {
+        char const* what;
+        bool savedByTheEditor; // a loose Obstacles.xml listed as the game's own
+        char const* named;     // the file the message names; null for none
+        std::string remedy;    // "@" stands for the test folder
+    } const cases[] = {
+        {"the archive's copy", false, "Obstacles.xml", "Mend Obstacles.xml" + sources},
+        {"the editor's save", true, "Obstacles.xml",
+         "Mend @/Obstacles.xml (the editor's save, read before the archive's copy), or remove it to read the "
+         "archive's copy again."},
+        {"a file the archive lacks", false, "Extra.xml", "Mend @/Extra.xml, the copy the game read."},
+        {"no file named", false, nullptr, "Mend the file" + sources},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        TestTempDir dir;
+        testfiles::WriteBytes(dir.File("Data.vbf"), testfiles::MakeArchive({{"Obstacles.xml", obstacles}}));
+        testfiles::WriteText(dir.File("Extra.xml"), "<Extra/>");
+        if (c.savedByTheEditor)
+        {
+            testfiles::WriteText(dir.File("Obstacles.xml"), obstacles + "\n");
+            testfiles::WriteText(dir.File(".NoxWrittenFiles"), "obstacles.xml\n");
+        }
+        NoxFileManager files;
+        files.AddMediaPath(NoxUnicode((dir.Path().string() + "/").c_str()));
+        files.AddBigFile(NoxUnicode("Data.vbf"));
+        if (c.named != nullptr)
+            files.GetOrLoadFile<NoxXMLFile>(NoxUnicode(c.named));
+        std::string const message =
+            c.named != nullptr ? "Invalid value in " + std::string(c.named) + " (file \"" + c.named + "\")"
+                               : std::string("The scene file is empty");
+        std::string expected = c.remedy;
+        if (size_t const at = expected.find('@'); at != std::string::npos)
+            expected.replace(at, 1, dir.Path().string());
+        EXPECT_EQ(BrDataSetCheck::Remedy(&files, message), expected);
+    }
 }

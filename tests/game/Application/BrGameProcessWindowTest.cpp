@@ -1,7 +1,9 @@
 // The real program, started as the player starts it: from the data folder, on the test X server.
 
+#include "NoxVideoSubsystem.h"
 #include "TestPaths.h"
 #include "TestRefusingDisplay.h"
+#include "TestScriptedDisplay.h"
 #include "TestTempDir.h"
 #include "TestUnixListener.h"
 
@@ -469,6 +471,32 @@ TEST(BrGameProcess, AnXDisplayThatRefusesTheProgramIsReportedAtItsFirstRefusal)
               std::string::npos)
         << errors;
     EXPECT_NE(errors.find("the server refuses the program: " + reason), std::string::npos) << errors;
+}
+
+// A server that takes the connection and never answers it holds the start for the answering wait, told
+// while it lasts, and then the game ends naming the silence.
+TEST(BrGameProcess, AnXDisplayThatNeverAnswersEndsTheStartAtTheAnsweringWait)
+{
+    OwnXServer silent("1600x900"); // its number only
+    TestScriptedDisplay display(silent.Socket(), "");
+    ASSERT_TRUE(display.Listens());
+    auto const start = std::chrono::steady_clock::now();
+    GameProcess game({}, testpaths::DataDir(), {{"DISPLAY", silent.Display()}});
+    ASSERT_TRUE(game.WaitForExit(NoxVideoSubsystem::ANSWERING_WAIT + 30.0));
+    double const took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_TRUE(game.ExitedNormally());
+    EXPECT_NE(game.ExitCode(), 0);
+    EXPECT_GE(took, NoxVideoSubsystem::ANSWERING_WAIT - 1.0);
+    std::string const errors = game.Errors();
+    EXPECT_NE(errors.find("X display \"" + silent.Display() + "\": the server took the connection and has not "
+                          "answered it for 2."),
+              std::string::npos)
+        << errors;
+    EXPECT_NE(errors.find("Could not open the X display \"" + silent.Display() + "\" after 1 tries in 3"),
+              std::string::npos)
+        << errors;
+    EXPECT_NE(errors.find("the server took the connection and did not answer its set-up in"), std::string::npos)
+        << errors;
 }
 
 // A display in front of a running server that acts as a server which resets when its last client leaves

@@ -243,10 +243,3 @@ TEST(CGlobalEvtListeners, HubGoingFirstFreesItsListeners)
     }
     EXPECT_EQ(a.listener.GetList(), nullptr); // and a's destructor has nothing left to do
 }
-
-TEST(CGlobalEvtListeners, ProgramHubIsCreatedOnFirstNeed)
-{
-    CGlobalEvtListeners* hub = CGlobalEvtListeners::GetInstance();
-    ASSERT_NE(hub, nullptr);
-    EXPECT_EQ(CGlobalEvtListeners::GetInstance(), hub);
-}

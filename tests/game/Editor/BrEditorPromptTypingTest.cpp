@@ -108,12 +108,14 @@ std::vector<TypingRow> const kTypingRows = {
     {Prompt::NEW_SCENE, "\r", "", "A scene name is 1 to 64 letters, digits, '_' or '-'"},
     {Prompt::ADD_ENEMY, "Nobody\r", "Nobody", "\"Nobody\" is not listed in Characters.xml"},
     {Prompt::ADD_ENEMY, "Nobody\r\b", "Nobod", "Add Enemy"},
-    {Prompt::DIALOG_ID, "Nope\r", "Nope", "No dialog \"Nope\" in Dialogs.xml"},
+    {Prompt::DIALOG_ID, "Nope\r", "Nope",
+     "No dialog \"Nope\" in Dialogs.xml: the dialog ID is the 'ID' of one of its dialogs"},
     {Prompt::DIALOG_ID, "Nope\r\b", "Nop", "Set Dialog ID"},
     // The number pad's Enter confirms as Return does.
     {Prompt::LOAD_SCENE, "Nope\n", "Nope", "No scene Nope.xml"},
     {Prompt::ADD_ENEMY, "Nobody\n", "Nobody", "\"Nobody\" is not listed in Characters.xml"},
-    {Prompt::DIALOG_ID, "Nope\n", "Nope", "No dialog \"Nope\" in Dialogs.xml"},
+    {Prompt::DIALOG_ID, "Nope\n", "Nope",
+     "No dialog \"Nope\" in Dialogs.xml: the dialog ID is the 'ID' of one of its dialogs"},
     // The first key typed replaces the identifier shown.
     {Prompt::DIALOG_ID, "L1_Out", "L1_Out", "Set Dialog ID"},
     // Tab completes, or says why it cannot; it never types a blank.

@@ -774,3 +774,174 @@ TEST(BrEditorPropertyTools, AKeptTriggerIsPickedByItsSquareSoItsToolsCanBeReache
     f.app.Frame();
     EXPECT_NE(f.app.Editor()->GetFocusedGameAsset(), trigger);
 }
+
+namespace
+{
+// A value just outside what its file's reader takes, given to an editor tool as a designer gives it.
+struct OutsideRow
+{
+    char const* what;
+    NoxKey key;
+    char const* target; // selected before the key; null for nothing
+    void (*setUp)(ToolFixture& f, BrGameAsset* object);
+    void (*give)(ToolFixture& f, BrGameAsset* object);
+    std::string told; // the mode label after it
+    float held;       // a dragged value held at the reader's bound; NaN: nothing the object holds changed
+    float (*read)(BrGameAsset const* object);
+};
+
+template <Kind K> void Set(ToolFixture&, BrGameAsset* object, float value)
+{
+    BrEditorValueTool::Get(K).m_Write(object, value);
+}
+
+void TypeAndReturn(ToolFixture& f, char const* text)
+{
+    f.app.TypeKeys(text);
+    f.app.Press(NOX_KEY_RETURN);
+    f.app.Frame();
+}
+
+void NoSetUp(ToolFixture&, BrGameAsset*) {}
+
+std::string const kSceneNumber = "must be a number from -1000000 to 1000000";
+float const kUnchanged = std::nanf("");
+
+OutsideRow const kOutsideRows[] = {
+    {"typed scale", NOX_KEY_S, "L1_Sky", &NoSetUp,
+     [](ToolFixture& f, BrGameAsset*) { TypeAndReturn(f, "1000001"); },
+     "Scale: 1000001 is refused, the 'Scale' of the scene file " + kSceneNumber, kUnchanged, nullptr},
+    {"typed negative scale", NOX_KEY_S, "L1_Sky", &NoSetUp,
+     [](ToolFixture& f, BrGameAsset*) { TypeAndReturn(f, "-1000001"); },
+     "Scale: -1000001 is refused, the 'Scale' of the scene file " + kSceneNumber, kUnchanged, nullptr},
+    {"typed vertical scrolling", NOX_KEY_V, "L1_Sky", &NoSetUp,
+     [](ToolFixture& f, BrGameAsset*) { TypeAndReturn(f, "1000001"); },
+     "Set VScroll: 1000001 is refused, the 'VScrollCoef' of the scene file " + kSceneNumber, kUnchanged,
+     nullptr},
+    {"typed horizontal scrolling", NOX_KEY_H, "L1_Sky", &NoSetUp,
+     [](ToolFixture& f, BrGameAsset*) { TypeAndReturn(f, "1000000.5"); },
+     "Set HScroll: 1000000.5 is refused, the 'HScrollCoef' of the scene file " + kSceneNumber, kUnchanged,
+     nullptr},
+    {"typed depth", NOX_KEY_D, "L1_Sky", &NoSetUp,
+     [](ToolFixture& f, BrGameAsset*) { TypeAndReturn(f, "-1000001"); },
+     "Set Depth: -1000001 is refused, the 'Depth' of the scene file " + kSceneNumber, kUnchanged, nullptr},
+    {"typed custom value", NOX_KEY_X, "0101Start", &NoSetUp,
+     [](ToolFixture& f, BrGameAsset*) { TypeAndReturn(f, "1000001"); },
+     "Set Trigger Custom Value: 1000001 is refused, the 'CustomValue' of the scene file " + kSceneNumber,
+     kUnchanged, nullptr},
+    {"typed AI mode", NOX_KEY_Q, "Yuppie", &NoSetUp,
+     [](ToolFixture& f, BrGameAsset*) { TypeAndReturn(f, "2147483648"); },
+     "Set AI Mode: 2147483648 is refused, the 'AIMode' of the scene file must be a whole number from 0 to "
+     "2147483647",
+     kUnchanged, nullptr},
+    {"typed ground offset", NOX_KEY_G, "Caisse", &NoSetUp,
+     [](ToolFixture& f, BrGameAsset*) { TypeAndReturn(f, "2000000"); },
+     "Set Ground Offset: 2000000 is refused, the 'GroundOffset' of Obstacles.xml " + kSceneNumber, kUnchanged,
+     nullptr},
+    {"ground offset confirmed by a left click", NOX_KEY_G, "Caisse", &NoSetUp,
+     [](ToolFixture& f, BrGameAsset*)
+     {
+         f.app.TypeKeys("1000001");
+         f.app.Click(NOX_MOUSE_LEFT);
+         f.app.Frame();
+     },
+     "Set Ground Offset: 1000001 is refused, the 'GroundOffset' of Obstacles.xml " + kSceneNumber, kUnchanged,
+     nullptr},
+    {"dragged ground offset", NOX_KEY_G, "Caisse",
+     [](ToolFixture& f, BrGameAsset* object) { Set<Kind::GroundOffset>(f, object, 999990.0f); },
+     [](ToolFixture& f, BrGameAsset*) { f.Move(0.0f, 20.0f); },
+     "Set Ground Offset: held at 1000000, the 'GroundOffset' of Obstacles.xml " + kSceneNumber, 1.0e6f,
+     [](BrGameAsset const* object) { return object->GetGroundOffset(); }},
+    {"dragged rotation", NOX_KEY_R, "Caisse",
+     [](ToolFixture& f, BrGameAsset* object) { Set<Kind::Rotation>(f, object, -999990.0f); },
+     [](ToolFixture& f, BrGameAsset*) { f.Move(30.0f, 0.0f); },
+     "Rotate: held at -1000000, the 'Rot' of the scene file " + kSceneNumber, -1.0e6f,
+     [](BrGameAsset const* object) { return object->GetRotation(); }},
+    {"dragged depth", NOX_KEY_D, "L1_Sky",
+     [](ToolFixture& f, BrGameAsset* object) { Set<Kind::Depth>(f, object, 999999.5f); },
+     [](ToolFixture& f, BrGameAsset*) { f.Move(0.0f, 20.0f); },
+     "Set Depth: held at 1000000, the 'Depth' of the scene file " + kSceneNumber, 1.0e6f,
+     [](BrGameAsset const* object) { return object->GetDepth(); }},
+    {"typed dialog ID", NOX_KEY_I, "DialogTrigger", &NoSetUp,
+     [](ToolFixture& f, BrGameAsset*) { TypeAndReturn(f, "L1_Nowhere"); },
+     "No dialog \"L1_Nowhere\" in Dialogs.xml: the dialog ID is the 'ID' of one of its dialogs", kUnchanged,
+     nullptr},
+    {"lower walking limit past the upper", NOX_KEY_Y, nullptr,
+     [](ToolFixture& f, BrGameAsset*) { f.app.GetScene()->SetMinYPos(-65.0f); },
+     [](ToolFixture& f, BrGameAsset*) { f.app.Press(NOX_KEY_UP); },
+     "SetYLimits: the lower limit cannot pass the upper one, the 'Min' of 'YLimits' of the scene file may "
+     "not "
+     "lie above its 'Max'",
+     kUnchanged, nullptr},
+    {"walking limit out of reach", NOX_KEY_Y, nullptr,
+     [](ToolFixture& f, BrGameAsset*) { f.app.GetScene()->SetMinYPos(-999995.0f); },
+     [](ToolFixture& f, BrGameAsset*) { f.app.Press(NOX_KEY_DOWN); },
+     "SetYLimits: the lower limit cannot go to -1000005, the 'Min' of 'YLimits' of the scene file " +
+         kSceneNumber,
+     kUnchanged, nullptr},
+    {"stepped position", NOX_KEY_T, "Caisse",
+     [](ToolFixture&, BrGameAsset* object) { object->SetPosition(NoxVector3D(1.0e6f, -200.0f, 0.0f)); },
+     [](ToolFixture& f, BrGameAsset*)
+     {
+         f.app.Press(NOX_KEY_RIGHT, {NOX_KEY_LEFT_SHIFT});
+         f.app.Click(NOX_MOUSE_LEFT);
+         f.app.Frame();
+     },
+     "Translate: the 'Obstacle' Caisse of level ID 2 cannot stand at x 1000001, the 'XPos' of the scene "
+     "file " +
+         kSceneNumber + ": put back",
+     kUnchanged, nullptr},
+};
+} // namespace
+
+// Whatever the editor writes, the game reads: a value its reader refuses is refused on screen, saying what
+// the reader takes, and never reaches the object, the scene a save writes or Obstacles.xml.
+TEST(BrEditorPropertyTools, AValueJustOutsideWhatItsReaderTakesIsRefusedOnScreenAndWritesNothing)
+{
+    for (OutsideRow const& row : kOutsideRows)
+    {
+        SCOPED_TRACE(row.what);
+        ToolFixture f;
+        BrGameAsset* object = row.target != nullptr ? f.Find(row.target) : nullptr;
+        ASSERT_TRUE(row.target == nullptr || object != nullptr);
+        row.setUp(f, object);
+        std::string const scene = f.app.GetScene()->WriteText();
+        std::string const sceneFile = f.app.ReadScene("Tools");
+        std::string const obstacles = ReadFile(f.app.data.File("Obstacles.xml"));
+        f.Start<BrEditorState>(object, row.key);
+        ASSERT_NE(f.app.State(), nullptr);
+        ASSERT_FALSE(f.Idle()) << f.app.Editor()->GetModeName().ToUTF8();
+        row.give(f, object);
+
+        EXPECT_EQ(f.app.Editor()->GetModeName().ToUTF8(), row.told);
+        std::string shown = f.app.Editor()->GetModeNameLabel()->GetText().ToUTF8();
+        std::replace(shown.begin(), shown.end(), '\n', ' ');
+        EXPECT_EQ(shown, row.told) << "the label the designer sees";
+        if (std::isnan(row.held))
+            EXPECT_EQ(f.app.GetScene()->WriteText(), scene) << "what a save would write";
+        else
+            EXPECT_FLOAT_EQ(row.read(object), row.held);
+        EXPECT_EQ(f.app.ReadScene("Tools"), sceneFile);
+        EXPECT_EQ(ReadFile(f.app.data.File("Obstacles.xml")), obstacles);
+    }
+}
+
+// The tool that refused a typed value stays, its text editable: the value corrected is taken.
+TEST(BrEditorPropertyTools, ARefusedTypedValueKeepsTheToolAndACorrectedOneIsWritten)
+{
+    ToolFixture f;
+    BrGameAsset* prop = f.Find("Caisse");
+    BrEditorStateSetValue* tool = f.Start(prop, NOX_KEY_G);
+    ASSERT_NE(tool, nullptr);
+    TypeAndReturn(f, "2000000");
+    EXPECT_EQ(f.app.State(), tool);
+    EXPECT_EQ(tool->GetWidgets().GetValueField()->GetText(), "2000000");
+    f.app.TypeKeys("\b\b\b\b\b\b");
+    EXPECT_EQ(f.app.Editor()->GetModeName(), "Set Ground Offset") << "the refusal goes once the text changes";
+    f.app.Press(NOX_KEY_RETURN);
+    f.app.Frame();
+    EXPECT_TRUE(f.Idle());
+    EXPECT_FLOAT_EQ(prop->GetGroundOffset(), 2.0f);
+    EXPECT_NE(ReadFile(f.app.data.File("Obstacles.xml")).find("<GroundOffset>2.000000</GroundOffset>"),
+              std::string::npos);
+}

@@ -10,6 +10,7 @@
 #include "NoxMenu.h"
 #include "NoxTextField.h"
 #include "TestFiles.h"
+#include "TestWithoutRootsReading.h"
 
 #include <gtest/gtest.h>
 
@@ -184,6 +185,45 @@ TEST(BrEditorStateScenePrompt, LoadingASceneChangedBesideTheArchiveOpensThatCopy
     for (unsigned int i = 0; i < f.Objects(); ++i)
         decorations += f.app.GetWorldRoot()->GetChild(i)->GetType() == "L1_Sky" ? 1 : 0;
     EXPECT_EQ(decorations, 2u) << "the copy beside the archive";
+}
+
+// A scene beside the archive that cannot be read (its reading rights taken) opens as the archive's copy, and
+// the start's line says so without calling it a copy the game saved; Ctrl + S does not replace it: the editor
+// says why, naming the file, and the copy stays as it was.
+TEST(BrEditorStateScenePrompt, ASaveDoesNotReplaceASceneThatCannotBeRead)
+{
+    PromptFixture f;
+    std::string const archived = Scene(Element("Decoration", Common(1, "L1_Sky", 7, 8)));
+    testfiles::WriteBytes("Data.vbf", testfiles::MakeArchive({{"Other.xml", archived}}));
+    f.app.GetFileManager()->AddBigFile(NoxUnicode("Data.vbf"));
+    std::string const byHand = "<!-- by hand -->" + archived;
+    f.app.WriteScene("Other", byHand);
+    std::filesystem::permissions("Other.xml", std::filesystem::perms::none);
+    {
+        WithoutRootsReading asItsOwner(std::filesystem::current_path(), true);
+        BrEditorStateScenePrompt* prompt = f.Open(NOX_KEY_L);
+        testing::internal::CaptureStderr();
+        f.Answer(prompt, "Other");
+        f.app.Frame();
+        std::string const told = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(told,
+                  "The file \"./Other.xml\" is not read: it is not readable (Permission denied). The archive "
+                  "\"Data.vbf\" holds a copy of \"Other.xml\", which is read instead.\n");
+        EXPECT_EQ(f.SceneName(), "Other");
+
+        f.app.Press(NOX_KEY_S, {NOX_KEY_LEFT_CTRL});
+        f.app.Frame();
+        std::string const message = f.app.Editor()->GetModeName().ToUTF8();
+        EXPECT_EQ(message.rfind(
+                      "The file \"./Other.xml\" is not written over: it is not readable (Permission denied), "
+                      "so what it holds, which would be lost, cannot be told. It is left as it is",
+                      0),
+                  0u)
+            << message;
+    }
+    EXPECT_EQ(std::filesystem::status("Other.xml").permissions(), std::filesystem::perms::none);
+    std::filesystem::permissions("Other.xml", std::filesystem::perms::owner_read);
+    EXPECT_EQ(f.app.ReadScene("Other"), byHand);
 }
 
 TEST(BrEditorStateScenePrompt, AMalformedSceneIsReportedAndTheSceneInTheEditorStays)

@@ -11,8 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -621,4 +623,29 @@ TEST(BrObstacleCatalogue, AHandChangeOfTheEditorsCopyIsReadByTheNextRunAndNeverW
                   "would be lost. It is left as it is: start again to read it with the change (file "
                   "\"Obstacles.xml\")");
     EXPECT_TRUE(testfiles::ReadText(dir.File("Obstacles.xml")) == duringRun) << "the hand's change was lost";
+}
+
+// The writer keeps to its reader's rule whoever calls it: an offset the next start would refuse is not
+// written, and one at the rule's bound is, and reads back.
+TEST(BrObstacleCatalogue, AGroundOffsetItsReaderWouldRefuseIsNotWritten)
+{
+    std::string const text = Catalogue("<Obstacle><Name>Caisse</Name><GroundOffset>0</GroundOffset>"
+                                       "<Animations><Animation>Caisse</Animation></Animations></Obstacle>");
+    for (float const refused :
+         {2000000.0f, -1000001.0f, std::nanf(""), std::numeric_limits<float>::infinity()})
+    {
+        CatalogueFixture f(text);
+        EXPECT_THROW(BrObstacleCatalogue::WriteGroundOffset(&f.files, NoxUnicode("Caisse"), refused),
+                     BrGameAssetFileException)
+            << refused;
+        EXPECT_EQ(testfiles::ReadText(f.dir.File("Obstacles.xml")), text) << refused;
+    }
+    CatalogueFixture f(text);
+    ASSERT_TRUE(BrObstacleCatalogue::WriteGroundOffset(&f.files, NoxUnicode("Caisse"), -1000000.0f));
+    NoxFileManager again;
+    again.AddMediaPath(NoxUnicode((f.dir.Path().string() + "/").c_str()));
+    BrObstacleCatalogue::Entry entry;
+    ASSERT_TRUE(BrObstacleCatalogue::FindEntry(BrObstacleCatalogue::GetDocument(&again)->GetXMLRoot(),
+                                               NoxUnicode("Caisse"), entry));
+    EXPECT_FLOAT_EQ(entry.m_GroundOffset, -1000000.0f);
 }

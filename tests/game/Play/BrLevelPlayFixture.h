@@ -21,6 +21,8 @@
 #include "BrCharacterStatePlayerGrabbed.h"
 #include "BrCharacterStateTFoxDrink.h"
 #include "BrCollisionZone.h"
+#include "NoxAxisAlignedBox.h"
+#include "NoxMesh.h"
 #include "BrEnemy.h"
 #include "BrFreeFallZone.h"
 #include "BrHelico.h"
@@ -40,6 +42,7 @@
 #include "BrScriptTrigger0101Doze.h"
 #include "BrScriptTrigger0302Lustre.h"
 #include "BrScriptTrigger0402Portal.h"
+#include "BrScriptTrigger0502Lift.h"
 #include "BrScriptTrigger0502Missile.h"
 #include "BrScriptTrigger0602Start.h"
 #include "BrScriptTrigger0603Start.h"
@@ -540,11 +543,7 @@ protected:
             }
             TraceFrame(bots[0].Hero(*m_App), frame);
             RunPlayFrame(frame);
-            CheckHeroesInView(frame);
-            WatchFrozen(frame);
-            WatchPlaces(frame);
-            WatchPickUps(frame);
-            WatchSetPieces(frame);
+            WatchFrame(frame, kStep);
             EndSoundsPastTheirLength();
             if (m_Finished || StandsStill(frame, kStep))
                 break;
@@ -786,28 +785,85 @@ protected:
         }
     }
 
-    // Enemies frozen in place (BrFrozenWatch): each episode fails the play.
-    void WatchFrozen(int frame)
+    // What a frame of step seconds the game played shows: the heroes in view, the enemies' moves and places,
+    // the power-ups picked up and the set pieces.
+    void WatchFrame(int frame, double step)
     {
-        for (std::string const& episode : m_Frozen.Frame(testworld::Enemies(*m_App), kStep))
+        CheckHeroesInView(frame);
+        WatchRide(frame);
+        WatchFrozen(frame, step);
+        WatchPlaces(frame, step);
+        WatchPickUps(frame);
+        WatchSetPieces(frame);
+    }
+
+    // The freight lift's riders against its floor (the lift's zone along the street): each frame of the ride
+    // that finds a hero in play with his feet past an end of the floor is told and fails the play; the
+    // ride's frames, the heroes' frames past the floor and the farthest go into the report.
+    void WatchRide(int frame)
+    {
+        auto const* lift = m_App->FindFirst<BrScriptTrigger0502Lift>();
+        NoxAxisAlignedBox const* floor =
+            lift != nullptr && lift->GetMesh() != nullptr ? lift->GetMesh()->GetBoundingBox() : nullptr;
+        if (floor == nullptr || !lift->IsRiding() || lift->GetStep() != 0)
+            return;
+        ++m_Ride.frames;
+        for (unsigned int i = 0; i < m_App->GetPlayerCount(); ++i)
+        {
+            BrPlayer* hero = m_App->GetPlayer(i);
+            BrCollisionZone* feet = hero->GetPerspectiveCollisionZone();
+            if (!hero->GetRender() || hero->GetCurrentLifeCount() <= 0 || feet == nullptr ||
+                feet->GetPointCount() == 0)
+                continue;
+            float const left = std::min(feet->ComputeLeftBoundary(), feet->ComputeRightBoundary());
+            float const right = std::max(feet->ComputeLeftBoundary(), feet->ComputeRightBoundary());
+            float const past = std::max({0.0f, floor->GetWorldMinimum().GetX() - left,
+                                         right - floor->GetWorldMaximum().GetX()});
+            m_Ride.farthest = std::max(m_Ride.farthest, past);
+            ++m_Ride.riderFrames;
+            if (dynamic_cast<BrCharacterStateFall*>(hero->GetStateMachine()->GetCurrentState()) != nullptr)
+                ++m_Ride.downFrames;
+            if (past <= kOffTheFloor)
+                continue;
+            ++m_Ride.pastFrames;
+            Log("frame %d in %s: %s's feet %.0f past the cabin's floor, at x %.0f\n", frame, SceneName().c_str(),
+                hero->GetType().ToUTF8().c_str(), past, hero->GetPosition().GetX());
+            ADD_FAILURE() << hero->GetType().ToUTF8() << "'s feet " << past << " past the cabin's floor at frame "
+                          << frame << ", state " << StateName(hero->GetStateMachine());
+        }
+    }
+    static constexpr float kOffTheFloor = 2.0f; // world units a rider's feet may pass the floor's end
+    struct Ride
+    {
+        int frames = 0;         // frames of the ride
+        int riderFrames = 0;    // frames of a hero in play aboard
+        int pastFrames = 0;     // of which with his feet past the floor
+        int downFrames = 0;     // of which knocked down (flying or lying)
+        float farthest = 0.0f;  // world units
+    } m_Ride;
+
+    // Enemies frozen in place (BrFrozenWatch): each episode fails the play.
+    void WatchFrozen(int frame, double step = kStep)
+    {
+        for (std::string const& episode : m_Frozen.Frame(testworld::Enemies(*m_App), step))
             ADD_FAILURE() << "frozen episode at frame " << frame << " in " << SceneName() << ": " << episode;
     }
 
     // Where the enemies stand, as a player sees it: enemies drawn as one (BrStackWatch), enemies that jump
     // (BrJumpWatch), enemies off the walking band (BrBandWatch). A line each in the trace, and their counts
     // by kind in the report.
-    void WatchPlaces(int frame)
+    void WatchPlaces(int frame, double step = kStep)
     {
         auto inView = [](BrEnemy const* enemy) { return enemy->IsOnScreen(); };
         std::vector<BrEnemy*> const enemies = testworld::Enemies(*m_App);
-        std::vector<std::string> lines = m_Stacks.Frame(enemies, kStep, inView);
-        for (std::string& jump : m_Jumps.Frame(enemies, kStep, m_App->ScrollOffset(), inView))
+        std::vector<std::string> lines = m_Stacks.Frame(enemies, step, inView);
+        for (std::string& jump : m_Jumps.Frame(enemies, step, m_App->ScrollOffset(), inView))
             lines.push_back(std::move(jump));
         float minY = 0.0f;
         float maxY = 0.0f;
         if (m_App->GetWalkableBand(minY, maxY))
             for (std::string& off :
-                 m_OffBand.Frame(enemies, kStep, minY, maxY, inView, &GroundY))
+                 m_OffBand.Frame(enemies, step, minY, maxY, inView, &GroundY))
                 lines.push_back(std::move(off));
         for (std::string const& line : lines)
             Log("frame %d in %s: %s\n", frame, SceneName().c_str(), line.c_str());
@@ -1092,6 +1148,41 @@ protected:
         return static_cast<uint32_t>(seed);
     }
 
+    // Frames of step seconds until done holds (false when it did not within that many), each frame the game
+    // plays (not paused) watched as the play's own at its own length: the frames a pause or the drop-in
+    // screen takes to come and go move the street too.
+    bool RunWatched(std::function<bool()> const& done, int frames, double step, int frame)
+    {
+        for (int i = 0; i < frames && !done(); ++i)
+        {
+            RunFrames(1, step, false);
+            // The menu's update, which pauses and resumes, comes before the world's.
+            if (!m_App->GetPaused())
+                WatchFrame(frame, step);
+        }
+        return done();
+    }
+
+    // A key held for two frames and let go, as Tap presses it, with those frames watched.
+    void TapWatched(SDLKey key, int frame)
+    {
+        PushKey(SDL_KEYDOWN, key, 0);
+        RunWatched([] { return false; }, 2, 1.0 / 60.0, frame);
+        PushKey(SDL_KEYUP, key, 0);
+        RunWatched([] { return false; }, 1, 1.0 / 60.0, frame);
+    }
+
+    // The second player joins through the drop-in screen with his keys, as JoinSecondPlayerWithKeys does.
+    void DropInWatched(int frame)
+    {
+        TapWatched(SDLK_KP_ENTER, frame);
+        EXPECT_TRUE(RunWatched([this] { return Shows<BrMainMenuStateDropInScreen>(); }, 300, 0.05, frame))
+            << "the drop-in screen at frame " << frame;
+        TapWatched(SDLK_KP_ENTER, frame);
+        EXPECT_TRUE(RunWatched([this] { return Shows<BrMainMenuStateIdle>(); }, 300, 0.05, frame))
+            << "back to play from the drop-in screen at frame " << frame;
+    }
+
     // The careless player's moves that need the whole game: a pause now and then, resumed a moment later,
     // and in a one-player story a second player who drops in part of the way through (survival and time
     // attack take no one in).
@@ -1103,8 +1194,7 @@ protected:
         {
             Log("frame %d: a second player drops in\n", frame);
             bots[0].ReleaseAll();
-            JoinSecondPlayerWithKeys();
-            RunFrames(10);
+            DropInWatched(frame);
             if (m_App->GetPlayerCount() == 2)
             {
                 bots.push_back(Bot(1));
@@ -1123,11 +1213,13 @@ protected:
         Log("frame %d: paused\n", frame);
         for (BotHero& bot : bots)
             bot.ReleaseAll();
-        TapKey(SDLK_ESCAPE);
-        EXPECT_TRUE(RunUntilShown<BrMainMenuStatePauseScreen>(60)) << "the pause screen at frame " << frame;
-        RunFrames(20, kStep);
-        TapKey(SDLK_ESCAPE);
-        EXPECT_TRUE(RunUntilShown<BrMainMenuStateIdle>(600))
+        TapWatched(SDLK_ESCAPE, frame);
+        EXPECT_TRUE(RunWatched([this] { return Shows<BrMainMenuStatePauseScreen>(); }, 60, 0.05, frame))
+            << "the pause screen at frame " << frame;
+        m_App->Draw();
+        RunWatched([] { return false; }, 20, kStep, frame);
+        TapWatched(SDLK_ESCAPE, frame);
+        EXPECT_TRUE(RunWatched([this] { return Shows<BrMainMenuStateIdle>(); }, 600, 0.05, frame))
             << "back to play from the pause at frame " << frame;
         ++m_Pauses;
     }
@@ -1305,6 +1397,11 @@ protected:
                      frames, frames * kStep, seconds, HeldBlows(bots), m_Frozen.Episodes(),
                      PlacesSummary().c_str(), m_PickUps.Count());
         ReportPickUps();
+        if (m_Ride.frames > 0)
+            std::fprintf(stderr,
+                         " the lift's ride: %d frames, riders past its floor %d of %d frames (knocked down %d), "
+                         "farthest %.1f\n",
+                         m_Ride.frames, m_Ride.pastFrames, m_Ride.riderFrames, m_Ride.downFrames, m_Ride.farthest);
         for (BotHero const& bot : bots)
         {
             BrPlayer* hero = bot.Hero(*m_App);

@@ -142,11 +142,12 @@ TEST(BrPlayerHero, CreationListensToTheProfileMapWithControlsOffAndRegistersTheH
     EXPECT_FALSE(razad->GetFxRazadCoop()->GetRender());
     EXPECT_FALSE(razad->GetExclMarkShown());
 
-    ASSERT_EQ(BrPlayer::GetInstanceCount(), 2u);
+    BrWorld& world = app;
+    ASSERT_EQ(world.CountPlayers(), 2u);
     app.DeletePlayer(razad);
     app.Step();
-    ASSERT_EQ(BrPlayer::GetInstanceCount(), 1u);
-    EXPECT_EQ(BrPlayer::GetInstances()[0], zerido);
+    ASSERT_EQ(world.CountPlayers(), 1u);
+    EXPECT_EQ(world.PlayerAt(0), zerido);
 }
 
 TEST(BrPlayerHero, AnAbsentJoypadFallsBackToTheKeyboard)

@@ -48,12 +48,16 @@ protected:
         return m_App->GetPlayerCount() > 1 ? m_App->GetPlayer(1) : nullptr;
     }
 
-    static BrObstacle* FindProp(char const* type)
+    BrObstacle* FindProp(char const* type) const
     {
-        for (unsigned int i = 0; i < BrObstacle::GetInstances().GetSize(); ++i)
-            if (BrObstacle::GetInstances()[i]->GetType() == NoxUnicode(type))
-                return BrObstacle::GetInstances()[i];
-        return nullptr;
+        BrObstacle* found = nullptr;
+        static_cast<BrWorld&>(*m_App).ForEach<BrObstacle>(
+            [&](BrObstacle* prop)
+            {
+                if (found == nullptr && prop->GetType() == NoxUnicode(type))
+                    found = prop;
+            });
+        return found;
     }
 
     // The opening's FratBoys stand still: this is about a prop, a jump and a team-up, not the fight (their

@@ -3,10 +3,12 @@
 #include "BrLevelException.h"
 #include "BrMainMenu.h"
 #include "BrMainMenuStateDropInScreen.h"
-#include "BrMainMenuStatePauseScreen.h"
 #include "BrMainMenuStateLoadingScreen.h"
+#include "BrMainMenuStatePauseScreen.h"
 #include "BrProfile.h"
 #include "BrSceneTestDocument.h"
+#include "NoxFileManager.h"
+#include "TestFiles.h"
 #include "TestPaths.h"
 
 #include <functional>
@@ -163,6 +165,34 @@ TEST(BrLevel, TheNextSceneBeatsAPauseOrADropInAskedInTheSameFrame)
         app.GetLevel()->LoadNextScene();
         EXPECT_EQ(app.LoadingScreenScene(), "A2");
     }
+}
+
+// The start reads the level list as play reads it, through the same read as every data file: a copy beside
+// the archive, which is not read, is told once by that read, and play opens the list the start read; a list
+// that cannot be read is left for play to refuse, as it was.
+TEST(BrLevel, TheStartReadsTheLevelListAsPlayDoesAndItsReadTellsACopyThatIsNotRead)
+{
+    BrLevelTestApp app(kTwoLevels, {"A1", "A2", "A3", "B1", "B2", "C1"});
+    testfiles::WriteBytes("Data.vbf",
+                          testfiles::MakeArchive({{"Levels.xml", "<Levels><Level><Name>1</Name>"
+                                                                 "<Scene>C1</Scene></Level></Levels>"}}));
+    NoxFileManager* files = app.GetFileManager();
+    files->AddBigFile(NoxUnicode("Data.vbf"));
+    testing::internal::CaptureStderr();
+    app.GetLevel()->ReadLevelList();
+    EXPECT_NE(files->GetFile(NoxUnicode("Levels.xml")), nullptr) << "the list the start read stays for play";
+    app.GetLevel()->CheckScene(0, 0);
+    EXPECT_EQ(LevelError([&] { app.GetLevel()->CheckScene(0, 1); })
+                  .find("You tried to load a scene that doesn't exist"),
+              0u)
+        << "the archive's list";
+    std::string const told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(told, "The file \"./Levels.xml\" is not read: the archive \"Data.vbf\" holds another copy of "
+                    "\"Levels.xml\", which is read instead.\n");
+
+    BrLevelTestApp broken("<Levels><Level>", {});
+    EXPECT_NO_THROW(broken.GetLevel()->ReadLevelList());
+    EXPECT_ANY_THROW(broken.GetLevel()->CheckScene(0, 0));
 }
 
 TEST(BrLevel, TheShippedLevelListNamesScenesThatExist)

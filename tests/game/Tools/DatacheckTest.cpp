@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -298,6 +299,10 @@ void WriteDataFolder(const std::filesystem::path& folder, const DataFolder& data
     for (const char* language : {"Fr", "En", "Sp", "It", "Ge"})
         testfiles::WriteText((folder / (std::string(language) + ".xml")).string(),
                              std::string(language) == "Ge" ? data.language : DataFolder{}.language);
+    // The shaders the renderer reads at the start.
+    for (char const* shader : {"ColorShader.txt", "ColoredTextureShader.txt", "LifeBarTextureShader.txt"})
+        testfiles::WriteText((folder / shader).string(),
+                             "// " + std::string(shader) + "\nvoid VSMain() {}\nvoid FSMain() {}\n");
 }
 
 // The data check's exit status and output on the folder, with the frame table given.
@@ -317,6 +322,34 @@ std::pair<int, std::string> RunDatacheck(const TestTempDir& dir, const DataFolde
     std::filesystem::create_directory(folder);
     WriteDataFolder(folder, data);
     return RunDatacheckOn(dir, folder, data.frames);
+}
+
+// The folder as the build makes it and the game is shipped: the archive the packer makes of the data (written
+// to "src"), alone in "data".
+std::filesystem::path PackedDataFolder(const TestTempDir& dir, const DataFolder& data)
+{
+    const std::filesystem::path sources = dir.Path() / "src", folder = dir.Path() / "data";
+    std::filesystem::create_directory(sources);
+    std::filesystem::create_directory(folder);
+    WriteDataFolder(sources, data);
+    const std::string command = "'" + testpaths::BinDir() + "/GenerateBigFile' --output '" + folder.string() +
+                                "' '" + sources.string() + "' > '" + dir.File("pack.log") + "' 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << testfiles::ReadText(dir.File("pack.log"));
+    return folder;
+}
+
+// Sets the byte `shift` bytes after the first (or the last) place the archive holds `text` to `to`.
+void ChangeArchiveByte(const std::filesystem::path& folder, const std::string& text, bool last, size_t shift,
+                       char to)
+{
+    const std::string archive = (folder / "MyBigFile.vbf").string();
+    std::vector<unsigned char> bytes = testfiles::ReadBytes(archive);
+    const std::string held(bytes.begin(), bytes.end());
+    const size_t at = last ? held.rfind(text) : held.find(text);
+    ASSERT_NE(at, std::string::npos) << text;
+    ASSERT_NE(bytes[at + shift], static_cast<unsigned char>(to));
+    bytes[at + shift] = static_cast<unsigned char>(to);
+    testfiles::WriteBytes(archive, bytes);
 }
 } // namespace
 
@@ -767,4 +800,96 @@ TEST(Datacheck, TheAddObstaclePromptLeavesAFolderTheCheckAccepts)
               std::string::npos);
     run = RunDatacheckOn(dir, app.data.Path(), data.frames);
     EXPECT_EQ(run.first, 0) << run.second;
+}
+
+// One fault is one line, whatever reads the damaged file after it (the game's start check, each scene that
+// places a prop, a frame table), followed by what it leaves unchecked; the exit status says it failed. The
+// folder is the archive alone, as the build packs it and the game is shipped.
+TEST(Datacheck, TellsEachFaultOnceWithWhatItLeavesUnchecked)
+{
+    using Damage = std::function<void(DataFolder&, const std::filesystem::path&)>;
+    const auto packed = [](DataFolder&, const std::filesystem::path&) {};
+    struct
+    {
+        const char* what;
+        std::function<void(DataFolder&)> change; // of the data before it is packed
+        Damage damage;                           // of the packed folder
+        std::vector<std::string> says;           // what the one line holds
+    } const cases[] = {
+        {"a changed byte of a shader",
+         nullptr,
+         [](DataFolder&, const std::filesystem::path& folder)
+         { ChangeArchiveByte(folder, "// ColorShader.txt", false, 3, 'X'); },
+         {"\"MyBigFile.vbf\"", "\"ColorShader.txt\""}},
+        {"a changed byte of a catalogue's entry",
+         nullptr,
+         [](DataFolder&, const std::filesystem::path& folder)
+         { ChangeArchiveByte(folder, "<Obstacles>", false, 9, 'z'); },
+         {"\"MyBigFile.vbf\"", "\"Obstacles.xml\"",
+          "; left unchecked: ", "the rest of the game's start check", "L3S1.xml"}},
+        {"a damaged record",
+         nullptr,
+         [](DataFolder&, const std::filesystem::path& folder)
+         { ChangeArchiveByte(folder, "Characters.xml\t", true, 15, 'X'); },
+         {"\"MyBigFile.vbf\"", "record", "; left unchecked: ", "Animations.xml", "more"}},
+        {"a damaged Characters.xml",
+         [](DataFolder& d) { d.characters = d.characters.substr(0, d.characters.size() / 2); },
+         packed,
+         {"Characters.xml: ", "; left unchecked: ", "the characters' animations and cries",
+          "the rest of the game's start check"}},
+        {"an archive missing",
+         nullptr,
+         [](DataFolder&, const std::filesystem::path& folder)
+         { std::filesystem::remove(folder / "MyBigFile.vbf"); },
+         {"(file \"MyBigFile.vbf\"); nothing is checked"}},
+        {"an archive that is a folder",
+         nullptr,
+         [](DataFolder&, const std::filesystem::path& folder)
+         {
+             std::filesystem::remove(folder / "MyBigFile.vbf");
+             std::filesystem::create_directory(folder / "MyBigFile.vbf");
+         },
+         {"(file \"MyBigFile.vbf\"); nothing is checked"}},
+        {"an archive that is a link to nothing",
+         nullptr,
+         [](DataFolder&, const std::filesystem::path& folder)
+         {
+             std::filesystem::remove(folder / "MyBigFile.vbf");
+             std::filesystem::create_symlink(folder / "Nothing.vbf", folder / "MyBigFile.vbf");
+         },
+         {"(file \"MyBigFile.vbf\"); nothing is checked"}},
+        {"a prop's value out of range, the prop placed in two scenes",
+         [](DataFolder& d)
+         {
+             d.obstacles.replace(d.obstacles.find("</Sounds>"), 9,
+                                 "</Sounds><GroundOffset>2000000</GroundOffset>");
+             d.scenes["L1S2"] = SceneWith("0102Start", Object("Obstacle", 2, "Bin"));
+             d.scenes["L2S1"] = SceneWith("0201Start", Object("Obstacle", 2, "Bin"));
+         },
+         packed,
+         {"'GroundOffset' must be a number from -1000000 to 1000000, found '2000000'",
+          "; left unchecked: ", "the rest of the game's start check", "L1S2.xml", "L2S1.xml"}},
+    };
+    {
+        TestTempDir dir;
+        const auto run = RunDatacheckOn(dir, PackedDataFolder(dir, DataFolder{}), DataFolder{}.frames);
+        ASSERT_EQ(run.first, 0) << "the packed folder as it was made: " << run.second;
+    }
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        TestTempDir dir;
+        DataFolder data;
+        if (c.change)
+            c.change(data);
+        const std::filesystem::path folder = PackedDataFolder(dir, data);
+        c.damage(data, folder);
+        const auto run = RunDatacheckOn(dir, folder, data.frames);
+        EXPECT_EQ(run.first, 1) << run.second;
+        const std::string& out = run.second;
+        EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << "one line: " << out.substr(0, 4000);
+        EXPECT_EQ(out.rfind("datacheck: ", 0), 0u) << out.substr(0, 4000);
+        for (const std::string& part : c.says)
+            EXPECT_NE(out.find(part), std::string::npos) << part << " in: " << out.substr(0, 4000);
+    }
 }

@@ -70,7 +70,7 @@ class BrJuniorLineScriptTest : public ::testing::Test, public BrJuniorLineStreet
 {
 };
 
-TEST_F(BrJuniorLineScriptTest, JuniorSpeaksWalksOffAndTheFratBoysFightOnceHeIsGone)
+TEST_F(BrJuniorLineScriptTest, JuniorSpeaksWalksOffWhileTheHeroesMoveAndTheFratBoysFightOnceHeIsGone)
 {
     Start(GAME_MODE_STORY);
     heroes[0]->SetControlMapValue(ACTION_USE, 1.0f); // the player hurries the pause
@@ -86,28 +86,33 @@ TEST_F(BrJuniorLineScriptTest, JuniorSpeaksWalksOffAndTheFratBoysFightOnceHeIsGo
     EXPECT_FALSE(JuniorWalks());
     game.Frames(script, 3);
     EXPECT_TRUE(JuniorWalks()) << "confirm cuts the pause to a quarter second";
-    // On screen he is waited for; once off it he goes and the fight starts the frame after.
+    EXPECT_EQ(game.FrameOf("controls on 0"), 37) << "the hero moves as Junior leaves" << game.Timeline();
+    // On screen he is waited for; once off it he goes and the FratBoys wake the frame after.
     game.Frames(script, 10);
     EXPECT_NE(script->GetJunior(), nullptr);
-    EXPECT_EQ(game.FrameOf("controls on 0"), -1);
+    EXPECT_FALSE(fratBoy->GetIsAIActive());
     script->GetJunior()->SetPosition(NoxVector3D(5000.0f, -150.0f, 0.0f));
     game.Frame(script);
     game.app.GetGameAssetManager()->CleanUp();
     EXPECT_EQ(CountJuniors(), 0);
     game.Frame(script);
-    EXPECT_EQ(game.FrameOf("controls on 0"), 49) << game.Timeline();
     EXPECT_TRUE(fratBoy->GetIsAIActive());
+    EXPECT_TRUE(heroes[0]->GetEnableControls());
     EXPECT_FALSE(grunt->GetIsAIActive()) << "only the FratBoys wake";
     EXPECT_EQ(game.FrameOf("damage on"), -1) << "the damage switch is left alone";
 }
 
-TEST_F(BrJuniorLineScriptTest, WithoutConfirmThePauseLastsEightSeconds)
+// Without confirm Junior walks off as his five-second bubble goes, and the heroes move again then: they are
+// not held standing after his line is over.
+TEST_F(BrJuniorLineScriptTest, WithoutConfirmJuniorWalksOffAsHisBubbleGoesAndTheHeroesMove)
 {
     Start(GAME_MODE_STORY);
-    game.Frames(script, 34 + 64);
+    game.Frames(script, 34 + 40);
     EXPECT_FALSE(JuniorWalks());
+    EXPECT_FALSE(heroes[0]->GetEnableControls());
     game.Frame(script);
     EXPECT_TRUE(JuniorWalks());
+    EXPECT_TRUE(heroes[0]->GetEnableControls());
 }
 
 TEST_F(BrJuniorLineScriptTest, AJuniorWhoNeverLeavesTheScreenDoesNotHoldTheFightBack)
@@ -118,8 +123,13 @@ TEST_F(BrJuniorLineScriptTest, AJuniorWhoNeverLeavesTheScreenDoesNotHoldTheFight
     ASSERT_TRUE(JuniorWalks());
     int const timeOut =
         static_cast<int>(BrScriptTrigger0102Start::WALK_OFF_TIME_OUT / BrScriptTestGame::STEP);
-    int const on = game.RunUntil(script, "controls on 0", timeOut + 10);
-    EXPECT_EQ(on, 37 + timeOut + 1) << game.Timeline();
+    int frames = 0;
+    while (!fratBoy->GetIsAIActive() && frames < timeOut + 10)
+    {
+        game.Frame(script);
+        ++frames;
+    }
+    EXPECT_EQ(frames, timeOut + 1) << game.Timeline();
     game.app.GetGameAssetManager()->CleanUp();
     EXPECT_EQ(CountJuniors(), 0);
 }
@@ -157,7 +167,9 @@ TEST_F(BrJuniorLineScriptTest, TwoHeroesAreTurnedAndGetTheirControlsOnce)
     game.Frames(script, 37);
     script->GetJunior()->SetPosition(NoxVector3D(5000.0f, -150.0f, 0.0f));
     game.Frames(script, 2);
-    EXPECT_EQ(game.FrameOf("controls on 0"), 39) << game.Timeline();
-    EXPECT_EQ(game.FrameOf("controls on 1"), 39);
+    EXPECT_EQ(game.FrameOf("controls on 0"), 37) << game.Timeline();
+    EXPECT_EQ(game.FrameOf("controls on 1"), 37);
+    EXPECT_EQ(game.Count("controls on 0"), 1);
+    EXPECT_EQ(game.Count("controls on 1"), 1);
 }
 } // namespace

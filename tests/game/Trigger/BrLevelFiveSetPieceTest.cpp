@@ -392,7 +392,8 @@ TEST(BrLevelFiveLiftTest, TheCabinLeavesOnlyWithEveryHeroAboardAndTheStreetClear
         UP,
         KNOCKED_OUT,
         HIDDEN,
-        HELICOPTER
+        HELICOPTER,
+        ON_THE_ROOF
     };
     struct Case
     {
@@ -410,6 +411,7 @@ TEST(BrLevelFiveLiftTest, TheCabinLeavesOnlyWithEveryHeroAboardAndTheStreetClear
         {"the street's enemy knocked out", 0.0f, NAN, KNOCKED_OUT, true},
         {"an enemy held back for later", 0.0f, NAN, HIDDEN, true},
         {"the helicopter waiting for the roof's fight", 0.0f, NAN, HELICOPTER, true},
+        {"an enemy waiting on the roof, off the street", 0.0f, NAN, ON_THE_ROOF, true},
     };
     for (Case const& c : cases)
     {
@@ -421,6 +423,8 @@ TEST(BrLevelFiveLiftTest, TheCabinLeavesOnlyWithEveryHeroAboardAndTheStreetClear
         BrEnemy* enemy = nullptr;
         if (c.enemy == HELICOPTER)
             ride.f.AddHelico();
+        else if (c.enemy == ON_THE_ROOF)
+            enemy = ride.f.game.AddEnemy(NoxVector3D(-400.0f, 700.0f, 0.0f));
         else if (c.enemy != NONE)
             enemy = ride.f.game.AddEnemy(NoxVector3D(-400.0f, -200.0f, 0.0f));
         if (c.enemy == KNOCKED_OUT)

@@ -81,7 +81,7 @@ public:
     virtual void OnLifeCountChanged(int previousCount);
 
     // Characters.xml.
-    // The registered document, loaded and registered on first use.
+    // The registered document, loaded and registered on first use; one that fails to load is not kept.
     static NoxXMLFile* GetCharactersDocument(NoxFileManager* files);
     // The first "Character" of that name; every element scanned before it is checked. Null when none.
     static NoxXMLElement* FindCharacterEntry(NoxXMLElement* root, NoxUnicode const& type);

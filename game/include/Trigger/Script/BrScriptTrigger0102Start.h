@@ -10,17 +10,16 @@ struct BrScriptTrigger0102StartDesc : public BrScriptTriggerDesc
 };
 
 // Opens the first level's second street: the enemies freeze, Junior stands ahead of the heroes, the picture
-// fades in under the street's music, Junior says one line in his bubble and, after a pause the confirm
-// action cuts short, walks off to the right; once he has left the screen the FratBoys wake and the players
-// get their controls. In time attack the fight starts with the clock, without Junior.
+// fades in under the street's music, Junior says one line in his bubble and, once it is gone (the confirm
+// action cuts it short), walks off to the right while the players get their controls; once he has left the
+// screen the FratBoys wake. In time attack the fight starts with the clock, without Junior.
 class BrScriptTrigger0102Start : public BrScriptTrigger
 {
 public:
     using BrScriptTrigger::Create;
 
     static constexpr float HOLD = 3.0f;   // seconds of black screen before the fade-in
-    static constexpr float LINE = 8.0f;   // seconds of pause after Junior's line, cut short by confirm
-    static constexpr float BUBBLE = 5.0f; // seconds his bubble shows the line
+    static constexpr float BUBBLE = 5.0f; // seconds his bubble shows the line, cut short by confirm
     static constexpr float WALK_OFF_TIME_OUT =
         15.0f; // seconds: one who never leaves the screen goes all the same
     static constexpr char const* MUSIC = "Niveau1_SousScene2.wav";

@@ -5,8 +5,10 @@
 #include "NoxTObjectArray.h"
 
 #include <deque>
+#include <vector>
 
 class BrGameAsset;
+class BrPlayer;
 class BrWayPoint;
 
 struct BrScriptTrigger0502LiftDesc : public BrScriptTriggerDesc
@@ -18,9 +20,11 @@ struct BrScriptTrigger0502LiftDesc : public BrScriptTriggerDesc
 // screen, until the target way point has come down to the set piece's height. Then the scrolling stops,
 // the riders scroll with the world again and the cabin's walls open. The motor's sounds play one after
 // another from a short queue. Links are held by handle; one that is gone is skipped.
-// The zone's stretch of the street is the cabin's floor. The cabin leaves once every hero in play stands
-// wholly on it and no enemy is still up on the street (those would be left hanging in the view), and
-// during the ride the heroes are kept on it: nobody rides standing on nothing.
+// The zone's stretch of the street is the cabin's floor, and its rows are the street's. The cabin leaves once
+// every hero in play stands wholly on the floor and no enemy is still up on the street (those would be left
+// hanging in the view). During the ride the heroes are held on the floor, each at the end of his own update,
+// whatever moved him (a walk, a knock-down's flight), and one put off it (who drops in) is set back on it:
+// nobody rides standing on nothing. On arrival they are let go.
 class BrScriptTrigger0502Lift : public BrScriptTrigger
 {
 public:
@@ -49,8 +53,8 @@ public:
     // Back to waiting for a hero's touch; a ride under way is forgotten (the scrolling is left as it is).
     void Reset() override;
 
-    // Whether the cabin may leave: every hero in play stands wholly on its floor, and no enemy is still up
-    // on the street (the helicopter flies, and is none).
+    // Whether the cabin may leave: every hero in play stands wholly on its floor, and no enemy stands up with
+    // his feet in the zone's rows (the helicopter flies, and is none).
     bool IsReadyToLeave() const;
     bool IsRiding() const { return m_Riding; }
 
@@ -87,8 +91,14 @@ private:
     void StartRide();
     // The cabin's floor along the street: the zone's left and right edges. False when it has no zone.
     bool GetFloor(float& left, float& right) const;
-    // A hero who has walked (or been put) off the floor is set back on it.
+    // The floor and the zone's rows (the street's, from low to high). False when it has no zone.
+    bool GetZone(float& left, float& right, float& low, float& high) const;
+    // The heroes in play, who ride: the ride waits for them and keeps them on the floor.
+    std::vector<BrPlayer*> Riders() const;
+    // Every hero in play is held on the floor (one put off it is set back at once).
     void KeepHeroesAboard();
+    // Every hero is let go of the floor.
+    void LetHeroesGo();
     void Ride();
     void Arrive();
     static void SwitchOffFreeFall(BrGameAsset* asset);

@@ -230,7 +230,16 @@ NoxXMLFile* BrCharacter::GetCharactersDocument(NoxFileManager* files)
     NoxXMLFile* document = new NoxXMLFile();
     document->Create(files, files->NewFileID());
     files->AddNoxFile(document);
-    document->Load(name, "");
+    try
+    {
+        document->Load(name, "");
+    }
+    catch (...)
+    {
+        // A document that failed to load is not kept as an empty one: the next reader reads it again.
+        files->DeleteNoxFile(document);
+        throw;
+    }
     return document;
 }
 

@@ -89,8 +89,7 @@ void BrCharacterStateWalk::PushOut(BrCharacter* character)
         minX = std::min(zone->ComputeLeftBoundary(), zone->ComputeRightBoundary());
         maxX = std::max(zone->ComputeLeftBoundary(), zone->ComputeRightBoundary());
     }
-    // Kept from call to call so a frame's push-outs allocate nothing; nothing in the loop asks again.
-    static std::vector<NoxGameAsset*> candidates;
+    std::vector<NoxGameAsset*> candidates;
     CollectWorldChildren(character, minX, maxX, candidates);
     for (NoxGameAsset* child : candidates)
     {

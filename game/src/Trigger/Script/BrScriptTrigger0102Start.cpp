@@ -74,16 +74,19 @@ void BrScriptTrigger0102Start::RunStep(float dt)
             GoToStep(STEP_FIGHT);
             return;
         }
-        m_Timer = LINE;
+        m_Timer = BUBBLE;
         break;
     case STEP_WALK_OFF:
-        if (!WaitSkippable(m_Timer, dt, LINE))
+        if (!WaitSkippable(m_Timer, dt, BUBBLE))
             return;
         if (BrJunior* junior = GetJunior())
         {
             junior->HideBubble();
             Walk(junior, LINE_JUNIOR_EXIT);
         }
+        // His line is over: the heroes move again as he leaves (they stood without their controls, in their
+        // stance, for the pause and his walk off the screen, 3 to 4 seconds after his bubble had gone).
+        EnablePlayersControls(true);
         break;
     case STEP_JUNIOR_GONE:
     {

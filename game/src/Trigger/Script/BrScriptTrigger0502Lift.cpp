@@ -139,17 +139,37 @@ void BrScriptTrigger0502Lift::UpdateLiftSound()
 void BrScriptTrigger0502Lift::Reset()
 {
     BrScriptTrigger::Reset();
+    if (m_Riding)
+        LetHeroesGo();
     m_Riding = false;
 }
 
 bool BrScriptTrigger0502Lift::GetFloor(float& left, float& right) const
+{
+    float low = 0.0f;
+    float high = 0.0f;
+    return GetZone(left, right, low, high);
+}
+
+bool BrScriptTrigger0502Lift::GetZone(float& left, float& right, float& low, float& high) const
 {
     NoxAxisAlignedBox const* zone = GetMesh() != nullptr ? GetMesh()->GetBoundingBox() : nullptr;
     if (zone == nullptr)
         return false;
     left = zone->GetWorldMinimum().GetX();
     right = zone->GetWorldMaximum().GetX();
-    return left <= right;
+    low = zone->GetWorldMinimum().GetY();
+    high = zone->GetWorldMaximum().GetY();
+    return left <= right && low <= high;
+}
+
+std::vector<BrPlayer*> BrScriptTrigger0502Lift::Riders() const
+{
+    std::vector<BrPlayer*> riders;
+    for (BrPlayer* hero : {GetActivePlayer(), GetPassivePlayer()})
+        if (hero != nullptr)
+            riders.push_back(hero);
+    return riders;
 }
 
 namespace
@@ -170,21 +190,31 @@ bool BrScriptTrigger0502Lift::IsReadyToLeave() const
 {
     float floorLeft = 0.0f;
     float floorRight = 0.0f;
-    if (!GetFloor(floorLeft, floorRight))
+    float low = 0.0f;
+    float high = 0.0f;
+    if (!GetZone(floorLeft, floorRight, low, high))
         return true;
-    for (BrPlayer const* hero : {GetActivePlayer(), GetPassivePlayer()})
+    for (BrPlayer const* hero : Riders())
     {
         float left = 0.0f;
         float right = 0.0f;
-        if (hero != nullptr && FeetOf(hero, left, right) && (left < floorLeft || right > floorRight))
+        if (FeetOf(hero, left, right) && (left < floorLeft || right > floorRight))
             return false;
     }
+    // The street is the rows of the lift's zone: an enemy standing there would be left hanging in the view.
     std::vector<BrEnemy*> enemies;
     GetWorld().CollectEnemies(enemies);
     for (BrEnemy const* enemy : enemies)
-        if (enemy->GetEnabled() && enemy->GetRender() && enemy->GetCurrentHitPoints() > 0 &&
-            dynamic_cast<BrHelico const*>(enemy) == nullptr)
+    {
+        if (!enemy->GetEnabled() || !enemy->GetRender() || enemy->GetCurrentHitPoints() <= 0 ||
+            dynamic_cast<BrHelico const*>(enemy) != nullptr)
+            continue;
+        BrCollisionZone* ground = enemy->GetPerspectiveCollisionZone();
+        float const feet = ground != nullptr && ground->GetPointCount() > 0 ? ground->GetCentroid().GetY()
+                                                                            : enemy->GetPosition().GetY();
+        if (feet >= low && feet <= high)
             return false;
+    }
     return true;
 }
 
@@ -194,24 +224,17 @@ void BrScriptTrigger0502Lift::KeepHeroesAboard()
     float floorRight = 0.0f;
     if (!GetFloor(floorLeft, floorRight))
         return;
+    // Each hero holds himself on the floor at the end of his own update, after whatever moved him.
+    for (BrPlayer* hero : Riders())
+        hero->HoldOnStretch(floorLeft, floorRight);
+}
+
+void BrScriptTrigger0502Lift::LetHeroesGo()
+{
     BrWorld const& world = GetWorld();
     for (unsigned int i = 0; i < world.CountPlayers(); ++i)
-    {
-        BrPlayer* hero = world.PlayerAt(i);
-        float left = 0.0f;
-        float right = 0.0f;
-        if (hero == nullptr || !FeetOf(hero, left, right))
-            continue;
-        float shift = 0.0f;
-        if (right - left > floorRight - floorLeft)
-            shift = 0.5f * (floorLeft + floorRight - left - right);
-        else if (left < floorLeft)
-            shift = floorLeft - left;
-        else if (right > floorRight)
-            shift = floorRight - right;
-        if (shift != 0.0f)
-            hero->SetPosition(hero->GetPosition() + NoxVector3D(shift, 0.0f, 0.0f));
-    }
+        if (BrPlayer* hero = world.PlayerAt(i))
+            hero->LetGoOfStretch();
 }
 
 void BrScriptTrigger0502Lift::StartRide()
@@ -262,6 +285,7 @@ void BrScriptTrigger0502Lift::Ride()
 void BrScriptTrigger0502Lift::Arrive()
 {
     GetWorld().StopAutoScroll();
+    LetHeroesGo();
     for (unsigned int i = 0; i < m_GameAssets.GetSize(); ++i)
         if (BrGameAsset* rider = GetGameAsset(i))
         {

@@ -14,6 +14,7 @@
 #include "BrCharacterStateSchuldReload.h"
 #include "BrCharacterStateSchuldShoot.h"
 #include "BrEnemyRoster.h"
+#include "BrGameConstants.h"
 #include "BrNames.h"
 #include "BrObstacle.h"
 #include "BrSchuld.h"
@@ -30,6 +31,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 
 namespace
 {
@@ -376,6 +378,63 @@ TEST_F(BrSchuldFight, RunsToTheWayPointOnHisRightAndShootsBesideIt)
         0);
     EXPECT_TRUE(
         BrAITest::Near(schuld->GetPosition(), near->GetPosition() + NoxVector3D(50.0f, 0.0f, 0.0f), 1.0f));
+}
+
+// He comes into the view and leaves it on foot: whatever the frame, a move that ends or begins with his
+// picture partly within the view is no longer than his run goes in it. Only between two places wholly past
+// the view's edges (a way point far down the street) is he put at once, and he still stops beside his way
+// point.
+TEST(BrSchuldRunsInAndOutOfView, NoMoveWithinTheViewIsLongerThanHisRun)
+{
+    struct Case
+    {
+        char const* name;
+        float schuldX;   // where he starts running, off the view's middle by this much
+        float wayPointX; // the way point he runs to
+    } const cases[] = {
+        {"out over the right edge to a way point far beyond it", 500.0f, 2000.0f},
+        {"in over the left edge to a way point in the view", -900.0f, 100.0f},
+        {"within the view", -200.0f, 300.0f},
+        {"past the right edge to a way point beyond it", 900.0f, 2500.0f},
+    };
+    // The game's frames and the play tests' long ones.
+    for (float const step : {TICK, 0.1f})
+        for (Case const& c : cases)
+        {
+            SCOPED_TRACE(std::string(c.name) + (step == TICK ? ", frames of 1/60 s" : ", frames of 0.1 s"));
+            BrFakeWorld local{BrFakeWorld::Cast::Bosses};
+            Schuld* schuld =
+                local.AddEnemy<BrSchuld, BrSchuldDesc>("Schuld", NoxVector3D(c.schuldX, -100.0f, 0.0f), 0);
+            schuld->SetIsAIActive(false);
+            local.Step(TICK);
+            // Far behind him: he is not pressed on, nor does he flee.
+            local.AddPlayer("Razad", NoxVector3D(c.schuldX - 1000.0f, -100.0f, 0.0f));
+            BrWayPointDesc desc;
+            desc.m_Mouse = false;
+            desc.m_Position = NoxVector3D(c.wayPointX, -100.0f, 0.0f);
+            auto* point = local.app.GetGameAssetManager()->CreateGameAsset<BrWayPoint, BrWayPointDesc>(&desc);
+            local.app.AddWorldChild(point);
+            schuld->GetAIStateMachine()->ChangeState(new BrAIStateSchuldRun(schuld));
+            float const seenWithin = BrGameConstants::VIEW_HALF_WIDTH + schuld->GetWidth() * 0.5f;
+            float const longestStep = schuld->GetMaxSpeed() * step + 1.0f;
+            float was = schuld->GetPosition().GetX();
+            int const frames =
+                local.StepUntil(step, static_cast<int>(20.0f / step),
+                                [&]
+                                {
+                                    float const now = schuld->GetPosition().GetX();
+                                    if (std::fabs(was) < seenWithin || std::fabs(now) < seenWithin)
+                                    {
+                                        EXPECT_LE(std::fabs(now - was), longestStep)
+                                            << "from " << was << " to " << now;
+                                    }
+                                    was = now;
+                                    return local.AIStateOf<BrAIStateSchuldShoot>(schuld) != nullptr;
+                                });
+            ASSERT_GT(frames, 0) << "he stops at his way point";
+            EXPECT_TRUE(BrAITest::Near(schuld->GetPosition(),
+                                       point->GetPosition() + NoxVector3D(50.0f, 0.0f, 0.0f), 1.0f));
+        }
 }
 
 TEST_F(BrSchuldFight, WithoutAWayPointToHisRightHeStillFights)

@@ -1,5 +1,5 @@
 #include "BrWorldGrid.h"
-#include "../../Application/BrTestApplication.h"
+#include "../Application/BrTestApplication.h"
 #include "BrCollisionZone.h"
 #include "BrGameAsset.h"
 #include "BrGameAssetDesc.h"

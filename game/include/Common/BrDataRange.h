@@ -1,0 +1,31 @@
+#pragma once
+
+#include "NoxUnicode.h"
+
+#include <string>
+
+// The numbers a value of the data files may hold, as its reader checks them: the one rule a reader and
+// the editor's tool that writes the value share, so that the editor never writes what the game refuses.
+class BrDataRange
+{
+public:
+    constexpr BrDataRange(double min, double max, bool whole) : m_Min(min), m_Max(max), m_Whole(whole) {}
+
+    // A finite value from the least to the most, whole when the range asks for it.
+    bool Holds(double value) const;
+    // The text read whole as a number of the range (BrDataNumber::Read); false, value left alone, otherwise.
+    bool Read(NoxUnicode const& text, double& value) const;
+    // "a whole number from 0 to 2147483647", "a number from -1000000 to 1000000".
+    std::string Describe() const;
+    // The value held within the range (the nearest bound); NaN gives the least.
+    double Hold(double value) const;
+
+    double GetMin() const { return m_Min; }
+    double GetMax() const { return m_Max; }
+    bool GetWhole() const { return m_Whole; }
+
+private:
+    double m_Min;
+    double m_Max;
+    bool m_Whole;
+};
