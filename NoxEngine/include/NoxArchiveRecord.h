@@ -12,23 +12,29 @@
 struct stat;
 
 // What the packer of an archive recorded of its entries, kept in the archive as a last entry of a name no
-// data file has (ENTRY_NAME): each entry's fingerprint (NoxFileFingerprint: its size and XXH3 hash; equal size
-// and equal hash are taken as the same bytes) and, when the copy of its name in the folder the archive was
-// written to held the same bytes then, that copy's identity: its device, its file number and its change time.
-// Every write to a file, and every change of its status (a date set back included), moves its change time on,
-// and nothing sets it back; the packer records only a copy last changed before the archive was begun. A copy
-// that still has that identity holds what the entry holds, without being read. A reader compares identities,
-// never which time is earlier, so a clock set back fools it only when a later change of the same file lands on
-// its recorded change time to the nanosecond; at the packing, a clock set back makes a changed copy's change
-// time look earlier than the archive's beginning, and such a copy is vouched for only once it was read and
-// found to hold the entry's bytes. A copy taken, restored or linked anew has a new identity and is read.
+// data file has (ENTRY_NAME): each entry's fingerprint (NoxFileFingerprint: its size and XXH3 hash; equal
+// size and equal hash are taken as the same bytes) and, when the copy of its name in the folder the archive
+// was written to held the same bytes then, that copy's identity: its device, its file number and its change
+// time. Every write to a file, and every change of its status (a date set back included), moves its change
+// time on, and nothing sets it back; the packer records only a copy last changed before the archive was
+// begun. A copy that still has that identity holds what the entry holds, without being read. A reader
+// compares identities, never which time is earlier, so a clock set back fools it only when a later change of
+// the same file lands on its recorded change time to the nanosecond; at the packing, a clock set back makes a
+// changed copy's change time look earlier than the archive's beginning, and such a copy is vouched for only
+// once it was read and found to hold the entry's bytes. A copy taken, restored or linked anew has a new
+// identity and is read.
 //
-// The text: a first line "NoxArchiveRecord 2", then a line an entry, "<name>\t<size>\t<hash>" and, for a
-// vouched copy, "\t<device>\t<file number>\t<seconds>.<nine digits>". A record of the earlier format (first
-// line "NoxArchiveRecord 1", FNV-1a hashes) is read as no record: nothing is vouched for, and copies are
-// compared with the archive's bytes, until the archive is packed again. A record that contradicts its archive
-// (a size other than its entry's, a hash its entry's bytes do not have) is damaged: the archive is refused,
-// and the remedy is to pack it again (build).
+// Each entry is also hashed in pieces (XXH3, each piece alone): a first piece of HEAD_PIECE bytes, which
+// holds any file's header, then pieces of PIECE bytes, the last one shorter. A read of part of an entry is
+// checked through the pieces it touches, so reading a picture's header reads and hashes its first piece only.
+//
+// The text: a first line "NoxArchiveRecord 3", then a line an entry, in the order of the archive's table,
+// "<name>\t<size>\t<hash>\t<pieces>" and, for a vouched copy, "\t<device>\t<file number>\t<seconds>.<nine
+// digits>"; <pieces> is the hashes of the pieces one after the other, 16 digits each. A record of an earlier
+// format (first line "NoxArchiveRecord 1", FNV-1a hashes, or "NoxArchiveRecord 2", no pieces) is damaged as
+// one that is missing: its archive cannot be checked, and is refused until it is packed again. So is a record
+// that contradicts its archive (another name or size than its entry's, an entry it leaves out, a hash its
+// entry's bytes do not have): the remedy is to pack the archive again (build).
 class NoxArchiveRecord
 {
 public:
@@ -53,9 +59,21 @@ public:
     // Whether the file of the first status was last changed before the time of the second's last change.
     static bool ChangedBefore(const struct stat& file, const struct stat& mark);
 
+    // The pieces an entry is hashed in (above): their count and the bytes of the piece at an index.
+    static constexpr uint64_t HEAD_PIECE = 256;
+    static constexpr uint64_t PIECE = uint64_t(1) << 18;
+    static size_t PieceCount(uint64_t size);
+    static uint64_t PieceStart(size_t index);
+    static uint64_t PieceEnd(uint64_t size, size_t index);
+    // The index of the piece that holds the byte at that offset.
+    static size_t PieceAt(uint64_t offset);
+    // The hashes of the pieces of an entry's bytes.
+    static std::vector<uint64_t> PiecesOf(const void* bytes, size_t count);
+
     struct Entry
     {
         NoxFileFingerprint m_Content;
+        std::vector<uint64_t> m_Pieces; // the hash of each piece
         bool m_HasCopy = false;
         Copy m_Copy;
     };
@@ -65,10 +83,10 @@ public:
     const Entry* Find(const std::string& name) const;
     std::string ToText() const;
     // Hands each line of a record's text to take (the name, its length, what is recorded of it), in their
-    // order. Raises NoxFileException naming the archive for a text that is no record, and take may too. False,
-    // handing nothing, for a record of the earlier format.
+    // order. Raises NoxFileException naming the archive for a text that is no record of this format, and take
+    // may too.
     typedef std::function<void(const char* name, size_t length, const Entry& entry)> Taker;
-    static bool Read(const std::string& text, const std::string& archive, const Taker& take);
+    static void Read(const std::string& text, const std::string& archive, const Taker& take);
     // The same reason, for what take finds wrong with a line (the line's number).
     static NoxFileException Damaged(const std::string& archive, unsigned int line, const std::string& why);
 

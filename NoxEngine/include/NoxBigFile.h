@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -17,9 +18,12 @@
 // Lookups take the exact name first, then the name with '\' read as '/' and without regard to case. No two
 // entries have the same name: an archive whose table gives one twice is refused, and so is adding it twice or
 // adding a name that differs from one added only in case or slashes (a lookup would find the first).
-// A packer's archive may end with its record (NoxArchiveRecord), an entry that no lookup or count shows. An
-// entry the record gives is checked against it when first read (a whole read hashes the bytes it read): bytes
-// other than those recorded raise NoxFileException naming the archive and the entry.
+// An archive ends with the record of its entries (NoxArchiveRecord), an entry that no lookup or count shows,
+// read and matched with the table when the archive is loaded: one whose record is missing, of an earlier
+// format, or does not name exactly the table's entries with their sizes is refused (NoxFileException naming
+// the archive and the remedy). Each piece of an entry is checked against the record when a read first touches
+// it (a piece the read takes whole is hashed from the bytes read, one it takes in part is read whole first):
+// bytes other than those recorded raise NoxFileException naming the archive and the entry.
 class NoxBigFile : public NoxFile
 {
 public:
@@ -47,18 +51,17 @@ public:
     // already holds (exactly, or but for case and slashes) or the record's name raises NoxFileException, and
     // nothing is added.
     void AddFile(const NoxUnicode& name);
-    // While set, Save also writes the record of the entries (NoxArchiveRecord) after them, with the copies of
-    // their names beside the archive that hold the same bytes. The build's packer sets it.
+    // While set, the record of the entries (NoxArchiveRecord) that Save writes after them also gives the
+    // copies of their names beside the archive that hold the same bytes. The build's packer sets it.
     void SetRecording(bool recording) { m_Recording = recording; }
     // Called by Save with each entry's name and the fingerprint of the bytes it packs, before the archive
     // replaces an earlier one; an exception it raises stops the save, and the earlier archive stays.
     typedef std::function<void(const std::string& name, const NoxFileFingerprint& packed)> PackedCheck;
     void SetPackedCheck(PackedCheck check) { m_PackedCheck = std::move(check); }
-    // What the archive's record says of the entry the name finds: null when the archive has no record (or one
-    // of the earlier format) or the name no entry. A damaged record raises NoxFileException naming the archive.
-    const NoxArchiveRecord::Entry* FindRecorded(const NoxUnicode& name);
-    // Checks the entry the name finds against the record now rather than at its first read (the same
-    // exception); nothing without a record or an entry.
+    // What the archive's record says of the entry the name finds: null when the name finds no entry.
+    const NoxArchiveRecord::Entry* FindRecorded(const NoxUnicode& name) const;
+    // Checks the whole entry the name finds against the record now rather than at its reads (the same
+    // exception); nothing without an entry.
     void CheckEntry(const NoxUnicode& name);
     // While held, the archive file stays open from one entry read to the next, for a run of many reads;
     // released, it is closed again (otherwise each read opens and closes it).
@@ -81,18 +84,19 @@ private:
     // The steps of Save. The table, which gives where each entry will start (in offsets) and the record
     // (returned).
     uint64_t WriteTable(std::vector<uint32_t>& offsets);
-    // What the packing of an entry saw of its source: the fingerprint of the bytes packed (when recording or
-    // checked), and, when the source did not change while it was read, its identity.
+    // What the packing of an entry saw of its source: the fingerprint and the pieces' hashes of the bytes
+    // packed, and, when recording and the source did not change while it was read, its identity.
     struct PackedSource
     {
         NoxFileFingerprint m_Content;
+        std::vector<uint64_t> m_Pieces;
         bool m_Steady = false;
         NoxArchiveRecord::Copy m_Identity;
     };
     // Writes an entry, its bytes read from its source into the buffer.
     PackedSource WriteEntry(const NoxBigFileInfo& entry, std::vector<unsigned char>& bytes);
-    // What the record says of an entry: its fingerprint and the copy of its name beside the archive (a path)
-    // when that one holds the same and was last changed before the archive was begun; one changed later is
+    // What the record says of a copy of an entry's name beside the archive (a path): that copy, when it holds
+    // the same and was last changed before the archive was begun; one changed later is
     // added to late.
     struct LateCopy;
     static NoxArchiveRecord::Entry NoteCopyBeside(const std::string& beside, const std::string& entryName,
@@ -102,23 +106,21 @@ private:
     void VouchForLateCopies(const std::vector<LateCopy>& late, NoxArchiveRecord& record);
     // Writes the record of the entries as the last one (at that offset), its size and name then its text.
     void WriteRecord(const NoxArchiveRecord& record, uint64_t offset);
-    // Reads the record's text into m_Recorded; a line of a name no entry has is passed over. A record of the
-    // earlier format gives nothing.
+    // Reads the record entry the table gives and matches it with the table (into m_Recorded).
+    void ReadRecordEntry();
     void ReadRecord(const std::string& text);
-    // What the record says of the entry at that index, the record read when first asked.
-    const NoxArchiveRecord::Entry* RecordedOf(size_t index);
-    // Checks the entry once against the record, from its whole bytes when given, otherwise reading them.
-    void CheckAgainstRecord(size_t index, const void* whole);
+    // Checks a piece of the entry at that index against the record, from its bytes when given, otherwise
+    // reading them.
+    void CheckPiece(size_t index, size_t piece, const unsigned char* bytes);
 
     std::vector<NoxBigFileInfo> m_Entries;
     bool m_Unsaved;
     bool m_HeldOpen;
     bool m_Recording = false;
-    NoxBigFileInfo m_RecordEntry;                    // offset 0: the archive has no record
-    bool m_RecordRead = false;                       // m_Recorded holds the record, read when first asked
+    NoxBigFileInfo m_RecordEntry;                    // offset 0: the table gives no record
     std::vector<NoxArchiveRecord::Entry> m_Recorded; // by entry index
-    std::vector<bool> m_IsRecorded;
-    std::vector<bool> m_Checked; // by entry index: found to hold what the record says
+    std::vector<std::vector<bool>> m_Checked;        // by entry and piece: found to hold what the record says
+    std::unique_ptr<unsigned char[]> m_Piece;        // a piece read to be checked, made when first needed
     PackedCheck m_PackedCheck;
     std::unordered_map<std::u16string, uint32_t> m_ExactIndex;
     std::unordered_map<std::u16string, uint32_t> m_FoldedIndex;

@@ -9,8 +9,8 @@
 struct XXH3_state_s;
 
 // What a file holds, told apart from other contents without keeping them: its size and the 64-bit XXH3 hash
-// (xxHash) of its bytes. Two contents of equal size and equal hash are taken as the same bytes. Records give it
-// as the text "<size>\t<hash>", the hash as 16 lower-case hexadecimal digits.
+// (xxHash) of its bytes. Two contents of equal size and equal hash are taken as the same bytes. Records give
+// it as the text "<size>\t<hash>", the hash as 16 lower-case hexadecimal digits.
 class NoxFileFingerprint
 {
 public:
@@ -49,6 +49,9 @@ public:
     // Reads the text a record gives; false, and nothing changed, for any other text.
     static bool FromText(const std::string& text, NoxFileFingerprint& print);
     static bool FromText(const char* text, size_t length, NoxFileFingerprint& print);
+    // Reads a hash as records write it, 16 lower-case hexadecimal digits (the text holds that many); false
+    // for any other.
+    static bool ReadHash(const char* text, uint64_t& hash);
     // Reads a count as records write it, 1 to 20 decimal digits; false for any other text or a count past
     // 64 bits.
     static bool ReadCount(const char* text, size_t length, uint64_t& count);

@@ -14,4 +14,10 @@ public:
     static std::vector<std::string> ListFiles(std::string const& folder, std::string const& pattern = "*");
 
     static bool Matches(std::string const& name, std::string const& pattern);
+
+    // The names of the folder's links that lead to no file, which ListFiles leaves out, sorted the same way.
+    static std::vector<std::string> ListLinksToNothing(std::string const& folder);
+    // Why the file at the path cannot be read, in the engine's words ("a link to ..., which leads to no
+    // file", "not readable (...)", "no plain file ..."); empty when it can be.
+    static std::string WhyUnreadable(std::string const& path);
 };

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace
@@ -35,21 +36,33 @@ public:
         if (::mkdtemp(pattern) == nullptr)
             std::abort();
         m_Folder = pattern;
-        std::vector<char> bytes;
-        PutLE32(bytes, kEntries);
-        uint32_t offset = 4 + 4 * kEntries;
+        // The entries, then the record of them that every archive ends with.
+        const std::string content(16, 'x');
+        NoxArchiveRecord::Entry recorded;
+        recorded.m_Content = NoxFileFingerprint::Of(content.data(), content.size());
+        recorded.m_Pieces = NoxArchiveRecord::PiecesOf(content.data(), content.size());
+        NoxArchiveRecord record;
+        std::vector<std::pair<std::string, std::string>> entries;
         for (int i = 0; i < kEntries; ++i)
+        {
+            entries.emplace_back(EntryName(i), content);
+            record.Add(EntryName(i), recorded);
+        }
+        entries.emplace_back(NoxArchiveRecord::ENTRY_NAME, record.ToText());
+        std::vector<char> bytes;
+        PutLE32(bytes, static_cast<uint32_t>(entries.size()));
+        uint32_t offset = 4 + 4 * static_cast<uint32_t>(entries.size());
+        for (const auto& entry : entries)
         {
             PutLE32(bytes, offset);
-            offset += 8 + static_cast<uint32_t>(EntryName(i).size()) + 16;
+            offset += 8 + static_cast<uint32_t>(entry.first.size() + entry.second.size());
         }
-        for (int i = 0; i < kEntries; ++i)
+        for (const auto& entry : entries)
         {
-            const std::string name = EntryName(i);
-            PutLE32(bytes, 16);
-            PutLE32(bytes, static_cast<uint32_t>(name.size()));
-            bytes.insert(bytes.end(), name.begin(), name.end());
-            bytes.insert(bytes.end(), 16, 'x');
+            PutLE32(bytes, static_cast<uint32_t>(entry.second.size()));
+            PutLE32(bytes, static_cast<uint32_t>(entry.first.size()));
+            bytes.insert(bytes.end(), entry.first.begin(), entry.first.end());
+            bytes.insert(bytes.end(), entry.second.begin(), entry.second.end());
         }
         std::ofstream(m_Folder + "/Bench.vbf", std::ios::binary).write(bytes.data(), bytes.size());
         m_Manager.AddMediaPath(m_Folder.c_str());
@@ -132,7 +145,7 @@ void BM_LinearScanBaseline(benchmark::State& state)
 }
 BENCHMARK(BM_LinearScanBaseline)->Arg(kEntries / 2)->Arg(kEntries - 1);
 
-// Reading the table of 10,000 entries (names and sizes; no data).
+// Reading the table of 10,000 entries (names and sizes; no data) and the record of them.
 void BM_ArchiveLoadTable(benchmark::State& state)
 {
     const std::string folder = Shared().Folder();

@@ -1,5 +1,6 @@
-// Reads any bytes as an archive, then every entry it lists (a few at most), whole and by its first byte, and
-// what the archive's record says of it.
+// Reads any bytes as an archive, then every entry it lists (a few at most), whole, by its first byte and from
+// its middle, and what the archive's record says of it. A refusal (a damaged entry) ends the input, as it
+// ends the game.
 #include "FuzzFileSupport.h"
 
 #include "NoxBigFile.h"
@@ -31,14 +32,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const int found = manager.GetFileSizeFromBigFile(entry.m_Name);
         fuzzfiles::Require(found >= 0 && static_cast<size_t>(found) <= size);
         std::vector<char> bytes(static_cast<size_t>(found) + 1);
-        fuzzfiles::Require(manager.GetFileDataFromBigFile(entry.m_Name, bytes.data(), found) == found);
         try
         {
-            archive->FindRecorded(entry.m_Name);
+            if (found > 1)
+                fuzzfiles::Require(manager.GetFileDataFromBigFile(entry.m_Name, bytes.data(), found / 2,
+                                                                  found / 3) == found / 2);
+            fuzzfiles::Require(manager.GetFileDataFromBigFile(entry.m_Name, bytes.data(), found) == found);
         }
         catch (const NoxException&)
         {
+            return 0;
         }
+        const NoxArchiveRecord::Entry* recorded = archive->FindRecorded(entry.m_Name);
+        fuzzfiles::Require(recorded != nullptr &&
+                           recorded->m_Content.GetSize() == static_cast<uint64_t>(entry.m_Size));
         if (found == 0)
             continue; // an empty entry would be looked for on disk
         try

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NoxArchiveRecord.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -73,8 +75,10 @@ inline std::vector<std::string> ListFolder(const std::filesystem::path& folder)
     return names;
 }
 
-// An archive (".vbf") holding the given entries back to back, as the archive writer lays it out.
-inline std::vector<unsigned char> MakeArchive(const std::vector<std::pair<std::string, std::string>>& entries)
+// An archive (".vbf") holding the given entries back to back, as the archive writer lays them out, and no
+// more.
+inline std::vector<unsigned char>
+MakeBareArchive(const std::vector<std::pair<std::string, std::string>>& entries)
 {
     std::vector<unsigned char> bytes;
     PutLE32(bytes, entries.size());
@@ -92,6 +96,32 @@ inline std::vector<unsigned char> MakeArchive(const std::vector<std::pair<std::s
         PutText(bytes, entry.second);
     }
     return bytes;
+}
+
+// The record of those entries as the packer writes it (NoxArchiveRecord), no copy beside vouched for.
+inline std::string RecordOf(const std::vector<std::pair<std::string, std::string>>& entries)
+{
+    NoxArchiveRecord record;
+    for (const auto& entry : entries)
+    {
+        NoxArchiveRecord::Entry recorded;
+        recorded.m_Content = NoxFileFingerprint::Of(entry.second.data(), entry.second.size());
+        recorded.m_Pieces = NoxArchiveRecord::PiecesOf(entry.second.data(), entry.second.size());
+        record.Add(entry.first, recorded);
+    }
+    return record.ToText();
+}
+
+// An archive of those entries as the packer lays it out: the entries, then the record of them. Entries that
+// give a record of their own (NoxArchiveRecord::ENTRY_NAME) are laid out as given.
+inline std::vector<unsigned char> MakeArchive(std::vector<std::pair<std::string, std::string>> entries)
+{
+    const bool recorded =
+        std::any_of(entries.begin(), entries.end(),
+                    [](const auto& entry) { return entry.first == NoxArchiveRecord::ENTRY_NAME; });
+    if (!recorded)
+        entries.emplace_back(NoxArchiveRecord::ENTRY_NAME, RecordOf(entries));
+    return MakeBareArchive(entries);
 }
 
 // The message of the exception of that type thrown by the call, or a note that none was thrown.

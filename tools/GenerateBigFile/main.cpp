@@ -16,7 +16,9 @@
 // becomes an entry named by its bare name; hidden names and the archive itself are left out. Two files of one
 // name, or of names that differ only in case (one name to the game's lookups), are refused, each named, and
 // nothing is packed; so is an empty file (an entry of 0 bytes would be read as no entry, and a copy on disk
-// read in its place). With no file to pack, nothing is written and the archive there stays as it was. The
+// read in its place) and a file that cannot be read, named by its path. A link to nothing in a media folder
+// is told on standard error and not packed. With no file to pack, nothing is written and the archive there
+// stays as it was. The
 // archive is written as "MyBigFile.vbf" in the output folder (the working folder by default),
 // through a temporary file, with the record of what each entry holds and of the copies beside it that hold
 // the same (NoxArchiveRecord). It prints one line, the files and bytes packed;
@@ -24,6 +26,7 @@
 
 #include "NoxBigFile.h"
 #include "NoxException.h"
+#include "NoxFileException.h"
 #include "NoxFileFingerprint.h"
 #include "NoxFileListing.h"
 #include "NoxFileManager.h"
@@ -154,6 +157,28 @@ std::string EmptyRefusal(std::filesystem::path const& file, std::string const& s
            "on disk would be read instead), so an empty file is not packed";
 }
 
+// Why a file cannot be packed, naming it by its path: it cannot be read (and would stop the packing later,
+// named by its bare name); empty when it can.
+std::string UnreadableRefusal(std::filesystem::path const& file, std::string const& shown)
+{
+    std::string const why = NoxFileListing::WhyUnreadable(file.string());
+    return why.empty() ? why : "\"" + shown + "\" cannot be read: it is " + why;
+}
+
+// Tells the links of the folder that lead to no file, which are not packed (the folder's files are its
+// regular files, and such a link is none).
+void TellLinksToNothing(std::filesystem::path const& folder)
+{
+    for (std::string const& name : NoxFileListing::ListLinksToNothing(folder.string()))
+    {
+        if (name[0] == '.')
+            continue; // hidden names are never packed
+        std::filesystem::path const link = folder / name;
+        std::fprintf(stderr, "GenerateBigFile: \"%s\" is not packed: it is %s\n", link.string().c_str(),
+                     NoxFileListing::WhyUnreadable(link.string()).c_str());
+    }
+}
+
 // Stops the packing when there is nothing to pack, rather than replace the archive with an empty one.
 void RefuseNothing(std::string const& what, std::filesystem::path const& output)
 {
@@ -236,7 +261,9 @@ public:
                                   "archive does not hold");
                 continue;
             }
-            why = EmptyRefusal(file, path);
+            why = UnreadableRefusal(file, path);
+            if (why.empty())
+                why = EmptyRefusal(file, path);
             if (!why.empty() || !names.Take(name, path, why))
             {
                 refused.push_back(why);
@@ -333,6 +360,7 @@ void Run(std::vector<std::filesystem::path> const& mediaFolders, std::filesystem
     unsigned long long bytes = 0;
     for (std::filesystem::path const& folder : mediaFolders)
     {
+        TellLinksToNothing(folder);
         for (std::string const& name : NoxFileListing::ListFiles(folder.string()))
         {
             if (name.empty() || name[0] == '.' || SameNameIgnoringCase(name, s_ArchiveName))
@@ -345,7 +373,9 @@ void Run(std::vector<std::filesystem::path> const& mediaFolders, std::filesystem
                 message.resize(std::min<size_t>(message.size(), 255));
                 throw NoxException(message, __FILE__, __LINE__);
             }
-            std::string why = EmptyRefusal(folder / name, (folder / name).string());
+            std::string why = UnreadableRefusal(folder / name, (folder / name).string());
+            if (why.empty())
+                why = EmptyRefusal(folder / name, (folder / name).string());
             if (!why.empty() || !names.Take(name, (folder / name).string(), why))
             {
                 refused.push_back(why);
@@ -370,7 +400,23 @@ void Run(std::vector<std::filesystem::path> const& mediaFolders, std::filesystem
     }
 
     std::filesystem::current_path(output);
-    archive->Save(NoxUnicode(s_ArchiveName), NoxFile::SAVE_PLAIN);
+    try
+    {
+        archive->Save(NoxUnicode(s_ArchiveName), NoxFile::SAVE_PLAIN);
+    }
+    catch (NoxFileException const& e)
+    {
+        // The file layer names the archive as it was given, in the output folder: a person is told its path.
+        std::string why = e.GetMessage();
+        size_t const named = why.rfind(" (file \"");
+        if (named == std::string::npos || why.size() < named + 10 ||
+            why.compare(why.size() - 2, 2, "\")") != 0 ||
+            std::filesystem::path(why.substr(named + 8, why.size() - named - 10)).filename() != s_ArchiveName)
+            throw;
+        why.erase(named);
+        throw NoxFileException(why + " (file \"" + outputText + s_ArchiveName + "\")", e.GetFile(),
+                               e.GetLine());
+    }
     std::printf("Packed %u files (%llu bytes) into %s\n", archive->GetEntryCount(), bytes,
                 (outputText + s_ArchiveName).c_str());
 }

@@ -2,6 +2,7 @@
 
 #include "NoxFileException.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstring>
 #include <sys/stat.h>
@@ -10,9 +11,11 @@ char const* const NoxArchiveRecord::ENTRY_NAME = ".NoxArchiveRecord";
 
 namespace
 {
-char const* const kFirstLine = "NoxArchiveRecord 2";
-// The first line of the earlier format, whose hashes were FNV-1a.
-char const* const kEarlierFirstLine = "NoxArchiveRecord 1";
+char const* const kFirstLine = "NoxArchiveRecord 3";
+// The first words of every format's first line; the earlier ones are followed by 1 (FNV-1a hashes) or 2 (no
+// pieces).
+char const* const kFormatWord = "NoxArchiveRecord ";
+constexpr size_t kHashDigits = 16;
 
 // "<seconds>.<nine digits>", the seconds possibly negative.
 bool ReadTime(const char* text, size_t length, int64_t& seconds, int64_t& nanoseconds)
@@ -32,6 +35,35 @@ bool ReadTime(const char* text, size_t length, int64_t& seconds, int64_t& nanose
     return true;
 }
 } // namespace
+
+size_t NoxArchiveRecord::PieceCount(uint64_t size)
+{
+    return size <= HEAD_PIECE ? 1 : 1 + static_cast<size_t>((size - HEAD_PIECE + PIECE - 1) / PIECE);
+}
+
+uint64_t NoxArchiveRecord::PieceStart(size_t index)
+{
+    return index == 0 ? 0 : HEAD_PIECE + (index - 1) * PIECE;
+}
+
+uint64_t NoxArchiveRecord::PieceEnd(uint64_t size, size_t index)
+{
+    return std::min(size, index == 0 ? HEAD_PIECE : HEAD_PIECE + index * PIECE);
+}
+
+size_t NoxArchiveRecord::PieceAt(uint64_t offset)
+{
+    return offset < HEAD_PIECE ? 0 : 1 + static_cast<size_t>((offset - HEAD_PIECE) / PIECE);
+}
+
+std::vector<uint64_t> NoxArchiveRecord::PiecesOf(const void* bytes, size_t count)
+{
+    const unsigned char* at = static_cast<const unsigned char*>(bytes);
+    std::vector<uint64_t> pieces(PieceCount(count));
+    for (size_t i = 0; i < pieces.size(); ++i)
+        pieces[i] = NoxFileFingerprint::Of(at + PieceStart(i), PieceEnd(count, i) - PieceStart(i)).GetHash();
+    return pieces;
+}
 
 NoxArchiveRecord::Copy NoxArchiveRecord::CopyOf(const struct stat& status)
 {
@@ -74,7 +106,13 @@ std::string NoxArchiveRecord::ToText() const
     for (const std::string& name : m_Names)
     {
         const Entry& entry = m_Entries.at(name);
-        text += name + "\t" + entry.m_Content.ToText();
+        text += name + "\t" + entry.m_Content.ToText() + "\t";
+        for (uint64_t piece : entry.m_Pieces)
+        {
+            char hash[kHashDigits + 1];
+            std::snprintf(hash, sizeof hash, "%016" PRIx64, piece);
+            text.append(hash, kHashDigits);
+        }
         if (entry.m_HasCopy)
         {
             char copy[96];
@@ -97,7 +135,7 @@ NoxFileException NoxArchiveRecord::Damaged(const std::string& archive, unsigned 
                             __FILE__, __LINE__);
 }
 
-bool NoxArchiveRecord::Read(const std::string& text, const std::string& archive, const Taker& take)
+void NoxArchiveRecord::Read(const std::string& text, const std::string& archive, const Taker& take)
 {
     unsigned int number = 0;
     const char* at = text.data();
@@ -110,9 +148,9 @@ bool NoxArchiveRecord::Read(const std::string& text, const std::string& archive,
         ++number;
         if (lineEnd == nullptr)
             throw Damaged(archive, number, "the last line is cut short");
-        const char* fields[7];
+        const char* fields[8];
         size_t count = 0;
-        for (const char* field = at; count < 7;)
+        for (const char* field = at; count < 8;)
         {
             fields[count++] = field;
             const char* tab =
@@ -126,28 +164,40 @@ bool NoxArchiveRecord::Read(const std::string& text, const std::string& archive,
         at = lineEnd + 1;
         if (number == 1)
         {
-            if (count == 1 && length(0) == std::strlen(kEarlierFirstLine) &&
-                std::memcmp(fields[0], kEarlierFirstLine, length(0)) == 0)
-                return false;
+            const size_t word = std::strlen(kFormatWord);
+            if (count == 1 && length(0) == word + 1 && std::memcmp(fields[0], kFormatWord, word) == 0 &&
+                (fields[0][word] == '1' || fields[0][word] == '2'))
+                throw Damaged(archive, number,
+                              "it is of an earlier format, which does not let the entries be checked as they "
+                              "are read");
             if (count != 1 || length(0) != std::strlen(kFirstLine) ||
                 std::memcmp(fields[0], kFirstLine, length(0)))
                 throw Damaged(archive, number, "it does not start as a record does");
             continue;
         }
         Entry entry;
-        if ((count != 3 && count != 6) || length(0) == 0 ||
+        if ((count != 4 && count != 7) || length(0) == 0 ||
             !NoxFileFingerprint::FromText(fields[1], length(1) + 1 + length(2), entry.m_Content))
-            throw Damaged(archive, number, "no name, size and hash");
-        if (count == 6)
+            throw Damaged(archive, number, "no name, size, hash and pieces");
+        // A size past any archive's is refused before its pieces are counted.
+        const uint64_t size = entry.m_Content.GetSize();
+        if (size > UINT32_MAX || length(3) != kHashDigits * PieceCount(size))
+            throw Damaged(archive, number,
+                          "the hashes of its pieces are not those of " + std::to_string(size) + " bytes");
+        entry.m_Pieces.resize(PieceCount(size));
+        for (size_t i = 0; i < entry.m_Pieces.size(); ++i)
+            if (!NoxFileFingerprint::ReadHash(fields[3] + i * kHashDigits, entry.m_Pieces[i]))
+                throw Damaged(archive, number,
+                              "the hashes of its pieces are not those of " + std::to_string(size) + " bytes");
+        if (count == 7)
         {
             entry.m_HasCopy = true;
-            if (!NoxFileFingerprint::ReadCount(fields[3], length(3), entry.m_Copy.m_Device) ||
-                !NoxFileFingerprint::ReadCount(fields[4], length(4), entry.m_Copy.m_Number) ||
-                !ReadTime(fields[5], length(5), entry.m_Copy.m_ChangeSeconds,
+            if (!NoxFileFingerprint::ReadCount(fields[4], length(4), entry.m_Copy.m_Device) ||
+                !NoxFileFingerprint::ReadCount(fields[5], length(5), entry.m_Copy.m_Number) ||
+                !ReadTime(fields[6], length(6), entry.m_Copy.m_ChangeSeconds,
                           entry.m_Copy.m_ChangeNanoseconds))
                 throw Damaged(archive, number, "no device, file number and change time");
         }
         take(fields[0], length(0), entry);
     }
-    return true;
 }

@@ -20,8 +20,6 @@ namespace
 constexpr uint64_t kMaxArchiveSize = UINT32_MAX;
 // A record's sizes and, for all but the longest names, its name are read in one piece of this size.
 constexpr size_t kRecordPeek = 8 + 120;
-// An entry checked against the record apart from a read of it is read in pieces of this size.
-constexpr size_t kCheckPiece = size_t(1) << 20;
 
 // Reads at an offset without moving the stream (one call where a seek and a buffered read take two or three).
 bool ReadAt(FILE* stream, uint64_t offset, void* buffer, size_t count)
@@ -195,11 +193,11 @@ void NoxBigFile::Load(const NoxUnicode& name, const NoxUnicode& folder)
 {
     Close(); // a stream still held open belongs to the file loaded before
     m_RecordEntry = NoxBigFileInfo();
-    m_RecordRead = false;
     LoadFromDisk(name, folder);
     try
     {
         ReadTable();
+        ReadRecordEntry();
     }
     catch (...)
     {
@@ -298,16 +296,35 @@ long NoxBigFile::GetFileData(const NoxUnicode& name, char* buffer, long count, l
                         __FILE__, __LINE__);
     if (count <= 0 || buffer == nullptr)
         return 0;
-    // An entry is checked against the record when first read: in passing when the read takes it whole,
-    // otherwise on its own before the part asked for.
-    const bool whole = offset == 0 && count == entry.m_Size;
-    if (!whole)
-        CheckAgainstRecord(static_cast<size_t>(index), nullptr);
-    ReadBytes(static_cast<uint64_t>(entry.m_RecordOffset) + 8 + entry.m_Name.Length() +
-                  static_cast<uint64_t>(offset),
-              buffer, static_cast<size_t>(count), ToPathText(entry.m_Name));
-    if (whole)
-        CheckAgainstRecord(static_cast<size_t>(index), buffer);
+    const uint64_t start = static_cast<uint64_t>(entry.m_RecordOffset) + 8 + entry.m_Name.Length();
+    const uint64_t size = static_cast<uint64_t>(entry.m_Size);
+    const uint64_t end = static_cast<uint64_t>(offset) + static_cast<uint64_t>(count);
+    const size_t first = NoxArchiveRecord::PieceAt(static_cast<uint64_t>(offset));
+    const size_t last = NoxArchiveRecord::PieceAt(end - 1);
+    std::vector<bool>& checked = m_Checked[static_cast<size_t>(index)];
+    // A piece the read takes in part is checked on its own before; one it takes whole, from the bytes read.
+    for (size_t piece : {first, last})
+    {
+        if (checked[piece] || (NoxArchiveRecord::PieceStart(piece) >= static_cast<uint64_t>(offset) &&
+                               NoxArchiveRecord::PieceEnd(size, piece) <= end))
+            continue;
+        CheckPiece(static_cast<size_t>(index), piece, nullptr);
+        if (first == last)
+        {
+            // The part asked for is in the piece just read (a header, most often).
+            std::memcpy(buffer,
+                        m_Piece.get() + (static_cast<uint64_t>(offset) - NoxArchiveRecord::PieceStart(piece)),
+                        static_cast<size_t>(count));
+            return count;
+        }
+    }
+    ReadBytes(start + static_cast<uint64_t>(offset), buffer, static_cast<size_t>(count),
+              ToPathText(entry.m_Name));
+    for (size_t piece = first; piece <= last; ++piece)
+        if (!checked[piece])
+            CheckPiece(static_cast<size_t>(index), piece,
+                       reinterpret_cast<const unsigned char*>(buffer) +
+                           (NoxArchiveRecord::PieceStart(piece) - static_cast<uint64_t>(offset)));
     return count;
 }
 
@@ -324,68 +341,91 @@ void NoxBigFile::ReadBytes(uint64_t offset, void* buffer, size_t count, const st
         Close();
 }
 
-const NoxArchiveRecord::Entry* NoxBigFile::FindRecorded(const NoxUnicode& name)
+const NoxArchiveRecord::Entry* NoxBigFile::FindRecorded(const NoxUnicode& name) const
 {
     if (m_Unsaved)
         throw FileError("You tried to get a file size from a unsaved big file", __FILE__, __LINE__);
     const long index = FindEntry(name);
-    return index < 0 ? nullptr : RecordedOf(static_cast<size_t>(index));
+    return index < 0 ? nullptr : &m_Recorded[static_cast<size_t>(index)];
 }
 
-const NoxArchiveRecord::Entry* NoxBigFile::RecordedOf(size_t index)
+void NoxBigFile::ReadRecordEntry()
 {
+    const std::string archive = ToPathText(m_Name);
     if (m_RecordEntry.m_RecordOffset == 0)
-        return nullptr;
-    if (!m_RecordRead)
-    {
-        // A line a name, of a few dozen bytes: anything far larger is no record of these entries.
-        const uint64_t size = static_cast<uint64_t>(m_RecordEntry.m_Size);
-        if (size > (m_Entries.size() + 1) * 512)
-            throw FileError(
-                "The archive's record of its entries holds " + std::to_string(size) +
-                    " bytes, more than one of " + std::to_string(m_Entries.size()) +
-                    " entries may: it is damaged; pack the archive again (build) to have a sound one",
-                __FILE__, __LINE__);
-        std::string text(static_cast<size_t>(size), '\0');
-        if (!text.empty())
-            ReadBytes(static_cast<uint64_t>(m_RecordEntry.m_RecordOffset) + 8 + m_RecordEntry.m_Name.Length(),
-                      &text[0], text.size(), NoxArchiveRecord::ENTRY_NAME);
-        ReadRecord(text);
-    }
-    return m_IsRecorded[index] ? &m_Recorded[index] : nullptr;
+        throw NoxFileException(
+            "The archive \"" + archive +
+                "\" holds no record of its entries, which its entries are checked against: it "
+                "is damaged, or was packed before the record was. Pack it again (build) to "
+                "have a sound one",
+            __FILE__, __LINE__);
+    // A line an entry: its name, its size, its hashes and a copy's identity; anything larger is no record of
+    // these entries.
+    uint64_t most = 32;
+    for (const NoxBigFileInfo& entry : m_Entries)
+        most += entry.m_Name.Length() + 128 +
+                16 * static_cast<uint64_t>(NoxArchiveRecord::PieceCount(static_cast<uint64_t>(entry.m_Size)));
+    const uint64_t size = static_cast<uint64_t>(m_RecordEntry.m_Size);
+    if (size > most)
+        throw NoxArchiveRecord::Damaged(archive, 0,
+                                        "it holds " + std::to_string(size) + " bytes, more than one of " +
+                                            std::to_string(m_Entries.size()) + " entries may");
+    std::string text(static_cast<size_t>(size), '\0');
+    if (!text.empty() &&
+        !ReadAt(m_pFile,
+                static_cast<uint64_t>(m_RecordEntry.m_RecordOffset) + 8 + m_RecordEntry.m_Name.Length(),
+                &text[0], text.size()))
+        throw FileError("Can't read the entry \"" + std::string(NoxArchiveRecord::ENTRY_NAME) +
+                            "\" from big file",
+                        __FILE__, __LINE__);
+    ReadRecord(text);
 }
 
 void NoxBigFile::ReadRecord(const std::string& text)
 {
-    std::vector<NoxArchiveRecord::Entry> recorded(m_Entries.size());
-    std::vector<bool> isRecorded(m_Entries.size(), false);
+    std::vector<NoxArchiveRecord::Entry> recorded;
+    recorded.reserve(m_Entries.size());
     const std::string archive = ToPathText(m_Name);
-    std::u16string units;
     unsigned int line = 1;
-    NoxArchiveRecord::Read(text, archive,
-                           [&](const char* name, size_t length, const NoxArchiveRecord::Entry& entry)
-                           {
-                               ++line;
-                               units.assign(name, name + length);
-                               const auto found = m_ExactIndex.find(units);
-                               if (found == m_ExactIndex.end())
-                                   return;
-                               const std::string quoted = "\"" + std::string(name, length) + "\"";
-                               if (isRecorded[found->second])
-                                   throw NoxArchiveRecord::Damaged(archive, line, quoted + " is recorded twice");
-                               const uint64_t size = static_cast<uint64_t>(m_Entries[found->second].m_Size);
-                               if (entry.m_Content.GetSize() != size)
-                                   throw NoxArchiveRecord::Damaged(
-                                       archive, line,
-                                       quoted + " is recorded as " + std::to_string(entry.m_Content.GetSize()) +
-                                           " bytes, and its entry holds " + std::to_string(size));
-                               recorded[found->second] = entry;
-                               isRecorded[found->second] = true;
-                           });
+    // The record names the table's entries, each as the table does, in its order.
+    NoxArchiveRecord::Read(
+        text, archive,
+        [&](const char* name, size_t length, const NoxArchiveRecord::Entry& entry)
+        {
+            ++line;
+            const size_t index = recorded.size();
+            const std::string quoted = "\"" + std::string(name, length) + "\"";
+            if (index == m_Entries.size())
+                throw NoxArchiveRecord::Damaged(archive, line,
+                                                quoted + " is recorded, and the table holds " +
+                                                    std::to_string(m_Entries.size()) + " entries");
+            const NoxBigFileInfo& listed = m_Entries[index];
+            bool same = listed.m_Name.Length() == length;
+            for (size_t c = 0; same && c < length; ++c)
+                same = *listed.m_Name[static_cast<unsigned int>(c)] ==
+                       static_cast<char16_t>(static_cast<int16_t>(static_cast<signed char>(name[c])));
+            if (!same)
+                throw NoxArchiveRecord::Damaged(archive, line,
+                                                quoted + " is recorded where the table's entry " +
+                                                    std::to_string(index + 1) + " is \"" +
+                                                    ToPathText(listed.m_Name) + "\"");
+            const uint64_t size = static_cast<uint64_t>(listed.m_Size);
+            if (entry.m_Content.GetSize() != size)
+                throw NoxArchiveRecord::Damaged(archive, line,
+                                                quoted + " is recorded as " +
+                                                    std::to_string(entry.m_Content.GetSize()) +
+                                                    " bytes, and its entry holds " + std::to_string(size));
+            recorded.push_back(entry);
+        });
+    if (recorded.size() != m_Entries.size())
+        throw NoxArchiveRecord::Damaged(archive, line + 1,
+                                        "the table's entry " + std::to_string(recorded.size() + 1) + " \"" +
+                                            ToPathText(m_Entries[recorded.size()].m_Name) +
+                                            "\" is not recorded");
     m_Recorded.swap(recorded);
-    m_IsRecorded.swap(isRecorded);
-    m_Checked.assign(m_Entries.size(), false);
-    m_RecordRead = true;
+    m_Checked.assign(m_Entries.size(), std::vector<bool>());
+    for (size_t i = 0; i < m_Entries.size(); ++i)
+        m_Checked[i].assign(m_Recorded[i].m_Pieces.size(), false);
 }
 
 void NoxBigFile::CheckEntry(const NoxUnicode& name)
@@ -393,41 +433,34 @@ void NoxBigFile::CheckEntry(const NoxUnicode& name)
     if (m_Unsaved)
         throw FileError("You tried to get a file data from a unsaved big file", __FILE__, __LINE__);
     const long index = FindEntry(name);
-    if (index >= 0)
-        CheckAgainstRecord(static_cast<size_t>(index), nullptr);
+    if (index < 0)
+        return;
+    for (size_t piece = 0; piece < m_Checked[static_cast<size_t>(index)].size(); ++piece)
+        if (!m_Checked[static_cast<size_t>(index)][piece])
+            CheckPiece(static_cast<size_t>(index), piece, nullptr);
 }
 
-void NoxBigFile::CheckAgainstRecord(size_t index, const void* whole)
+void NoxBigFile::CheckPiece(size_t index, size_t piece, const unsigned char* bytes)
 {
-    const NoxArchiveRecord::Entry* recorded = RecordedOf(index);
-    if (recorded == nullptr || m_Checked[index])
-        return;
     const NoxBigFileInfo& entry = m_Entries[index];
-    const uint64_t start = static_cast<uint64_t>(entry.m_RecordOffset) + 8 + entry.m_Name.Length();
-    const size_t size = static_cast<size_t>(entry.m_Size);
-    NoxFileFingerprint held;
-    if (whole != nullptr)
-        held = NoxFileFingerprint::Of(whole, size);
-    else
+    const uint64_t from = NoxArchiveRecord::PieceStart(piece);
+    const size_t count =
+        static_cast<size_t>(NoxArchiveRecord::PieceEnd(static_cast<uint64_t>(entry.m_Size), piece) - from);
+    if (bytes == nullptr)
     {
-        NoxFileFingerprint::Maker read;
-        const size_t pieceSize = std::min<size_t>(size, kCheckPiece);
-        std::unique_ptr<unsigned char[]> piece(new unsigned char[pieceSize]); // not zeroed: it is read into
-        for (size_t done = 0; done < size; done += pieceSize)
-        {
-            const size_t count = std::min(pieceSize, size - done);
-            ReadBytes(start + done, piece.get(), count, ToPathText(entry.m_Name));
-            read.Add(piece.get(), count);
-        }
-        held = read.Get();
+        if (m_Piece == nullptr)
+            m_Piece.reset(new unsigned char[NoxArchiveRecord::PIECE]); // not zeroed: it is read into
+        ReadBytes(static_cast<uint64_t>(entry.m_RecordOffset) + 8 + entry.m_Name.Length() + from,
+                  m_Piece.get(), count, ToPathText(entry.m_Name));
+        bytes = m_Piece.get();
     }
-    if (held != recorded->m_Content)
+    if (NoxFileFingerprint::Of(bytes, count).GetHash() != m_Recorded[index].m_Pieces[piece])
         throw NoxFileException("The archive \"" + ToPathText(m_Name) + "\" is damaged: its entry \"" +
                                    ToPathText(entry.m_Name) +
                                    "\" does not hold the bytes its record says were packed. Build again to "
                                    "pack a sound archive",
                                __FILE__, __LINE__);
-    m_Checked[index] = true;
+    m_Checked[index][piece] = true;
 }
 
 void NoxBigFile::SetHeldOpen(bool held)
@@ -489,19 +522,19 @@ void NoxBigFile::Save(const NoxUnicode& name, SAVE_OPTION option)
         for (const NoxBigFileInfo& entry : m_Entries)
         {
             const PackedSource packed = WriteEntry(entry, bytes);
-            if (!m_Recording && !m_PackedCheck)
-                continue;
             const std::string entryName = ToPathText(entry.m_Name);
             if (m_PackedCheck)
                 m_PackedCheck(entryName, packed.m_Content);
+            NoxArchiveRecord::Entry noted;
             if (m_Recording)
-                record.Add(entryName, NoteCopyBeside(folder + entryName, entryName, packed, begun, late));
+                noted = NoteCopyBeside(folder + entryName, entryName, packed, begun, late);
+            noted.m_Content = packed.m_Content;
+            noted.m_Pieces = packed.m_Pieces;
+            record.Add(entryName, noted);
         }
         if (m_Recording)
-        {
             VouchForLateCopies(late, record);
-            WriteRecord(record, recordOffset);
-        }
+        WriteRecord(record, recordOffset);
     }
     catch (...)
     {
@@ -510,18 +543,14 @@ void NoxBigFile::Save(const NoxUnicode& name, SAVE_OPTION option)
     }
     for (size_t i = 0; i < offsets.size(); ++i)
         m_Entries[i].m_RecordOffset = offsets[i];
-    m_RecordRead = false;
-    if (m_Recording)
-        ReadRecord(record.ToText());
-    else
-        m_RecordEntry = NoxBigFileInfo();
+    ReadRecord(record.ToText());
     m_Unsaved = false;
     Close();
 }
 
 uint64_t NoxBigFile::WriteTable(std::vector<uint32_t>& offsets)
 {
-    const uint64_t count = m_Entries.size() + (m_Recording ? 1 : 0);
+    const uint64_t count = m_Entries.size() + 1;
     std::vector<unsigned char> header(static_cast<size_t>(4 + 4 * count));
     noxbytes::WriteLE32(header.data(), count);
     uint64_t offset = 4 + 4 * count;
@@ -550,9 +579,8 @@ NoxBigFile::PackedSource NoxBigFile::WriteEntry(const NoxBigFileInfo& entry, std
         throw NoxException("Failed to read a file while creating big file (file \"" + ToPathText(entry.m_Name) +
                                "\")",
                            __FILE__, __LINE__);
-    const bool watched = m_Recording || m_PackedCheck;
     struct stat before, after;
-    const bool known = watched && ::fstat(fileno(source.GetSystemFile()), &before) == 0;
+    const bool known = m_Recording && ::fstat(fileno(source.GetSystemFile()), &before) == 0;
     bytes.resize(8 + nameLength + size);
     noxbytes::WriteLE32(bytes.data(), size);
     noxbytes::WriteLE32(bytes.data() + 4, nameLength);
@@ -568,9 +596,9 @@ NoxBigFile::PackedSource NoxBigFile::WriteEntry(const NoxBigFileInfo& entry, std
         packed.m_Identity = NoxArchiveRecord::CopyOf(before);
     source.Close();
     Write(bytes.data(), 1, bytes.size());
-    // The bytes are hashed once, as packed: the record and the packer's check both take this.
-    if (watched)
-        packed.m_Content = NoxFileFingerprint::Of(bytes.data() + 8 + nameLength, size);
+    // The bytes are hashed as packed: the record and the packer's check both take these.
+    packed.m_Content = NoxFileFingerprint::Of(bytes.data() + 8 + nameLength, size);
+    packed.m_Pieces = NoxArchiveRecord::PiecesOf(bytes.data() + 8 + nameLength, size);
     return packed;
 }
 
@@ -579,7 +607,6 @@ NoxArchiveRecord::Entry NoxBigFile::NoteCopyBeside(const std::string& beside, co
                                                    std::vector<LateCopy>& late)
 {
     NoxArchiveRecord::Entry noted;
-    noted.m_Content = packed.m_Content;
     struct stat copy;
     bool holds = false;
     if (::stat(beside.c_str(), &copy) == 0 && S_ISREG(copy.st_mode))

@@ -70,16 +70,25 @@ bool NoxFileFingerprint::FromText(const char* text, size_t length, NoxFileFinger
     if (!ReadCount(text, tab, size))
         return false;
     uint64_t hash = 0;
-    for (size_t i = tab + 1; i < length; ++i)
+    if (!ReadHash(text + tab + 1, hash))
+        return false;
+    print.m_Size = size;
+    print.m_Hash = hash;
+    return true;
+}
+
+bool NoxFileFingerprint::ReadHash(const char* text, uint64_t& hash)
+{
+    uint64_t read = 0;
+    for (size_t i = 0; i < 16; ++i)
     {
         const char c = text[i];
         const int digit = c >= '0' && c <= '9' ? c - '0' : (c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1);
         if (digit < 0)
             return false;
-        hash = (hash << 4) | static_cast<uint64_t>(digit);
+        read = (read << 4) | static_cast<uint64_t>(digit);
     }
-    print.m_Size = size;
-    print.m_Hash = hash;
+    hash = read;
     return true;
 }
 

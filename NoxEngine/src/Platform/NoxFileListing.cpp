@@ -1,5 +1,6 @@
 #include "NoxFileListing.h"
 
+#include "../File/NoxFilePath.h"
 #include "NoxFileException.h"
 
 #include <algorithm>
@@ -66,4 +67,24 @@ std::vector<std::string> NoxFileListing::ListFiles(std::string const& folder, st
                                __LINE__);
     std::sort(names.begin(), names.end());
     return names;
+}
+
+std::vector<std::string> NoxFileListing::ListLinksToNothing(std::string const& folder)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    std::vector<std::string> names;
+    for (fs::directory_iterator it(fs::path(folder), error), end; !error && it != end; it.increment(error))
+    {
+        std::error_code kindError;
+        if (it->is_symlink(kindError) && !fs::exists(it->path(), kindError) && !kindError)
+            names.push_back(it->path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string NoxFileListing::WhyUnreadable(std::string const& path)
+{
+    return noxpath::WhyUnreadable(path);
 }

@@ -44,13 +44,16 @@ TEST(NoxArchiveRecord, ARecordIsReadBackAsItWasWritten)
     NoxArchiveRecord record;
     NoxArchiveRecord::Entry vouched;
     vouched.m_Content = NoxFileFingerprint::Of("abc", 3);
+    vouched.m_Pieces = NoxArchiveRecord::PiecesOf("abc", 3);
     vouched.m_HasCopy = true;
     vouched.m_Copy.m_Device = 2049;
     vouched.m_Copy.m_Number = 18446744073709551615ull;
     vouched.m_Copy.m_ChangeSeconds = 1700000000;
     vouched.m_Copy.m_ChangeNanoseconds = 7;
     NoxArchiveRecord::Entry plain;
-    plain.m_Content = NoxFileFingerprint::Of("", 0);
+    const std::string large(NoxArchiveRecord::HEAD_PIECE + NoxArchiveRecord::PIECE + 1, 'x');
+    plain.m_Content = NoxFileFingerprint::Of(large.data(), large.size());
+    plain.m_Pieces = NoxArchiveRecord::PiecesOf(large.data(), large.size());
     record.Add("a.txt", vouched);
     record.Add("Sub/b.tga", plain);
     EXPECT_THROW(record.Add("tab\tname", plain), NoxFileException);
@@ -70,6 +73,36 @@ TEST(NoxArchiveRecord, ARecordIsReadBackAsItWasWritten)
     NoxArchiveRecord::Copy later = vouched.m_Copy;
     later.m_ChangeNanoseconds = 8;
     EXPECT_NE(read[0].m_Copy, later) << "a nanosecond apart is another change";
+    EXPECT_EQ(read[0].m_Pieces, vouched.m_Pieces);
     EXPECT_EQ(read[1].m_Content, plain.m_Content);
+    EXPECT_EQ(read[1].m_Pieces, plain.m_Pieces);
     EXPECT_FALSE(read[1].m_HasCopy);
+}
+
+// An entry is hashed in a first piece that holds any header, then in larger pieces; each piece's hash is of
+// its bytes alone.
+TEST(NoxArchiveRecord, AnEntryIsHashedInAHeadPieceThenInLargerOnes)
+{
+    const uint64_t head = NoxArchiveRecord::HEAD_PIECE;
+    const uint64_t piece = NoxArchiveRecord::PIECE;
+    const struct
+    {
+        uint64_t size;
+        size_t pieces;
+    } cases[] = {{0, 1}, {1, 1}, {head, 1}, {head + 1, 2}, {head + piece, 2}, {head + piece + 1, 3}};
+    for (const auto& c : cases)
+        EXPECT_EQ(NoxArchiveRecord::PieceCount(c.size), c.pieces) << c.size;
+    EXPECT_EQ(NoxArchiveRecord::PieceAt(head - 1), 0u);
+    EXPECT_EQ(NoxArchiveRecord::PieceAt(head), 1u);
+    EXPECT_EQ(NoxArchiveRecord::PieceAt(head + piece), 2u);
+    EXPECT_EQ(NoxArchiveRecord::PieceStart(2), head + piece);
+    EXPECT_EQ(NoxArchiveRecord::PieceEnd(head + piece + 7, 2), head + piece + 7);
+
+    std::string bytes(static_cast<size_t>(head + piece + 7), 'y');
+    bytes[0] = 'h';
+    const std::vector<uint64_t> pieces = NoxArchiveRecord::PiecesOf(bytes.data(), bytes.size());
+    ASSERT_EQ(pieces.size(), 3u);
+    EXPECT_EQ(pieces[0], NoxFileFingerprint::Of(bytes.data(), head).GetHash());
+    EXPECT_EQ(pieces[1], NoxFileFingerprint::Of(bytes.data() + head, piece).GetHash());
+    EXPECT_EQ(pieces[2], NoxFileFingerprint::Of(bytes.data() + head + piece, 7).GetHash());
 }

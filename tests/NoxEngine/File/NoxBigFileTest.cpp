@@ -1,5 +1,5 @@
-#include "NoxArchiveHold.h"
 #include "NoxBigFile.h"
+#include "NoxArchiveHold.h"
 #include "NoxFileManager.h"
 
 #include "TestFiles.h"
@@ -13,6 +13,7 @@
 #include <utility>
 
 using testfiles::MakeArchive;
+using testfiles::MakeBareArchive;
 using testfiles::MessageOf;
 using testfiles::PutLE32;
 using testfiles::PutText;
@@ -59,27 +60,29 @@ protected:
 };
 } // namespace
 
-TEST_F(NoxBigFileTest, EmptyArchiveIsFourZeroBytes)
+TEST_F(NoxBigFileTest, AnArchiveWithoutEntriesHoldsItsRecordAlone)
 {
-    NoxBigFile* archive = LoadArchive({0, 0, 0, 0});
+    NoxBigFile* archive = LoadArchive(MakeArchive({}));
     EXPECT_EQ(archive->GetEntryCount(), 0u);
     EXPECT_EQ(archive->GetFileSize("a.txt"), 0);
     EXPECT_EQ(archive->GetSystemFile(), nullptr);
 
     NoxBigFile* written = NewArchive();
     written->Save("Empty.vbf", NoxFile::SAVE_PLAIN);
-    EXPECT_EQ(ReadBytes("Empty.vbf"), (std::vector<unsigned char>{0, 0, 0, 0}));
+    EXPECT_EQ(ReadBytes("Empty.vbf"), MakeArchive({}));
 }
 
-TEST_F(NoxBigFileTest, OneEntryIsWrittenAsTwentyFourBytes)
+TEST_F(NoxBigFileTest, OneEntryIsWrittenBeforeTheRecord)
 {
     WriteText("a.txt", "abc");
     NoxBigFile* archive = NewArchive();
     archive->AddFile("a.txt");
     archive->Save("Out.vbf", NoxFile::SAVE_PLAIN);
-    const std::vector<unsigned char> expected = {1, 0, 0, 0, 8, 0, 0, 0, 3,   0,   0,   0,   5,   0,   0,   0,
-                                                 'a', '.', 't', 'x', 't', 'a', 'b', 'c'};
-    EXPECT_EQ(ReadBytes("Out.vbf"), expected);
+    const std::vector<unsigned char> entry = {2, 0, 0, 0, 12, 0, 0,   0,   28,  0,   0,   0,   3,   0,
+                                              0, 0, 5, 0, 0,  0, 'a', '.', 't', 'x', 't', 'a', 'b', 'c'};
+    const std::vector<unsigned char> written = ReadBytes("Out.vbf");
+    EXPECT_EQ(std::vector<unsigned char>(written.begin(), written.begin() + 28), entry);
+    EXPECT_EQ(written, MakeArchive({{"a.txt", "abc"}}));
     EXPECT_EQ(testfiles::ListFolder(m_Dir.Path()), (std::vector<std::string>{"Out.vbf", "a.txt"}));
 }
 
@@ -98,7 +101,7 @@ TEST_F(NoxBigFileTest, RecordOffsetsFollowTheEntries)
     EXPECT_EQ(ReadBytes("Out.vbf"), MakeArchive({{"first.xml", "12345"}, {"b.txt", "xy"}}));
     NoxBigFile* reread = LoadArchive(ReadBytes("Out.vbf"), "Reread.vbf");
     ASSERT_EQ(reread->GetEntryCount(), 2u);
-    EXPECT_EQ(reread->GetEntry(1).m_RecordOffset, 34u);
+    EXPECT_EQ(reread->GetEntry(1).m_RecordOffset, 38u) << "after the table's three slots and the first entry";
     EXPECT_EQ(reread->GetFileSize("b.txt"), 2);
 }
 
@@ -280,7 +283,7 @@ TEST_F(NoxBigFileTest, APackersArchiveEndsWithTheRecordOfItsEntries)
     archive->Save("Out.vbf", NoxFile::SAVE_PLAIN);
 
     const std::vector<unsigned char> bytes = ReadBytes("Out.vbf");
-    const std::vector<unsigned char> entries = MakeArchive({{"a.txt", "abc"}, {"b.txt", "b"}});
+    const std::vector<unsigned char> entries = MakeBareArchive({{"a.txt", "abc"}, {"b.txt", "b"}});
     ASSERT_GT(bytes.size(), entries.size() + 4);
     EXPECT_EQ(bytes[0], 3) << "two entries and the record";
     NoxBigFile* reread = LoadArchive(bytes, "Reread.vbf");
@@ -293,16 +296,17 @@ TEST_F(NoxBigFileTest, APackersArchiveEndsWithTheRecordOfItsEntries)
     const NoxArchiveRecord::Entry* a = reread->FindRecorded("A.TXT");
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->m_Content, abc);
+    EXPECT_EQ(a->m_Pieces, std::vector<uint64_t>{abc.GetHash()}) << "three bytes are one piece";
     EXPECT_EQ(reread->FindRecorded("c.txt"), nullptr);
-    // Without a record (an archive of another packer, or of an older one) nothing is recorded.
-    EXPECT_EQ(LoadArchive(entries, "Plain.vbf")->FindRecorded("a.txt"), nullptr);
 }
 
-// A record that cannot be read as one is told, naming the archive, when it is first asked.
+// A record that cannot be read as one, or does not name the table's entries with their sizes, is refused when
+// the archive is loaded, naming the archive and the remedy.
 TEST_F(NoxBigFileTest, ADamagedRecordIsRefusedNamingTheArchive)
 {
-    const std::string head = "NoxArchiveRecord 2\n";
-    const std::string line = "a.txt\t3\t0123456789abcdef";
+    const std::string head = "NoxArchiveRecord 3\n";
+    const std::string hash = "0123456789abcdef";
+    const std::string line = "a.txt\t3\t" + hash + "\t" + hash;
     const struct
     {
         const char* what;
@@ -310,38 +314,35 @@ TEST_F(NoxBigFileTest, ADamagedRecordIsRefusedNamingTheArchive)
         const char* why;
     } cases[] = {
         {"empty", "", "line 0: it is empty"},
-        {"another first line", "Record 2\n" + line + "\n", "line 1: it does not start as a record does"},
-        {"a short hash", head + "a.txt\t3\t0123\n", "line 2: no name, size and hash"},
-        {"no size", head + "a.txt\t\t0123456789abcdef\n", "line 2: no name, size and hash"},
-        {"four fields", head + line + "\t7\n", "line 2: no name, size and hash"},
+        {"another first line", "Record 3\n" + line + "\n", "line 1: it does not start as a record does"},
+        {"a short hash", head + "a.txt\t3\t0123\t" + hash + "\n", "line 2: no name, size, hash and pieces"},
+        {"no size", head + "a.txt\t\t" + hash + "\t" + hash + "\n", "line 2: no name, size, hash and pieces"},
+        {"no pieces", head + "a.txt\t3\t" + hash + "\n", "line 2: no name, size, hash and pieces"},
+        {"two pieces of 3 bytes", head + line + hash + "\n",
+         "line 2: the hashes of its pieces are not those of 3 bytes"},
+        {"a piece's hash not hexadecimal", head + "a.txt\t3\t" + hash + "\t0123456789abcdeg\n",
+         "line 2: the hashes of its pieces are not those of 3 bytes"},
+        {"five fields", head + line + "\t7\n", "line 2: no name, size, hash and pieces"},
         {"a copy without its time", head + line + "\t1\t2\t3\n",
          "line 2: no device, file number and change time"},
         {"a file number past 64 bits", head + line + "\t2049\t18446744073709551616\t3.000000000\n",
          "line 2: no device, file number and change time"},
-        {"a name twice", head + line + "\n" + line + "\n", "line 3: \"a.txt\" is recorded twice"},
-        {"another size than the entry's", head + "a.txt\t4\t0123456789abcdef\n",
+        {"a name twice", head + line + "\n" + line + "\n",
+         "line 3: \"a.txt\" is recorded, and the table holds 1 entries"},
+        {"another size than the entry's", head + "a.txt\t4\t" + hash + "\t" + hash + "\n",
          "line 2: \"a.txt\" is recorded as 4 bytes, and its entry holds 3"},
-        {"a size past every archive's", head + "a.txt\t18446744073709551615\t0123456789abcdef\n",
-         "line 2: \"a.txt\" is recorded as 18446744073709551615 bytes, and its entry holds 3"},
+        {"a size past every archive's", head + "a.txt\t18446744073709551615\t" + hash + "\t" + hash + "\n",
+         "line 2: the hashes of its pieces are not those of 18446744073709551615 bytes"},
         {"a cut last line", head + line, "line 2: the last line is cut short"},
     };
     for (const auto& c : cases)
-    {
-        std::vector<unsigned char> bytes =
-            MakeArchive({{"a.txt", "abc"}, {NoxArchiveRecord::ENTRY_NAME, c.text}});
-        NoxBigFile* archive = LoadArchive(bytes, "Damaged.vbf");
-        EXPECT_EQ(archive->GetEntryCount(), 1u) << c.what;
-        EXPECT_EQ(MessageOf<NoxFileException>([&] { archive->FindRecorded("a.txt"); }),
-                  std::string("The archive \"Damaged.vbf\" holds a damaged record of its entries (") + c.why +
+        EXPECT_EQ(LoadError(MakeArchive({{"a.txt", "abc"}, {NoxArchiveRecord::ENTRY_NAME, c.text}})),
+                  std::string("The archive \"Bad.vbf\" holds a damaged record of its entries (") + c.why +
                       "): pack it again (build) to have a sound one")
             << c.what;
-        m_Manager.DeleteNoxFile(archive);
-    }
-    std::vector<unsigned char> huge =
-        MakeArchive({{"a.txt", "abc"}, {NoxArchiveRecord::ENTRY_NAME, head + std::string(1100, 'x')}});
-    NoxBigFile* archive = LoadArchive(huge, "Huge.vbf");
-    EXPECT_THAT(MessageOf<NoxFileException>([&] { archive->FindRecorded("a.txt"); }),
-                HasSubstr("more than one of 1 entries may: it is damaged"));
+    EXPECT_THAT(LoadError(MakeArchive(
+                    {{"a.txt", "abc"}, {NoxArchiveRecord::ENTRY_NAME, head + std::string(1100, 'x')}})),
+                HasSubstr("(line 0: it holds 1119 bytes, more than one of 1 entries may)"));
     EXPECT_EQ(
         LoadError(MakeArchive({{NoxArchiveRecord::ENTRY_NAME, head}, {NoxArchiveRecord::ENTRY_NAME, head}})),
         "Invalid entry in the archive, the entry 2 is a second record of the entries (file \"Bad.vbf\")");
@@ -373,9 +374,9 @@ std::vector<unsigned char> Replaced(std::vector<unsigned char> bytes, const std:
 }
 } // namespace
 
-// An entry whose bytes are not those the record gives was damaged after the packing: it is refused, naming the
-// archive, the entry and the remedy, when it is read, whole or in part, and however the archive is opened;
-// the other entries read as ever.
+// An entry whose bytes are not those the record gives was damaged after the packing: it is refused, naming
+// the archive, the entry and the remedy, when it is read, whole or in part, and however the archive is
+// opened; the other entries read as ever.
 TEST_F(NoxBigFileTest, AnEntryThatDiffersFromItsRecordIsRefusedWhenRead)
 {
     const std::vector<unsigned char> packed =
@@ -408,13 +409,172 @@ TEST_F(NoxBigFileTest, AnEntryThatDiffersFromItsRecordIsRefusedWhenRead)
     EXPECT_EQ(MessageOf<NoxFileException>([&] { file->Read(buffer, 1, 25); }), refusal);
 }
 
-// A record whose hashes its entries do not have (every one zero) is damaged: an entry is refused when read, and
-// a loose copy that holds the entry's bytes is not told as another copy.
+// A read checks the pieces it touches (NoxArchiveRecord), not the whole entry: a header is read without the
+// rest of a picture, yet no byte read is used unchecked, and a piece the read takes only in part is checked
+// whole.
+TEST_F(NoxBigFileTest, AReadChecksThePiecesItTouchesAndNoMore)
+{
+    const uint64_t head = NoxArchiveRecord::HEAD_PIECE;
+    const uint64_t piece = NoxArchiveRecord::PIECE;
+    std::string picture(static_cast<size_t>(head + 2 * piece + 100), '\0');
+    for (size_t i = 0; i < picture.size(); ++i)
+        picture[i] = static_cast<char>('a' + i % 26);
+    const std::vector<unsigned char> packed = PackRecorded(NewArchive(), {{"Sheet.tga", picture}});
+    const auto at = std::search(packed.begin(), packed.end(), picture.begin(), picture.begin() + 64);
+    ASSERT_NE(at, packed.end());
+    const size_t entryStart = static_cast<size_t>(at - packed.begin());
+    auto damagedAt = [&](uint64_t offset)
+    {
+        std::vector<unsigned char> bytes = packed;
+        bytes[entryStart + static_cast<size_t>(offset)] ^= 1;
+        return bytes;
+    };
+    const std::string refusal =
+        "The archive \"Damaged.vbf\" is damaged: its entry \"Sheet.tga\" does not hold "
+        "the bytes its record says were packed. Build again to pack a sound archive";
+    const struct
+    {
+        const char* what;
+        uint64_t damage; // the byte changed
+        uint64_t offset; // the read
+        uint64_t count;
+        bool refused;
+    } cases[] = {
+        {"a header, the rest damaged", head + piece + 5, 0, 18, false},
+        {"past the header, in the first piece", head + piece + 5, 18, 4096, false},
+        {"a header, its piece damaged past it", 100, 0, 18, true},
+        {"a piece taken whole", head + 5, head, piece, true},
+        {"a piece taken in part, past the change", head + 5, head + 10, 20, true},
+        {"across two pieces, the damage in the second", head + piece + 5, head + piece - 10, 20, true},
+        {"the last byte, the damage in its piece", head + 2 * piece + 5, head + 2 * piece + 99, 1, true},
+        {"the whole entry", head + 2 * piece + 99, 0, picture.size(), true},
+        {"the last piece, the damage in the one before", head + piece - 1, head + piece, piece + 100, false},
+    };
+    for (const auto& c : cases)
+    {
+        NoxBigFile* archive = LoadArchive(damagedAt(c.damage), "Damaged.vbf");
+        std::vector<char> buffer(static_cast<size_t>(c.count));
+        if (c.refused)
+            EXPECT_EQ(MessageOf<NoxFileException>(
+                          [&]
+                          {
+                              archive->GetFileData("Sheet.tga", buffer.data(), static_cast<long>(c.count),
+                                                   static_cast<long>(c.offset));
+                          }),
+                      refusal)
+                << c.what;
+        else
+        {
+            ASSERT_EQ(archive->GetFileData("Sheet.tga", buffer.data(), static_cast<long>(c.count),
+                                           static_cast<long>(c.offset)),
+                      static_cast<long>(c.count))
+                << c.what;
+            EXPECT_EQ(std::string(buffer.data(), buffer.size()),
+                      picture.substr(static_cast<size_t>(c.offset), static_cast<size_t>(c.count)))
+                << c.what;
+        }
+        m_Manager.DeleteNoxFile(archive);
+    }
+    // Sound, every piece reads as packed, in parts and again.
+    NoxBigFile* archive = LoadArchive(packed, "Sound.vbf");
+    std::vector<char> buffer(picture.size());
+    ASSERT_EQ(archive->GetFileData("Sheet.tga", buffer.data(), 18), 18);
+    ASSERT_EQ(
+        archive->GetFileData("Sheet.tga", buffer.data() + 18, static_cast<long>(picture.size() - 18), 18),
+        static_cast<long>(picture.size() - 18));
+    EXPECT_EQ(std::string(buffer.data(), buffer.size()), picture);
+}
+
+// Each way of making the archive's record miss a damaged entry is itself a damaged archive: refused when the
+// archive is added, naming it and the remedy, before any entry is read or a loose copy beside it is chosen.
+TEST_F(NoxBigFileTest, AnArchiveWhoseRecordDoesNotMatchItsTableIsRefused)
+{
+    const std::vector<std::pair<std::string, std::string>> packed = {
+        {"Obstacles.xml", "<HitPoints>10</HitPoints>"}, {"Characters.xml", "<Characters/>"}};
+    const std::string record = testfiles::RecordOf(packed);
+    std::vector<std::pair<std::string, std::string>> damaged = packed;
+    damaged[0].second = "<HitPoints>90</HitPoints>";
+    auto with = [&](std::vector<std::pair<std::string, std::string>> entries, const std::string& text)
+    {
+        entries.emplace_back(NoxArchiveRecord::ENTRY_NAME, text);
+        return MakeBareArchive(entries);
+    };
+    auto lineOf = [&](const std::string& name)
+    {
+        const size_t from = record.find("\n" + name + "\t") + 1;
+        return record.substr(from, record.find('\n', from) + 1 - from);
+    };
+    std::string withoutLine = record;
+    withoutLine.erase(withoutLine.find(lineOf("Obstacles.xml")), lineOf("Obstacles.xml").size());
+    std::string lowered = record;
+    lowered[lowered.find("Obstacles.xml")] = 'o';
+    std::vector<std::pair<std::string, std::string>> renamed = damaged;
+    renamed[0].first = "obstacles.xml";
+    std::vector<std::pair<std::string, std::string>> charactersRenamed = packed;
+    charactersRenamed[1].first = "Characters.xmk";
+    std::vector<unsigned char> countLowered = with(damaged, record);
+    countLowered[0] -= 1; // the record's slot, the last, drops out of the table
+    const std::string damagedRecord = "holds a damaged record of its entries (line ";
+    const struct
+    {
+        const char* what;
+        std::vector<unsigned char> bytes;
+        std::string says;
+    } cases[] = {
+        {"the table's count lowered by one", countLowered, "holds no record of its entries"},
+        {"no record", MakeBareArchive(damaged), "holds no record of its entries"},
+        {"the entry's name lowered in the table", with(renamed, record),
+         damagedRecord + "2: \"Obstacles.xml\" is recorded where the table's entry 1 is \"obstacles.xml\")"},
+        {"the entry's line lowered in the record", with(damaged, lowered),
+         damagedRecord + "2: \"obstacles.xml\" is recorded where the table's entry 1 is \"Obstacles.xml\")"},
+        {"the entry's line removed", with(damaged, withoutLine),
+         damagedRecord + "2: \"Characters.xml\" is recorded where the table's entry 1 is \"Obstacles.xml\")"},
+        {"a record of its first line alone", with(damaged, "NoxArchiveRecord 3\n"),
+         damagedRecord + "2: the table's entry 1 \"Obstacles.xml\" is not recorded)"},
+        {"an empty record", with(damaged, ""), damagedRecord + "0: it is empty)"},
+        {"a byte of another entry's name changed in the table", with(charactersRenamed, record),
+         damagedRecord +
+             "3: \"Characters.xml\" is recorded where the table's entry 2 is \"Characters.xmk\")"},
+        {"a record of the format without pieces", with(damaged, "NoxArchiveRecord 2\n"),
+         damagedRecord +
+             "1: it is of an earlier format, which does not let the entries be checked as they are "
+             "read)"},
+        {"a record of the FNV-1a format", with(damaged, "NoxArchiveRecord 1\n"),
+         damagedRecord +
+             "1: it is of an earlier format, which does not let the entries be checked as they are "
+             "read)"},
+    };
+    for (const auto& c : cases)
+    {
+        WriteText("Obstacles.xml", "<HitPoints>10</HitPoints>"); // a loose copy beside, as packed
+        WriteBytes("Damaged.vbf", c.bytes);
+        NoxFileManager game;
+        const std::string message = MessageOf<NoxFileException>([&] { game.AddBigFile("Damaged.vbf"); });
+        EXPECT_THAT(message, StartsWith("The archive \"Damaged.vbf\" ")) << c.what;
+        EXPECT_THAT(message, HasSubstr(c.says)) << c.what;
+        EXPECT_THAT(message, HasSubstr("ack it again (build) to have a sound one"))
+            << c.what; // "Pack", "pack"
+        EXPECT_EQ(game.GetBigFileCount(), 0u) << c.what;
+    }
+    // The same damage with the record intact is refused when the entry is read.
+    WriteBytes("Damaged.vbf", with(damaged, record));
+    NoxFileManager game;
+    game.AddBigFile("Damaged.vbf");
+    std::vector<char> buffer(64);
+    EXPECT_THAT(
+        MessageOf<NoxFileException>([&] { game.GetFileDataFromBigFile("Obstacles.xml", buffer.data(), 25); }),
+        HasSubstr("its entry \"Obstacles.xml\" does not hold the bytes its record says were packed"));
+}
+
+// A record whose hashes its entries do not have (every one zero) is damaged: an entry is refused when read,
+// and a loose copy that holds the entry's bytes is not told as another copy.
 TEST_F(NoxBigFileTest, ARecordOfHashesItsEntriesDoNotHaveIsDamaged)
 {
     const std::vector<unsigned char> packed = PackRecorded(NewArchive(), {{"a.txt", "abc"}});
     const std::string hash = NoxFileFingerprint::Of("abc", 3).ToText().substr(2);
-    const std::vector<unsigned char> zeroed = Replaced(packed, hash, std::string(16, '0'));
+    // The whole entry's hash and its one piece's.
+    const std::vector<unsigned char> zeroed =
+        Replaced(Replaced(packed, hash, std::string(16, '0')), hash, std::string(16, '0'));
     NoxBigFile* archive = LoadArchive(zeroed, "Zeroed.vbf");
     char buffer[4] = {};
     EXPECT_THAT(MessageOf<NoxFileException>([&] { archive->GetFileData("a.txt", buffer, 3); }),
@@ -431,18 +591,6 @@ TEST_F(NoxBigFileTest, ARecordOfHashesItsEntriesDoNotHaveIsDamaged)
     const std::string message = MessageOf<NoxFileException>([&] { file->Read(buffer, 1, 3); });
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "no copy is told as another";
     EXPECT_THAT(message, StartsWith("The archive \"Zeroed.vbf\" is damaged: its entry \"a.txt\""));
-}
-
-// A record of the earlier format (FNV-1a hashes) is taken as none: nothing is vouched for or checked.
-TEST_F(NoxBigFileTest, ARecordOfTheEarlierFormatIsTakenAsNone)
-{
-    NoxBigFile* archive = LoadArchive(
-        MakeArchive({{"a.txt", "abc"}, {NoxArchiveRecord::ENTRY_NAME, "NoxArchiveRecord 1\na.txt\t3\te71fa2190541574b\n"}}),
-        "Old.vbf");
-    EXPECT_EQ(archive->FindRecorded("a.txt"), nullptr);
-    char buffer[4] = {};
-    ASSERT_EQ(archive->GetFileData("a.txt", buffer, 3), 3);
-    EXPECT_EQ(std::string(buffer, 3), "abc");
 }
 
 TEST_F(NoxBigFileTest, UnsavedArchiveRefusesLookups)
@@ -504,7 +652,7 @@ TEST_F(NoxBigFileTest, SourcesComeFromTheMediaPathsNotFromLoadedArchives)
 
 TEST_F(NoxBigFileTest, DamagedTablesRaiseNamingTheArchive)
 {
-    const std::vector<unsigned char> good = MakeArchive({{"a.txt", "abc"}});
+    const std::vector<unsigned char> good = MakeBareArchive({{"a.txt", "abc"}});
     std::vector<unsigned char> hugeCount;
     PutLE32(hugeCount, 0xFFFFFFFFul);
     std::vector<unsigned char> offsetPastEnd;

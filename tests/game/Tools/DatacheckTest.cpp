@@ -831,7 +831,7 @@ TEST(Datacheck, TellsEachFaultOnceWithWhatItLeavesUnchecked)
          nullptr,
          [](DataFolder&, const std::filesystem::path& folder)
          { ChangeArchiveByte(folder, "Characters.xml\t", true, 15, 'X'); },
-         {"\"MyBigFile.vbf\"", "record", "; left unchecked: ", "Animations.xml", "more"}},
+         {"\"MyBigFile.vbf\"", "record", "; nothing is checked"}},
         {"a damaged Characters.xml",
          [](DataFolder& d) { d.characters = d.characters.substr(0, d.characters.size() / 2); },
          packed,

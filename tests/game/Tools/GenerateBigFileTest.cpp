@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -24,12 +25,13 @@ struct ToolRun
     std::string output;
 };
 
-// Runs the archive tool with the arguments (already quoted as needed), catching what it prints.
-ToolRun RunTool(const TestTempDir& scratch, const std::string& arguments)
+// Runs the archive tool with the arguments (already quoted as needed), catching what it prints; the shell
+// commands of `before` run first, in the tool's shell.
+ToolRun RunTool(const TestTempDir& scratch, const std::string& arguments, const std::string& before = "")
 {
     const std::string log = scratch.File("tool.log");
     const std::string command =
-        "'" + testpaths::BinDir() + "/GenerateBigFile' " + arguments + " > '" + log + "' 2>&1";
+        before + "'" + testpaths::BinDir() + "/GenerateBigFile' " + arguments + " > '" + log + "' 2>&1";
     ToolRun run;
     const int result = std::system(command.c_str());
     run.status = WIFEXITED(result) ? WEXITSTATUS(result) : -1;
@@ -230,6 +232,58 @@ TEST(GenerateBigFile, KeepsTheArchiveWhenNothingOrAnEmptyOrHiddenFileWouldBePack
         EXPECT_EQ(testfiles::ReadText((out / "MyBigFile.vbf").string()), "old archive") << c.what;
         EXPECT_EQ(testfiles::ListFolder(out), (std::vector<std::string>{"MyBigFile.vbf"})) << c.what;
     }
+}
+
+// What the packer cannot pack or write is named by its path: a source it cannot read (listed or in a media
+// folder), the archive it cannot write in full; a link to nothing in a media folder is told and not packed.
+TEST(GenerateBigFile, NamesByItsPathWhatItCannotReadOrWrite)
+{
+    TestTempDir scratch;
+    const std::filesystem::path media = scratch.Path() / "media", out = scratch.Path() / "out";
+    std::filesystem::create_directory(media);
+    std::filesystem::create_directory(out);
+    testfiles::WriteText((media / "a.txt").string(), "a");
+    std::filesystem::create_symlink(scratch.Path() / "nowhere.tga", media / "gone.tga");
+
+    ToolRun run = RunTool(scratch, "--output " + Quoted(out) + " " + Quoted(media));
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("GenerateBigFile: \"" + (media / "gone.tga").string() +
+                              "\" is not packed: it is a " + "link to \"" +
+                              (scratch.Path() / "nowhere.tga").string() + "\", which leads to no file\n"),
+              std::string::npos)
+        << run.output;
+    std::filesystem::remove(media / "gone.tga");
+    const std::string packed = testfiles::ReadText((out / "MyBigFile.vbf").string());
+
+    // A write the file system refuses part way (a file size limit stands in for a full disk).
+    testfiles::WriteText((media / "large.bin").string(), std::string(64 * 1024, 'x'));
+    run = RunTool(scratch, "--output " + Quoted(out) + " " + Quoted(media), "trap '' XFSZ; ulimit -f 16; ");
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("(file \"" + (out / "MyBigFile.vbf").string() + "\")"), std::string::npos)
+        << run.output;
+    EXPECT_EQ(testfiles::ListFolder(out), std::vector<std::string>{"MyBigFile.vbf"})
+        << "nothing half-written";
+    EXPECT_EQ(testfiles::ReadText((out / "MyBigFile.vbf").string()), packed) << "the archive before stays";
+    std::filesystem::remove(media / "large.bin");
+
+    // A file that no one may read, root included: an attribute of the kernel's that can only be written.
+    const std::filesystem::path writeOnly = "/sys/bus/pci/rescan";
+    if (!std::filesystem::is_regular_file(writeOnly) || std::ifstream(writeOnly).good())
+        GTEST_SKIP() << "no file here that cannot be read";
+    std::filesystem::create_symlink(writeOnly, media / "locked.bin");
+    const std::string list = scratch.File("list");
+    testfiles::WriteText(list, (media / "a.txt").string() + "\n" + (media / "locked.bin").string() + "\n");
+    for (const std::string& arguments : {Quoted(media), "--list " + Quoted(list)})
+    {
+        run = RunTool(scratch, "--output " + Quoted(out) + " " + arguments);
+        EXPECT_EQ(run.status, 1) << run.output;
+        EXPECT_NE(run.output.find("1 file is refused, and nothing is packed:\n  \"" +
+                                  (media / "locked.bin").string() +
+                                  "\" cannot be read: it is not readable (Permission denied)"),
+                  std::string::npos)
+            << arguments << ": " << run.output;
+    }
+    EXPECT_EQ(testfiles::ReadText((out / "MyBigFile.vbf").string()), packed);
 }
 
 // The build packs the files its list names, each from where the list gives it: a hand-written source from
