@@ -358,10 +358,10 @@ TEST_F(BrEditorCatalogueWindowTest, TwoGroundOffsetsAndAPolygonOfOneSessionAreAl
     NoxVector3D const at = crate->GetPosition();
     TapKey(SDLK_c);
     BrCollisionZone* polygon = crate->GetPerspectiveCollisionZone();
-    // Delete takes the catalogue's points back; the first click then starts the new polygon.
-    while (polygon->GetPointCount() > 0)
+    // Delete takes the catalogue's points back, down to the one under the pointer; the clicks place the new
+    // ones.
+    while (polygon->GetPointCount() > 1)
         TapKey(SDLK_DELETE);
-    ClickHere(SDL_BUTTON_LEFT);
     for (auto const& [x, y] :
          std::vector<std::pair<float, float>>{{-30.0f, -20.0f}, {30.0f, -20.0f}, {0.0f, 20.0f}})
     {
