@@ -124,11 +124,13 @@ public:
     BrGameAsset* GetSelectedGameAsset() const;
     BrGameAsset* GetFocusedGameAsset() const;
     void SetSelectedGameAsset(BrGameAsset* asset);
+    // An object focused is what a click picks (PickAtPointer) until the focus is computed again.
     void SetFocusedGameAsset(BrGameAsset* asset);
     void ComputeFocusedGameAsset();
-    // What a click picks: the focused object, computed again first when the pointer has moved since the
-    // last computation (a move and a click within one frame), so that the click takes what is under the
-    // pointer, not what was under it at the last update.
+    // What a click picks: what is drawn on top under the pointer (the selection too, which then is not
+    // focused), or what Tab stepped to beneath it; null over nothing. Computed again first when the pointer
+    // has moved since the last computation (a move and a click within one frame), so that the click takes
+    // what is under the pointer, not what was under it at the last update.
     BrGameAsset* PickAtPointer();
     // Selects the object and puts the camera over it, at the height it has: the object a message names.
     void ShowObject(BrGameAsset* asset);
@@ -203,6 +205,7 @@ private:
     std::unique_ptr<NoxTStateMachine<BrEditor>> m_StateMachine;
     int m_PickCursor = 0;
     int m_PickCursorModifier = 0;
+    int m_PickedID = 0; // what a click picks, 0 for nothing
     bool m_PointerMoved = false; // since the focus was last computed
     // The furniture is owned by the object manager.
     NoxMenu* m_pMenu = nullptr;

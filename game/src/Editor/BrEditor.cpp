@@ -95,21 +95,6 @@ template <class TTool> BrEditorState* MakeTool(BrEditor* editor, NoxVector2D con
     return new TTool(editor, position);
 }
 
-// The area the object covers on the ground plane: its picture's box, else the square it is picked by.
-float PickArea(BrGameAsset* object)
-{
-    if (NoxMesh* mesh = object->GetMesh())
-    {
-        NoxAxisAlignedBox const* box = mesh->GetBoundingBox();
-        NoxVector3D const size = box->GetWorldMaximum() - box->GetWorldMinimum();
-        float const area = std::fabs(size.GetX() * size.GetY());
-        if (area > 0.0f)
-            return area;
-    }
-    NoxVector3D const scale = object->GetScale();
-    return std::fabs(scale.GetX() * scale.GetY());
-}
-
 void Mark(BrGameAsset* asset, bool show, NoxColor const& color)
 {
     if (asset == nullptr)
@@ -657,6 +642,8 @@ void BrEditor::SetFocusedGameAsset(BrGameAsset* asset)
 {
     Mark(GetFocusedGameAsset(), false, FOCUS_COLOR);
     m_FocusedID = asset != nullptr ? asset->GetID() : 0;
+    if (asset != nullptr)
+        m_PickedID = m_FocusedID;
     Mark(asset, true, FOCUS_COLOR);
 }
 
@@ -701,7 +688,7 @@ BrGameAsset* BrEditor::PickAtPointer()
 {
     if (m_PointerMoved)
         ComputeFocusedGameAsset();
-    return GetFocusedGameAsset();
+    return LiveObject(m_Application->GetGameAssetManager(), m_PickedID);
 }
 
 void BrEditor::ComputeFocusedGameAsset()
@@ -756,26 +743,35 @@ void BrEditor::ComputeFocusedGameAsset()
             std::fabs(offset.GetY()) <= std::fabs(half.GetY()))
             picked.push_back(object);
     }
-    // The smaller object first: a trigger's square or a prop before the street it stands on, whatever
-    // their depths; Tab steps on to the larger ones. Equal sizes keep the pick's order, the nearest first.
-    std::stable_sort(picked.begin(), picked.end(),
-                     [](BrGameAsset* a, BrGameAsset* b) { return PickArea(a) < PickArea(b); });
+    // What is drawn on top at the pointer first, whatever the sizes (a crate before the smaller power-up it
+    // hides, a prop before the street): the world is drawn in its children's order, the last on top, as the
+    // last frame drew it. Tab steps on to what lies beneath.
+    std::vector<BrGameAsset*> onTop;
+    for (unsigned int i = world->GetChildCount(); i-- > 0;)
+        if (std::find(picked.begin(), picked.end(), world->GetChild(i)) != picked.end())
+            onTop.push_back(static_cast<BrGameAsset*>(world->GetChild(i)));
+    picked.swap(onTop);
     BrGameAsset* selected = GetSelectedGameAsset();
     int const n = static_cast<int>(picked.size());
-    bool const holdsSelected = std::find(picked.begin(), picked.end(), selected) != picked.end();
-    if (n == 0 || (n == 1 && holdsSelected))
+    int const step = m_PickCursorModifier;
+    m_PickCursorModifier = 0;
+    if (n == 0)
     {
+        m_PickedID = 0;
         SetFocusedGameAsset(nullptr);
-        m_PickCursorModifier = 0;
         return;
     }
     auto wrap = [n](int cursor) { return cursor < 0 ? n - 1 : (cursor >= n ? 0 : cursor); };
-    m_PickCursor = wrap(m_PickCursor + m_PickCursorModifier);
-    if (picked[m_PickCursor] == selected)
-        m_PickCursor = wrap(m_PickCursor + (m_PickCursorModifier < 0 ? -1 : 1));
-    m_PickCursorModifier = 0;
-    if (picked[m_PickCursor] != GetFocusedGameAsset())
-        SetFocusedGameAsset(picked[m_PickCursor]);
+    m_PickCursor = wrap(m_PickCursor + step);
+    // Tab passes over the selection; the pointer on it keeps it, so that a click there selects it again.
+    if (step != 0 && n > 1 && picked[m_PickCursor] == selected)
+        m_PickCursor = wrap(m_PickCursor + (step < 0 ? -1 : 1));
+    BrGameAsset* const target = picked[m_PickCursor];
+    m_PickedID = target->GetID();
+    // The selection is marked already: the focus shows something else a click would select.
+    BrGameAsset* const focus = target != selected ? target : nullptr;
+    if (focus != GetFocusedGameAsset())
+        SetFocusedGameAsset(focus);
 }
 
 NoxVector2D BrEditor::GetCursorPoint() const
