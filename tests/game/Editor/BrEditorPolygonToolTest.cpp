@@ -12,9 +12,11 @@
 #include "BrObstacle.h"
 #include "BrObstacleCatalogue.h"
 #include "BrObstacleDesc.h"
+#include "BrProfile.h"
 #include "BrRiotCop.h"
 #include "BrUnjumpableZone.h"
 #include "BrUnjumpableZoneDesc.h"
+#include "NoxCamera.h"
 #include "NoxSpriteManager.h"
 #include "NoxXMLFile.h"
 #include "TestFiles.h"
@@ -381,6 +383,17 @@ TEST(BrEditorPolygonTool, DeletesBeyondThePointsThereAreLoseNoClickThatFollows)
         std::string const written = testfiles::ReadText(app.data.File("Obstacles.xml"));
         EXPECT_EQ(written.find("<XPos>-10</XPos>"), std::string::npos) << written;
     }
+}
+
+// The thinnest ground the shape rule takes is at least a step of the pointer at the editor's opening zoom in
+// the game's default window, so that anything a designer can draw and see as ground is taken.
+TEST(BrEditorPolygonTool, TheThinnestGroundTakenIsAtLeastAStepOfThePointerAtTheOpeningZoom)
+{
+    PolygonApp app;
+    float const step = 2.0f * app.GetWorldCamera()->GetHalfHeightAt(BrEditor::START_CAMERA_Z) /
+                       static_cast<float>(BrProfile::DEFAULT_HEIGHT);
+    EXPECT_GT(step, 2.0f);
+    EXPECT_LE(step, BrCollisionZone::MIN_THICKNESS);
 }
 
 // A polygon the obstacle's entry refuses (sides that cross, too few points, so thin that it shows as a line,
