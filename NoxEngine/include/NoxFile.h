@@ -76,6 +76,9 @@ public:
     NoxUnicode GetPath() const { return m_Path; }
     FILE* GetSystemFile() const { return m_pFile; }
     bool GetIsInBigFile() const { return m_IsInBigFile; }
+    // What the first read of the archive's copy told of a copy on disk that is not read
+    // (NoxFileManager::TellShadowedCopy), for a caller to show it too; empty when nothing was told.
+    const std::string& GetToldShadowedCopy() const { return m_ToldShadowedCopy; }
     NoxFileManager* GetFileManager() const { return m_pManager; }
 
     // The 8-bit form of a text used for paths: ASCII as is, widened bytes back to their byte,
@@ -152,6 +155,7 @@ protected:
     bool m_IsInBigFile;
     bool m_ReadFromArchive; // the last Load took the archive's copy
     bool m_TellPending = false; // the copy on disk it hides is looked at on the first read
+    std::string m_ToldShadowedCopy;
 
     // The path of the disk file of that name, as a read finds it; info, when given, takes its status.
     bool FindOnDisk(const std::string& name, std::string& path, struct stat* info = nullptr) const;

@@ -164,16 +164,14 @@ public:
     // false the first time, when the caller asks; true once the same action is asked for again with nothing
     // changed since, and always without unsaved changes.
     bool MayLeaveScene(std::string const& action);
-    // Says in the mode label (the first) and on standard error (each) what the scene just opened holds that a
-    // save cannot keep as it is, and what the save makes of it (BrScene::GetChangesASaveMakes).
-    void TellChangesASaveMakes();
+    // Says in the mode label what the scene just opened holds that a designer must know: that a copy of its
+    // file beside the archive is not read, as the start says it (BrScene::GetToldCopyNotRead), and (the first
+    // here, each on standard error) what a save cannot keep as it is and what the save makes of it
+    // (BrScene::GetChangesASaveMakes).
+    void TellWhatTheOpenedSceneHolds();
     // The window's close button: true when the editor is off or the scene may be left; otherwise the mode
     // label asks, and the program goes on.
     bool MayClose();
-
-    // The editor saves scenes into the working folder, the data folder the game starts in: a copy saved
-    // there in an earlier run is the one to read, before the archive's.
-    static void PreferSavedScene(NoxApplication* engine, NoxUnicode const& name);
 
     // The placement tools of the menu's first six buttons, by button index; a missing one tells the user.
     void SetPlacementTool(unsigned int button, PlacementTool tool);

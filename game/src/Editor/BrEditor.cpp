@@ -49,8 +49,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
 NoxColor const BrEditor::FOCUS_COLOR(198, 190, 100, 50);
@@ -262,19 +260,22 @@ void BrEditor::SetActivated(bool activated)
     SetRenderWidgets(activated);
     ReturnToIdle();
     if (activated)
-        TellChangesASaveMakes();
+        TellWhatTheOpenedSceneHolds();
 }
 
-void BrEditor::TellChangesASaveMakes()
+void BrEditor::TellWhatTheOpenedSceneHolds()
 {
     BrScene* scene = GetScene();
-    if (scene == nullptr || scene->GetChangesASaveMakes().empty())
+    if (scene == nullptr || (scene->GetChangesASaveMakes().empty() && scene->GetToldCopyNotRead().empty()))
         return;
+    // The copy not read was told on standard error when the scene was read.
+    std::string message = scene->GetToldCopyNotRead();
     std::vector<std::string> const& changes = scene->GetChangesASaveMakes();
     std::string const holds = scene->GetName().ToUTF8() + ".xml holds what a save cannot keep as it is: ";
     for (std::string const& change : changes)
         std::fprintf(stderr, "%s%s\n", holds.c_str(), change.c_str());
-    std::string message = holds + changes.front();
+    if (!changes.empty())
+        message += (message.empty() ? "" : " ") + holds + changes.front();
     if (changes.size() > 1)
         message += " (and " + std::to_string(changes.size() - 1) + " more, on standard error)";
     // The idle state shows it again when it starts.
@@ -812,12 +813,4 @@ BrEditor::PlacementTool const& BrEditor::GetPlacementTool(unsigned int button) c
 {
     static PlacementTool const none;
     return button < 6 ? m_PlacementTools[button] : none;
-}
-
-void BrEditor::PreferSavedScene(NoxApplication* engine, NoxUnicode const& name)
-{
-    std::string const file = name.ToUTF8() + ".xml";
-    std::error_code error;
-    if (std::filesystem::is_regular_file(file, error))
-        engine->GetFileManager()->NoteWrittenName(file);
 }

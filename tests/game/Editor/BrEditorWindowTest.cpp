@@ -129,6 +129,32 @@ protected:
     std::string m_ByHand;
 };
 
+// The street's file in the data folder changed by hand, as long as it was: a copy play does not read, for
+// the archive holds another. Put back as shipped when the test ends.
+class BrEditorHandEditedStreetWindowTest : public BrEditorWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        m_Path = testpaths::DataDir() + "/L1S1.xml";
+        m_Original = testfiles::ReadText(m_Path);
+        std::string text = m_Original;
+        size_t const sky = text.find("<Type>L1_Sky</Type>\n<XPos>0.000000</XPos>");
+        if (sky != std::string::npos)
+            text[sky + 26] = '9';
+        testfiles::WriteText(m_Path, text);
+        BrEditorWindowFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        BrEditorWindowFixture::TearDown();
+        testfiles::WriteText(m_Path, m_Original);
+    }
+
+    std::string m_Path;
+    std::string m_Original;
+};
+
 // How many times the text holds the part.
 size_t Count(std::string const& text, std::string const& part)
 {
@@ -459,4 +485,31 @@ TEST_F(BrEditorCatalogueWindowTest, ThePolygonToolAndPickingOnTheCrateThatHoldsA
     EXPECT_EQ(told.find("Invalid"), std::string::npos) << told;
     EXPECT_EQ(CrateEntry(), written);
     EXPECT_EQ(polygon->GetPointCount(), 3u) << "the polygon before it is drawn again";
+}
+
+// "game --edit" on a street changed by hand beside the archive: the editor opens the archive's copy, which
+// play reads, and says once, on standard error and in its mode label, that the copy is not read and how to
+// have it read.
+TEST_F(BrEditorHandEditedStreetWindowTest, TheEditorOpensTheCopyPlayReadsAndSaysTheHandEditedOneIsNotRead)
+{
+    testing::internal::CaptureStderr();
+    bool const opened = RunUntil(
+        [this] { return Shows<BrMainMenuStateIdle>() && Editor()->GetActivated() && InState("idle"); }, 600,
+        0.05);
+    std::string const told = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(opened) << "the street opens in the editor";
+    RunFrames(2);
+    Shot("editor-hand-edited-street");
+    std::string const line = "The file \"./L1S1.xml\" is not read: the archive \"MyBigFile.vbf\" holds another "
+                             "copy of \"L1S1.xml\", which is read instead.";
+    EXPECT_EQ(Count(told, line), 1u) << told;
+    std::string const shown = Editor()->GetModeName().ToUTF8();
+    EXPECT_EQ(shown.rfind(line, 0), 0u) << shown;
+    EXPECT_NE(shown.find("put it in its folder under data/"), std::string::npos) << shown;
+    BrGameAsset* sky = nullptr;
+    for (BrGameAsset* object : WorldObjects<BrGameAsset>())
+        if (object->GetType() == "L1_Sky")
+            sky = object;
+    ASSERT_NE(sky, nullptr);
+    EXPECT_FLOAT_EQ(sky->GetPosition().GetX(), 0.0f) << "the archive's copy, not the hand's 9";
 }
