@@ -90,6 +90,8 @@ public:
     // pointing from this polygon towards the other: moving the other by push separates them. On false push
     // is left untouched.
     bool IsColliding(BrCollisionZone* other, NoxVector3D& push) const;
+    // Whether the placed point lies inside the placed polygon (false with fewer than three points).
+    bool ContainsPoint(NoxVector2D const& point) const;
     // Extents of the placed points; 0 without points. Left is the largest x and Right the smallest x.
     float ComputeLeftBoundary() const;
     float ComputeRightBoundary() const;

@@ -730,18 +730,22 @@ void BrEditor::ComputeFocusedGameAsset()
             picked.push_back(object);
     }
     // A trigger may have no picture to hit (one kept as read): its square about its place on the ground
-    // counts.
+    // counts. So does the inside of the ground polygon the editor draws with an object (a prop's footprint
+    // lowered by its ground offset below its picture).
     NoxVector3D const ground = ComputeGroundPoint();
     for (unsigned int i = 0; i < world->GetChildCount(); ++i)
     {
         auto* object = dynamic_cast<BrGameAsset*>(world->GetChild(i));
-        if (!BrEditorKeptTrigger::IsTrigger(object) ||
-            std::find(picked.begin(), picked.end(), object) != picked.end())
+        if (object == nullptr || std::find(picked.begin(), picked.end(), object) != picked.end())
             continue;
         NoxVector3D const offset = ground - object->GetPosition();
         NoxVector3D const half = object->GetScale() * 0.5f;
-        if (std::fabs(offset.GetX()) <= std::fabs(half.GetX()) &&
-            std::fabs(offset.GetY()) <= std::fabs(half.GetY()))
+        bool const inSquare = BrEditorKeptTrigger::IsTrigger(object) &&
+                              std::fabs(offset.GetX()) <= std::fabs(half.GetX()) &&
+                              std::fabs(offset.GetY()) <= std::fabs(half.GetY());
+        bool const inPolygon = object->GetRenderPerspectiveCollisionZone() &&
+                               object->GetPerspectiveCollisionZone()->ContainsPoint(ground.GetVector2D());
+        if (inSquare || inPolygon)
             picked.push_back(object);
     }
     // What is drawn on top at the pointer first, whatever the sizes (a crate before the smaller power-up it

@@ -406,6 +406,22 @@ void BrCollisionZone::Render() const
     m_Renderer->End();
 }
 
+bool BrCollisionZone::ContainsPoint(NoxVector2D const& point) const
+{
+    // A ray towards +x crosses the outline an odd number of times from inside.
+    unsigned int const count = m_Points.GetSize();
+    bool inside = false;
+    for (unsigned int i = 0, j = count - 1; count >= 3 && i < count; j = i++)
+    {
+        NoxVector2D const& a = m_Points[i];
+        NoxVector2D const& b = m_Points[j];
+        if ((a.GetY() > point.GetY()) != (b.GetY() > point.GetY()) &&
+            point.GetX() < a.GetX() + (b.GetX() - a.GetX()) * (point.GetY() - a.GetY()) / (b.GetY() - a.GetY()))
+            inside = !inside;
+    }
+    return inside;
+}
+
 namespace
 {
 // Two points closer than this are one point, and a point this near a line lies on it (world units, or a

@@ -1,5 +1,7 @@
 #include "BrEditor.h"
 
+#include "BrCollisionZone.h"
+
 #include "BrEditorStateCreateLink.h"
 #include "BrEditorStateDuplicateGameAsset.h"
 #include "BrEditorStateIdle.h"
@@ -273,6 +275,26 @@ TEST(BrEditor, WhatIsDrawnOnTopUnderThePointerIsPickedFirstAndTabStepsOnToWhatIs
         EditorSwitchOn(app);
         app.PointAt(640.0f, 360.0f);
         EXPECT_EQ(FocusWhileTabbing(app, 3), "Crate Cup Crate ");
+    }
+    {
+        // The crate's ground polygon, lowered below its picture, over the power-up's picture: the inside of the
+        // polygon drawn with the crate is the crate's.
+        BrEditorTestApp app;
+        BrGameAsset* cup = app.AddBox("Cup", 0.0f, -120.0f, 0.0f);
+        cup->SetScale(NoxVector3D(56.0f, 56.0f, 1.0f));
+        BrGameAsset* crate = app.AddBox("Crate", 0.0f, 0.0f, 0.0f);
+        BrCollisionZone* ground = crate->GetPerspectiveCollisionZone();
+        ASSERT_NE(ground, nullptr);
+        ground->RemoveAllPoints(false);
+        // Own units, a hundredth of the world's: the box's picture reaches 100 below its place.
+        for (auto const& [x, y] : {std::pair<float, float>{-0.5f, -1.4f}, {0.5f, -1.4f}, {0.5f, -1.1f}, {-0.5f, -1.1f}})
+            ground->AddPoint(NoxVector2D(x, y), true);
+        EditorSwitchOn(app);
+        EXPECT_TRUE(crate->GetRenderPerspectiveCollisionZone()) << "the editor draws ground polygons";
+        app.PointAtWorld(0.0f, -125.0f);
+        EXPECT_EQ(FocusWhileTabbing(app, 3), "Crate Cup Crate ");
+        app.PointAtWorld(0.0f, -95.0f);
+        EXPECT_EQ(FocusWhileTabbing(app, 2), "Crate Cup ") << "on the picture too";
     }
     {
         // A large picture drawn over a prop, nearer the camera.
