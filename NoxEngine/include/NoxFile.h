@@ -26,8 +26,7 @@ enum NoxFileAcces
 // Lookup: a bare name is taken from the archives first, then from disk (the folder given to Load, or
 // the media paths, "./name" and the bare name). On disk the exact name is tried first, then the name
 // with '\' read as '/' and matched without regard to case in the same folder. A name this manager
-// has written, during the run or (for archived names) in an earlier run, one the program asked to be read
-// from disk first (NoxFileManager::PreferDiskCopy), and every name loaded with an explicit folder (the save
+// has written, during the run or (for archived names) in an earlier run, and every name loaded with an explicit folder (the save
 // folder), is looked for on disk before the archives, so a file the game saved is the one it reads back,
 // unless it can no longer be read (the archive's copy is then). Any other copy on disk that differs from the
 // archive's is not read; both are told once (NoxFileManager::TellShadowedCopy), when the archive's copy is
@@ -84,6 +83,9 @@ public:
         std::string path;
         return FindOnDisk(NameText(), path) ? path : std::string();
     }
+    // What the first read of the archive's copy told of a copy on disk that is not read
+    // (NoxFileManager::TellShadowedCopy), for a caller to show it too; empty when nothing was told.
+    const std::string& GetToldShadowedCopy() const { return m_ToldShadowedCopy; }
     NoxFileManager* GetFileManager() const { return m_pManager; }
 
     // The 8-bit form of a text used for paths: ASCII as is, widened bytes back to their byte,
@@ -159,6 +161,7 @@ protected:
     bool m_IsInBigFile;
     bool m_ReadFromArchive; // the last Load took the archive's copy
     bool m_TellPending = false; // the copy on disk it hides is looked at on the first read
+    std::string m_ToldShadowedCopy;
 
     // The path of the disk file of that name, as a read finds it; info, when given, takes its status.
     bool FindOnDisk(const std::string& name, std::string& path, struct stat* info = nullptr) const;

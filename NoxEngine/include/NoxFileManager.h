@@ -83,10 +83,7 @@ public:
     virtual void KeepWrittenName(const std::string& name, const std::string& root,
                                  const NoxFileFingerprint* holding = nullptr);
     bool WasWritten(const std::string& name) const;
-    // In this run the copy on disk of the name is looked for before the archives, as a written one is, though
-    // the game did not write it (the editor opens the scene that stands in the folder).
-    void PreferDiskCopy(const std::string& name);
-    // Written (above) or preferred: a load looks for the name on disk first.
+    // Written (above): a load looks for the name on disk first.
     bool ReadsDiskCopyFirst(const std::string& name) const;
 
     static char const* const kWrittenList;
@@ -145,7 +142,6 @@ private:
     NoxTObjectArray<NoxBigFile*> m_BigFiles;
     bool m_ArchivesHeld = false;
     std::set<std::string> m_WrittenNames;
-    std::set<std::string> m_PreferredNames;
     std::set<std::string> m_ShadowChecked; // archived names whose disk copies were looked at
     std::string m_ShadowedAdvice;
     DocumentLimit m_DocumentLimit;

@@ -48,6 +48,7 @@ void NoxFile::Load(const NoxUnicode& name, const NoxUnicode& folder)
     m_ReadFromArchive = false;
     m_HasSaved = false;
     m_TellPending = false;
+    m_ToldShadowedCopy.clear();
 
     // A copy the game wrote (into the save folder, or one the manager knows it wrote) wins over the archive,
     // unless it can no longer be read: the archive's copy is read then, and that is told.
@@ -94,6 +95,7 @@ void NoxFile::LoadFromDisk(const NoxUnicode& name, const NoxUnicode& folder)
     m_ReadFromArchive = false;
     m_HasSaved = false;
     m_TellPending = false;
+    m_ToldShadowedCopy.clear();
     Open(name, NOX_FILE_READ);
 }
 
@@ -318,7 +320,7 @@ void NoxFile::TellShadowedCopyOnce()
     if (!m_TellPending || m_pManager == nullptr)
         return;
     m_TellPending = false;
-    m_pManager->TellShadowedCopy(*this, m_Name);
+    m_ToldShadowedCopy = m_pManager->TellShadowedCopy(*this, m_Name);
 }
 
 void NoxFile::Write(const void* buffer, unsigned long elementSize, unsigned long count)

@@ -218,14 +218,9 @@ bool NoxFileManager::WasWritten(const std::string& name) const
     return false;
 }
 
-void NoxFileManager::PreferDiskCopy(const std::string& name)
-{
-    m_PreferredNames.insert(noxpath::FoldName(name));
-}
-
 bool NoxFileManager::ReadsDiskCopyFirst(const std::string& name) const
 {
-    return m_PreferredNames.count(noxpath::FoldName(name)) != 0 || WasWritten(name);
+    return WasWritten(name);
 }
 
 NoxBigFile* NoxFileManager::ArchiveHolding(const NoxUnicode& name) const

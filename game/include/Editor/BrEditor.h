@@ -124,11 +124,13 @@ public:
     BrGameAsset* GetSelectedGameAsset() const;
     BrGameAsset* GetFocusedGameAsset() const;
     void SetSelectedGameAsset(BrGameAsset* asset);
+    // An object focused is what a click picks (PickAtPointer) until the focus is computed again.
     void SetFocusedGameAsset(BrGameAsset* asset);
     void ComputeFocusedGameAsset();
-    // What a click picks: the focused object, computed again first when the pointer has moved since the
-    // last computation (a move and a click within one frame), so that the click takes what is under the
-    // pointer, not what was under it at the last update.
+    // What a click picks: what is drawn on top under the pointer (the selection too, which then is not
+    // focused), or what Tab stepped to beneath it; null over nothing. Computed again first when the pointer
+    // has moved since the last computation (a move and a click within one frame), so that the click takes
+    // what is under the pointer, not what was under it at the last update.
     BrGameAsset* PickAtPointer();
     // Selects the object and puts the camera over it, at the height it has: the object a message names.
     void ShowObject(BrGameAsset* asset);
@@ -162,16 +164,14 @@ public:
     // false the first time, when the caller asks; true once the same action is asked for again with nothing
     // changed since, and always without unsaved changes.
     bool MayLeaveScene(std::string const& action);
-    // Says in the mode label (the first) and on standard error (each) what the scene just opened holds that a
-    // save cannot keep as it is, and what the save makes of it (BrScene::GetChangesASaveMakes).
-    void TellChangesASaveMakes();
+    // Says in the mode label what the scene just opened holds that a designer must know: that a copy of its
+    // file beside the archive is not read, as the start says it (BrScene::GetToldCopyNotRead), and (the first
+    // here, each on standard error) what a save cannot keep as it is and what the save makes of it
+    // (BrScene::GetChangesASaveMakes).
+    void TellWhatTheOpenedSceneHolds();
     // The window's close button: true when the editor is off or the scene may be left; otherwise the mode
     // label asks, and the program goes on.
     bool MayClose();
-
-    // The editor saves scenes into the working folder, the data folder the game starts in: a copy saved
-    // there in an earlier run is the one to read, before the archive's.
-    static void PreferSavedScene(NoxApplication* engine, NoxUnicode const& name);
 
     // The placement tools of the menu's first six buttons, by button index; a missing one tells the user.
     void SetPlacementTool(unsigned int button, PlacementTool tool);
@@ -203,6 +203,7 @@ private:
     std::unique_ptr<NoxTStateMachine<BrEditor>> m_StateMachine;
     int m_PickCursor = 0;
     int m_PickCursorModifier = 0;
+    int m_PickedID = 0; // what a click picks, 0 for nothing
     bool m_PointerMoved = false; // since the focus was last computed
     // The furniture is owned by the object manager.
     NoxMenu* m_pMenu = nullptr;

@@ -14,8 +14,9 @@ class BrGameAsset;
 // The shape of the tools that draw a ground polygon point by point (the zones, the collision zone): the
 // selected object of the tool's kind, or a new one made at the world's origin. The polygon's last point
 // follows the pointer; a left click leaves it and starts the next; the arrow keys nudge the last point
-// left by one unit of the object's own coordinates; Delete takes the last point back; Return finishes;
-// the right button puts the polygon back as it was and removes an object the tool made.
+// left by one unit of the object's own coordinates; Delete takes the last point left back (the one under
+// the pointer stays); Return finishes; the right button puts the polygon back as it was and removes an
+// object the tool made.
 //
 // Points are kept in the object's own coordinates, as its polygon places them (turned, scaled and raised
 // by a ground offset with the object): the point under the pointer is the one placed there, at once. A
@@ -53,9 +54,11 @@ protected:
     // what the mode label should say then (empty: the usual "Idle"); false when the polygon is refused, and
     // the tool puts back the one the object had.
     virtual bool Finish(BrGameAsset* object, NoxUnicode& message) = 0;
-    // For a zone of the scene: false, with the reason in `message`, when its polygon is one the scene's save
-    // refuses (fewer than three points, points on one line, sides that cross).
-    bool AcceptsZoneShape(BrGameAsset const& object, NoxUnicode& message) const;
+    // False, with the object, the reason and the outcome ("not kept") in `message`, when the polygon just
+    // drawn is one its readers refuse: fewer than three points (none at all taken where `noPointsTaken`) or
+    // a shape BrCollisionZone::FindShapeFault refuses.
+    bool AcceptsDrawnShape(BrGameAsset const& object, bool noPointsTaken, char const* outcome,
+                           NoxUnicode& message) const;
 
 private:
     // Back to idle with the message; the object the tool made goes when it is to be dropped.

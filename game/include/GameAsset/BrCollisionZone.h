@@ -25,6 +25,9 @@ class BrCollisionZone
 public:
     // Fewer points than this enclose no ground: a catalogue's polygon that has points has at least these.
     static constexpr unsigned int MIN_POINTS = 3;
+    // Ground thinner than this across (own units, world units at a scale of 1) shows as a line: two steps of
+    // the editor's pointer at its opening zoom in the default window, where a pixel is about 2.5 units.
+    static constexpr float MIN_THICKNESS = 5.0f;
 
     // No renderer and no outline material: such a polygon never draws.
     BrCollisionZone();
@@ -87,6 +90,8 @@ public:
     // pointing from this polygon towards the other: moving the other by push separates them. On false push
     // is left untouched.
     bool IsColliding(BrCollisionZone* other, NoxVector3D& push) const;
+    // Whether the placed point lies inside the placed polygon (false with fewer than three points).
+    bool ContainsPoint(NoxVector2D const& point) const;
     // Extents of the placed points; 0 without points. Left is the largest x and Right the smallest x.
     float ComputeLeftBoundary() const;
     float ComputeRightBoundary() const;
@@ -119,9 +124,10 @@ public:
     static std::pair<unsigned int, unsigned int> FindCrossingSides(std::vector<NoxVector2D> const& points);
     // Why the points are no ground anything can stand on or touch, as the end of a sentence naming the
     // polygon as given ("'CollisionZone'"): all of them on one line (no area), a point given twice (a ring
-    // closed by its first point again), or two sides that meet; judged within a hundredth of a unit, as
-    // FindCrossingSides. Empty when they go once round an area, and for no points (no polygon); one data rule
-    // for every polygon.
+    // closed by its first point again), or two sides that meet, judged within a hundredth of a unit, as
+    // FindCrossingSides; or ground thinner than MIN_THICKNESS across everywhere, which shows as a line. Empty
+    // when they go once round an area that thick, and for no points (no polygon); one data rule for every
+    // polygon.
     static std::string FindShapeFault(std::vector<NoxVector2D> const& points, std::string const& polygon);
 
 private:

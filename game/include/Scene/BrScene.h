@@ -232,6 +232,10 @@ public:
     // given twice; an enemy play refuses where he stands, which a save refuses); empty when a save keeps it
     // all, or when the scene was opened for play.
     std::vector<std::string> const& GetChangesASaveMakes() const { return m_ChangesASaveMakes; }
+    // The start's line on a copy of the scene's file beside the archive that is not read (the archive's is,
+    // as in play), when the last load told it: once a run for a name, on standard error
+    // (NoxFileManager::TellShadowedCopy). Empty otherwise.
+    std::string const& GetToldCopyNotRead() const { return m_ToldCopyNotRead; }
 
     // The file being read or written, for messages: " (file "<name>.xml", element <n> "<element>")"; a
     // save's checks name the file, which they leave unwritten.
@@ -342,6 +346,7 @@ private:
     NoxFileManager* m_DataFiles = nullptr; // the catalogues' files when not the application's
     bool m_OpenForEditing = false;
     std::vector<std::string> m_ChangesASaveMakes;
+    std::string m_ToldCopyNotRead;
     BrSceneIDMap m_FileLevelByReal;  // the scene file's level IDs as last read or written, by real ID
     BrSceneIDMap m_FileOrderByReal;  // and each object's place among the file's elements
     int m_FileLastLevelID = 0;       // the highest level ID of that file

@@ -49,8 +49,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
 NoxColor const BrEditor::FOCUS_COLOR(198, 190, 100, 50);
@@ -93,21 +91,6 @@ BrHud* BuiltHud(BrApplication* app)
 template <class TTool> BrEditorState* MakeTool(BrEditor* editor, NoxVector2D const& position)
 {
     return new TTool(editor, position);
-}
-
-// The area the object covers on the ground plane: its picture's box, else the square it is picked by.
-float PickArea(BrGameAsset* object)
-{
-    if (NoxMesh* mesh = object->GetMesh())
-    {
-        NoxAxisAlignedBox const* box = mesh->GetBoundingBox();
-        NoxVector3D const size = box->GetWorldMaximum() - box->GetWorldMinimum();
-        float const area = std::fabs(size.GetX() * size.GetY());
-        if (area > 0.0f)
-            return area;
-    }
-    NoxVector3D const scale = object->GetScale();
-    return std::fabs(scale.GetX() * scale.GetY());
 }
 
 void Mark(BrGameAsset* asset, bool show, NoxColor const& color)
@@ -277,19 +260,22 @@ void BrEditor::SetActivated(bool activated)
     SetRenderWidgets(activated);
     ReturnToIdle();
     if (activated)
-        TellChangesASaveMakes();
+        TellWhatTheOpenedSceneHolds();
 }
 
-void BrEditor::TellChangesASaveMakes()
+void BrEditor::TellWhatTheOpenedSceneHolds()
 {
     BrScene* scene = GetScene();
-    if (scene == nullptr || scene->GetChangesASaveMakes().empty())
+    if (scene == nullptr || (scene->GetChangesASaveMakes().empty() && scene->GetToldCopyNotRead().empty()))
         return;
+    // The copy not read was told on standard error when the scene was read.
+    std::string message = scene->GetToldCopyNotRead();
     std::vector<std::string> const& changes = scene->GetChangesASaveMakes();
     std::string const holds = scene->GetName().ToUTF8() + ".xml holds what a save cannot keep as it is: ";
     for (std::string const& change : changes)
         std::fprintf(stderr, "%s%s\n", holds.c_str(), change.c_str());
-    std::string message = holds + changes.front();
+    if (!changes.empty())
+        message += (message.empty() ? "" : " ") + holds + changes.front();
     if (changes.size() > 1)
         message += " (and " + std::to_string(changes.size() - 1) + " more, on standard error)";
     // The idle state shows it again when it starts.
@@ -657,6 +643,8 @@ void BrEditor::SetFocusedGameAsset(BrGameAsset* asset)
 {
     Mark(GetFocusedGameAsset(), false, FOCUS_COLOR);
     m_FocusedID = asset != nullptr ? asset->GetID() : 0;
+    if (asset != nullptr)
+        m_PickedID = m_FocusedID;
     Mark(asset, true, FOCUS_COLOR);
 }
 
@@ -701,7 +689,7 @@ BrGameAsset* BrEditor::PickAtPointer()
 {
     if (m_PointerMoved)
         ComputeFocusedGameAsset();
-    return GetFocusedGameAsset();
+    return LiveObject(m_Application->GetGameAssetManager(), m_PickedID);
 }
 
 void BrEditor::ComputeFocusedGameAsset()
@@ -742,40 +730,53 @@ void BrEditor::ComputeFocusedGameAsset()
             picked.push_back(object);
     }
     // A trigger may have no picture to hit (one kept as read): its square about its place on the ground
-    // counts.
+    // counts. So does the inside of the ground polygon the editor draws with an object (a prop's footprint
+    // lowered by its ground offset below its picture).
     NoxVector3D const ground = ComputeGroundPoint();
     for (unsigned int i = 0; i < world->GetChildCount(); ++i)
     {
         auto* object = dynamic_cast<BrGameAsset*>(world->GetChild(i));
-        if (!BrEditorKeptTrigger::IsTrigger(object) ||
-            std::find(picked.begin(), picked.end(), object) != picked.end())
+        if (object == nullptr || std::find(picked.begin(), picked.end(), object) != picked.end())
             continue;
         NoxVector3D const offset = ground - object->GetPosition();
         NoxVector3D const half = object->GetScale() * 0.5f;
-        if (std::fabs(offset.GetX()) <= std::fabs(half.GetX()) &&
-            std::fabs(offset.GetY()) <= std::fabs(half.GetY()))
+        bool const inSquare = BrEditorKeptTrigger::IsTrigger(object) &&
+                              std::fabs(offset.GetX()) <= std::fabs(half.GetX()) &&
+                              std::fabs(offset.GetY()) <= std::fabs(half.GetY());
+        bool const inPolygon = object->GetRenderPerspectiveCollisionZone() &&
+                               object->GetPerspectiveCollisionZone()->ContainsPoint(ground.GetVector2D());
+        if (inSquare || inPolygon)
             picked.push_back(object);
     }
-    // The smaller object first: a trigger's square or a prop before the street it stands on, whatever
-    // their depths; Tab steps on to the larger ones. Equal sizes keep the pick's order, the nearest first.
-    std::stable_sort(picked.begin(), picked.end(),
-                     [](BrGameAsset* a, BrGameAsset* b) { return PickArea(a) < PickArea(b); });
+    // What is drawn on top at the pointer first, whatever the sizes (a crate before the smaller power-up it
+    // hides, a prop before the street): the world is drawn in its children's order, the last on top, as the
+    // last frame drew it. Tab steps on to what lies beneath.
+    std::vector<BrGameAsset*> onTop;
+    for (unsigned int i = world->GetChildCount(); i-- > 0;)
+        if (std::find(picked.begin(), picked.end(), world->GetChild(i)) != picked.end())
+            onTop.push_back(static_cast<BrGameAsset*>(world->GetChild(i)));
+    picked.swap(onTop);
     BrGameAsset* selected = GetSelectedGameAsset();
     int const n = static_cast<int>(picked.size());
-    bool const holdsSelected = std::find(picked.begin(), picked.end(), selected) != picked.end();
-    if (n == 0 || (n == 1 && holdsSelected))
+    int const step = m_PickCursorModifier;
+    m_PickCursorModifier = 0;
+    if (n == 0)
     {
+        m_PickedID = 0;
         SetFocusedGameAsset(nullptr);
-        m_PickCursorModifier = 0;
         return;
     }
     auto wrap = [n](int cursor) { return cursor < 0 ? n - 1 : (cursor >= n ? 0 : cursor); };
-    m_PickCursor = wrap(m_PickCursor + m_PickCursorModifier);
-    if (picked[m_PickCursor] == selected)
-        m_PickCursor = wrap(m_PickCursor + (m_PickCursorModifier < 0 ? -1 : 1));
-    m_PickCursorModifier = 0;
-    if (picked[m_PickCursor] != GetFocusedGameAsset())
-        SetFocusedGameAsset(picked[m_PickCursor]);
+    m_PickCursor = wrap(m_PickCursor + step);
+    // Tab passes over the selection; the pointer on it keeps it, so that a click there selects it again.
+    if (step != 0 && n > 1 && picked[m_PickCursor] == selected)
+        m_PickCursor = wrap(m_PickCursor + (step < 0 ? -1 : 1));
+    BrGameAsset* const target = picked[m_PickCursor];
+    m_PickedID = target->GetID();
+    // The selection is marked already: the focus shows something else a click would select.
+    BrGameAsset* const focus = target != selected ? target : nullptr;
+    if (focus != GetFocusedGameAsset())
+        SetFocusedGameAsset(focus);
 }
 
 NoxVector2D BrEditor::GetCursorPoint() const
@@ -816,12 +817,4 @@ BrEditor::PlacementTool const& BrEditor::GetPlacementTool(unsigned int button) c
 {
     static PlacementTool const none;
     return button < 6 ? m_PlacementTools[button] : none;
-}
-
-void BrEditor::PreferSavedScene(NoxApplication* engine, NoxUnicode const& name)
-{
-    std::string const file = name.ToUTF8() + ".xml";
-    std::error_code error;
-    if (std::filesystem::is_regular_file(file, error))
-        engine->GetFileManager()->PreferDiskCopy(file);
 }

@@ -11,6 +11,7 @@
 #include "NoxApplication.h"
 #include "NoxGameAssetManager.h"
 
+#include <string>
 #include <vector>
 
 BrEditorStateDefineCollisionZone::BrEditorStateDefineCollisionZone(BrEditor* editor)
@@ -48,24 +49,20 @@ bool BrEditorStateDefineCollisionZone::Finish(BrGameAsset* object, NoxUnicode& m
 {
     if (auto* wall = dynamic_cast<BrInvisibleObstacle*>(object))
     {
-        if (!AcceptsZoneShape(*object, message))
+        if (!AcceptsDrawnShape(*object, false, "not kept", message))
             return false;
         wall->ComputeVertices();
         return true;
     }
-    // An obstacle: its entry keeps the polygon in the obstacle's own coordinates.
+    // An obstacle: its entry keeps the polygon in the obstacle's own coordinates; none empties it.
+    std::string const unwritten = std::string("nothing written to ") + BrNames::OBSTACLES_FILE;
+    if (!AcceptsDrawnShape(*object, true, unwritten.c_str(), message))
+        return false;
     BrCollisionZone const* polygon = object->GetPerspectiveCollisionZone();
     std::vector<NoxVector2D> points;
     for (unsigned int i = 0; i < polygon->GetPointCount(); ++i)
         points.push_back(polygon->GetOwnPoint(i));
     NoxUnicode const type = object->GetType();
-    if (!points.empty() && points.size() < BrCollisionZone::MIN_POINTS)
-    {
-        message = NoxUnicode("A ground polygon needs at least ") +
-                  NoxUnicode(static_cast<int>(BrCollisionZone::MIN_POINTS)) +
-                  NoxUnicode(" points : nothing written for \"") + type + NoxUnicode("\"");
-        return false;
-    }
     if (!BrObstacleCatalogue::WriteCollisionZone(GetEditor()->GetEngine()->GetFileManager(), type, points))
     {
         message = NoxUnicode(BrNames::OBSTACLES_FILE) + NoxUnicode(" has no entry \"") + type +

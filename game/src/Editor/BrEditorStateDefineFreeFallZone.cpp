@@ -30,7 +30,7 @@ BrGameAsset* BrEditorStateDefineFreeFallZone::MakeObject() const
 
 bool BrEditorStateDefineFreeFallZone::Finish(BrGameAsset* object, NoxUnicode& message)
 {
-    if (!AcceptsZoneShape(*object, message))
+    if (!AcceptsDrawnShape(*object, false, "not kept", message))
         return false;
     static_cast<BrFreeFallZone*>(object)->ComputeVertices();
     return true;

@@ -30,7 +30,7 @@ BrGameAsset* BrEditorStateDefinieUnjumpableZone::MakeObject() const
 
 bool BrEditorStateDefinieUnjumpableZone::Finish(BrGameAsset* object, NoxUnicode& message)
 {
-    if (!AcceptsZoneShape(*object, message))
+    if (!AcceptsDrawnShape(*object, false, "not kept", message))
         return false;
     static_cast<BrUnjumpableZone*>(object)->ComputeVertices();
     return true;

@@ -18,7 +18,6 @@ bool BrEditorStateLoadScene::Confirm(NoxUnicode const& name)
     if (!MayLeaveScene("load " + name.ToUTF8()))
         return false;
     BrEditor* editor = GetEditor();
-    BrEditor::PreferSavedScene(editor->GetEngine(), name);
     editor->GetScene()->SetOpenForEditing(true);
     editor->GetScene()->Load(name, false);
     ShowNewScene();

@@ -135,8 +135,10 @@ void BrEditorStatePolygon::HandleKeyboardPressed(NoxKeyboardEvent const& event)
     }
     if (key == NOX_KEY_DELETE)
     {
-        if (count > 0)
-            polygon->RemovePoint(count - 1, true);
+        // The last point placed goes; the one under the pointer stays there, so the next click is placed
+        // where it is made, however many Deletes went before it.
+        if (count > 1)
+            polygon->RemovePoint(count - 2, true);
         return;
     }
     if (!event.IsEnter())
@@ -161,7 +163,8 @@ void BrEditorStatePolygon::HandleKeyboardPressed(NoxKeyboardEvent const& event)
     Leave(message, polygon->GetPointCount() < kLeastKeptPoints);
 }
 
-bool BrEditorStatePolygon::AcceptsZoneShape(BrGameAsset const& object, NoxUnicode& message) const
+bool BrEditorStatePolygon::AcceptsDrawnShape(BrGameAsset const& object, bool noPointsTaken,
+                                             char const* outcome, NoxUnicode& message) const
 {
     BrCollisionZone const* polygon = object.GetPerspectiveCollisionZone();
     if (polygon == nullptr)
@@ -170,14 +173,16 @@ bool BrEditorStatePolygon::AcceptsZoneShape(BrGameAsset const& object, NoxUnicod
     for (unsigned int i = 0; i < polygon->GetPointCount(); ++i)
         points.push_back(polygon->GetOwnPoint(i));
     std::string fault;
-    if (points.size() < BrCollisionZone::MIN_POINTS)
+    if (points.size() < BrCollisionZone::MIN_POINTS && !(noPointsTaken && points.empty()))
         fault = "a 'CollisionZone' needs at least " + std::to_string(BrCollisionZone::MIN_POINTS) +
                 " points, found " + std::to_string(points.size());
     else
         fault = BrCollisionZone::FindShapeFault(points, "'CollisionZone'");
     if (fault.empty())
         return true;
-    message = NoxUnicode((GetEditor()->Describe(&object) + ": " + fault + ": not kept").c_str());
+    message = NoxUnicode((GetEditor()->Describe(&object) +
+                          ": the ground polygon just drawn is refused: " + fault + ": " + outcome)
+                             .c_str());
     return false;
 }
 

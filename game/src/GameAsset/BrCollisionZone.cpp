@@ -12,6 +12,8 @@
 #include "NoxVertex.h"
 
 #include <cmath>
+#include <cstdio>
+#include <limits>
 
 namespace
 {
@@ -404,6 +406,22 @@ void BrCollisionZone::Render() const
     m_Renderer->End();
 }
 
+bool BrCollisionZone::ContainsPoint(NoxVector2D const& point) const
+{
+    // A ray towards +x crosses the outline an odd number of times from inside.
+    unsigned int const count = m_Points.GetSize();
+    bool inside = false;
+    for (unsigned int i = 0, j = count - 1; count >= 3 && i < count; j = i++)
+    {
+        NoxVector2D const& a = m_Points[i];
+        NoxVector2D const& b = m_Points[j];
+        if ((a.GetY() > point.GetY()) != (b.GetY() > point.GetY()) &&
+            point.GetX() < a.GetX() + (b.GetX() - a.GetX()) * (point.GetY() - a.GetY()) / (b.GetY() - a.GetY()))
+            inside = !inside;
+    }
+    return inside;
+}
+
 namespace
 {
 // Two points closer than this are one point, and a point this near a line lies on it (world units, or a
@@ -453,6 +471,45 @@ bool OnOneLine(std::vector<NoxVector2D> const& points)
         if (Turn(a, b, point) != 0)
             return false;
     return true;
+}
+
+// The width of the narrowest band between two parallel lines that holds every point: the least, over the
+// sides of the points' convex hull, of the farthest point from that side's line (0 for points on one line).
+double Thickness(std::vector<NoxVector2D> const& points)
+{
+    std::vector<NoxVector2D> sorted = points;
+    std::sort(sorted.begin(), sorted.end(),
+              [](NoxVector2D const& p, NoxVector2D const& q)
+              { return p.GetX() < q.GetX() || (p.GetX() == q.GetX() && p.GetY() < q.GetY()); });
+    std::vector<NoxVector2D> hull;
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        size_t const start = hull.size();
+        for (NoxVector2D const& point : sorted)
+        {
+            while (hull.size() >= start + 2 && Cross(hull[hull.size() - 2], hull.back(), point) <= 0.0)
+                hull.pop_back();
+            hull.push_back(point);
+        }
+        hull.pop_back(); // the first point of the other pass
+        std::reverse(sorted.begin(), sorted.end());
+    }
+    if (hull.size() < 3)
+        return 0.0;
+    double thinnest = std::numeric_limits<double>::max();
+    for (size_t i = 0; i < hull.size(); ++i)
+    {
+        NoxVector2D const& a = hull[i];
+        NoxVector2D const& b = hull[(i + 1) % hull.size()];
+        double const length = Distance(a, b);
+        if (length <= 0.0)
+            continue;
+        double farthest = 0.0;
+        for (NoxVector2D const& point : hull)
+            farthest = std::max(farthest, std::fabs(Cross(a, b, point)) / length);
+        thinnest = std::min(thinnest, farthest);
+    }
+    return thinnest;
 }
 } // namespace
 
@@ -509,5 +566,15 @@ std::string BrCollisionZone::FindShapeFault(std::vector<NoxVector2D> const& poin
     if (sides.first != sides.second)
         return "the sides " + std::to_string(sides.first + 1) + " and " + std::to_string(sides.second + 1) +
                " of the " + polygon + " cross: a ground polygon goes round its ground once";
+    // Clicks a step or two off one row: drawn, the ground is a line nobody can see as ground.
+    double const thickness = Thickness(points);
+    if (thickness < MIN_THICKNESS)
+    {
+        char measured[32];
+        std::snprintf(measured, sizeof measured, "%.2f", thickness);
+        return "the " + polygon + " is " + measured +
+               " units thick at its thinnest: a ground polygon is at least " +
+               std::to_string(static_cast<int>(MIN_THICKNESS)) + " units thick, or it shows as a line";
+    }
     return std::string();
 }

@@ -3,7 +3,6 @@
 #include "BrMainMenuStateProfileScreen.h"
 
 #include "BrApplication.h"
-#include "BrEditor.h"
 #include "BrMainMenuStateErrorScreen.h"
 #include "BrMainMenuStateLoadingScreen.h"
 #include "BrMainMenuStateLogoScreen.h"
@@ -47,8 +46,7 @@ void BrMainMenu::Init()
         RequestScreen(new BrMainMenuStateLogoScreen(this));
         return;
     }
-    // A level designer's run: the scene opens in the editor.
-    BrEditor::PreferSavedScene(application, editScene);
+    // A level designer's run: the scene opens in the editor, read as play reads it.
     RequestScreen(new BrMainMenuStateLoadingScreen(this, editScene, false, true));
 }
 

@@ -122,6 +122,7 @@ bool BrScene::RunsTimedWaves(NoxXMLElement const* root)
 
 void BrScene::Close(bool deleteUnusedSprites)
 {
+    m_ToldCopyNotRead.clear();
     BrApplication* app = m_Application;
     if (app != nullptr)
     {
@@ -221,6 +222,7 @@ void BrScene::Load(NoxUnicode const& name, bool)
     BrSceneDocument document(app->GetFileManager(), fileName);
     m_FileName = fileName.ToUTF8();
     document->Load(fileName, NoxUnicode(""));
+    std::string told = document->GetToldShadowedCopy();
     NoxXMLElement* root = document->GetXMLRoot();
     // Everything the reader would refuse is refused now, while the scene in play still stands, and in play so
     // is an enemy placed where nobody can reach him.
@@ -256,6 +258,7 @@ void BrScene::Load(NoxUnicode const& name, bool)
     }
     m_FileName = fileName.ToUTF8();
     m_ChangesASaveMakes = std::move(changes);
+    m_ToldCopyNotRead = std::move(told);
 
     app->ActivatePlayers(true);
     app->SetScrollOffset(NoxVector3D(0.0f, 0.0f, 0.0f));

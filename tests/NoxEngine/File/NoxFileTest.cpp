@@ -815,19 +815,18 @@ TEST_F(NoxFileTest, ACopyOnDiskIsJudgedWhenTheArchivesCopyIsFirstRead)
 // folder, a link to nothing) is told once with the reason, the archive's copy is read, and no save replaces
 // it (neither one of the archive's copy nor a new document's, as the editor saves a scene); one the game
 // saved there is no exception, and is read again once it can. That the game saved it is said only of such a
-// copy, not of one the editor opened from the folder.
+// copy.
 TEST_F(NoxFileTest, ACopyThatCannotBeReadIsToldAndTheArchivedOneIsRead)
 {
     const struct
     {
         const char* name;
-        const char* by;     // "hand"; "game": listed as written; "editor": opened from the folder in this run
+        const char* by;     // "hand"; "game": listed as written
         const char* stands; // "unreadable", "folder" or "dangling"
         std::string why;
     } cases[] = {
         {"Hand.xml", "hand", "unreadable", "not readable (Permission denied)"},
         {"Saved.xml", "game", "unreadable", "not readable (Permission denied)"},
-        {"Opened.xml", "editor", "unreadable", "not readable (Permission denied)"},
         {"Folder.xml", "game", "folder", "no plain file (a folder, a pipe or a device)"},
         {"HandFolder.xml", "hand", "folder", "no plain file (a folder, a pipe or a device)"},
         {"Link.xml", "game", "dangling", "a link to \"Gone.xml\", which leads to no file"},
@@ -839,8 +838,6 @@ TEST_F(NoxFileTest, ACopyThatCannotBeReadIsToldAndTheArchivedOneIsRead)
         entries.emplace_back(c.name, "archived");
         if (std::string(c.by) == "game")
             written += std::string(c.name) + "\n";
-        if (std::string(c.by) == "editor")
-            m_Manager.PreferDiskCopy(c.name);
         if (std::string(c.stands) == "unreadable")
         {
             WriteText(c.name, "saved!!!"); // the archive's size: told by what it holds, which cannot be read

@@ -12,9 +12,11 @@
 #include "BrObstacle.h"
 #include "BrObstacleCatalogue.h"
 #include "BrObstacleDesc.h"
+#include "BrProfile.h"
 #include "BrRiotCop.h"
 #include "BrUnjumpableZone.h"
 #include "BrUnjumpableZoneDesc.h"
+#include "NoxCamera.h"
 #include "NoxSpriteManager.h"
 #include "NoxXMLFile.h"
 #include "TestFiles.h"
@@ -292,11 +294,10 @@ TEST(BrEditorPolygonTool, AnObstaclesPolygonIsWrittenToItsEntryAndTheNextObstacl
     barrel->SetPosition(NoxVector3D(100.0f, -100.0f, 0.0f));
     app.Editor()->SetSelectedGameAsset(barrel);
     BrCollisionZone* polygon = barrel->GetPerspectiveCollisionZone();
-    // Delete empties the polygon, the old points included; four new ones follow.
+    // Delete takes the old points back, leaving the one under the pointer; four new ones follow.
     app.Start(NOX_KEY_C);
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 3; ++i)
         app.Press(NOX_KEY_DELETE);
-    app.Click(NOX_MOUSE_LEFT);
     for (auto const& p :
          {std::pair<float, float>{60.0f, -120.0f}, {140.0f, -120.0f}, {140.0f, -80.0f}, {60.0f, -80.0f}})
         app.ClickAt(p.first, p.second);
@@ -344,23 +345,91 @@ TEST(BrEditorPolygonTool, AnObstacleWithoutEntryWritesNothingAndSaysSo)
     EXPECT_EQ(testfiles::ReadText(app.data.File("Obstacles.xml")), PolygonApp::kCatalogue);
 }
 
-// A polygon the obstacle's entry refuses (sides that cross, too few points, no entry to write it to) is not
-// left drawn: the obstacle shows again the polygon it had, which its entry still holds, and says why.
+// Delete as often as it is pressed takes back the points there are but never the one under the pointer: the
+// clicks that follow are all taken, however many Deletes went before them.
+TEST(BrEditorPolygonTool, DeletesBeyondThePointsThereAreLoseNoClickThatFollows)
+{
+    for (int deletes : {3, 4, 6})
+    {
+        SCOPED_TRACE(std::to_string(deletes) + " Deletes on a polygon of 3 points");
+        PolygonApp app;
+        BrObstacleDesc desc;
+        desc.m_Type = "Barrel";
+        desc.m_StartAnimation = "Barrel";
+        auto* barrel = app.Add<BrObstacle>(desc);
+        barrel->SetPosition(NoxVector3D(100.0f, -100.0f, 0.0f));
+        app.Editor()->SetSelectedGameAsset(barrel);
+        // The pointer already at the first corner: its click comes without a move.
+        app.PointAtWorld(60.0f, -120.0f);
+        BrEditorStatePolygon* tool = app.Start(NOX_KEY_C);
+        ASSERT_NE(tool, nullptr);
+        for (int i = 0; i < deletes; ++i)
+            app.Press(NOX_KEY_DELETE);
+        ASSERT_EQ(tool->GetPolygon()->GetPointCount(), 1u);
+        ExpectPlacedAt(tool->GetPolygon(), 0, 60.0f, -120.0f);
+        app.Click(NOX_MOUSE_LEFT);
+        app.ClickAt(140.0f, -120.0f);
+        app.ClickAt(100.0f, -80.0f);
+        app.Press(NOX_KEY_RETURN);
+        app.Frame();
+        EXPECT_TRUE(app.Idle());
+        EXPECT_NE(app.Editor()->GetModeName().ToUTF8().find("written to Obstacles.xml"), std::string::npos)
+            << app.Editor()->GetModeName().ToUTF8();
+        BrCollisionZone const* polygon = barrel->GetPerspectiveCollisionZone();
+        ASSERT_EQ(polygon->GetPointCount(), 3u);
+        ExpectPlacedAt(polygon, 0, 60.0f, -120.0f);
+        ExpectPlacedAt(polygon, 1, 140.0f, -120.0f);
+        ExpectPlacedAt(polygon, 2, 100.0f, -80.0f);
+        std::string const written = testfiles::ReadText(app.data.File("Obstacles.xml"));
+        EXPECT_EQ(written.find("<XPos>-10</XPos>"), std::string::npos) << written;
+    }
+}
+
+// The thinnest ground the shape rule takes is at least a step of the pointer at the editor's opening zoom in
+// the game's default window, so that anything a designer can draw and see as ground is taken.
+TEST(BrEditorPolygonTool, TheThinnestGroundTakenIsAtLeastAStepOfThePointerAtTheOpeningZoom)
+{
+    PolygonApp app;
+    float const step = 2.0f * app.GetWorldCamera()->GetHalfHeightAt(BrEditor::START_CAMERA_Z) /
+                       static_cast<float>(BrProfile::DEFAULT_HEIGHT);
+    EXPECT_GT(step, 2.0f);
+    EXPECT_LE(step, BrCollisionZone::MIN_THICKNESS);
+}
+
+// A polygon the obstacle's entry refuses (sides that cross, too few points, so thin that it shows as a line,
+// no entry to write it to) is not left drawn: the obstacle shows again the polygon it had, which its entry
+// still holds. The label says that the polygon just drawn is refused and why, not that the file is unsound.
 TEST(BrEditorPolygonTool, ARefusedObstaclePolygonIsPutBackAsTheCatalogueHoldsIt)
 {
+    std::string const refused =
+        "the 'Obstacle' Barrel (new, not in the scene file yet): the ground polygon just drawn is refused: ";
     struct Row
     {
         char const* what;
         char const* type;
         std::vector<std::pair<float, float>> points; // clicked, in the world
-        char const* told;
+        std::string told;
     } const rows[] = {
-        {"sides that cross", "Barrel",
-         {{60.0f, -120.0f}, {140.0f, -80.0f}, {140.0f, -120.0f}, {60.0f, -80.0f}}, "cross"},
-        {"too few points", "Barrel", {{60.0f, -120.0f}, {140.0f, -80.0f}}, "at least 3 points"},
-        {"clicked along one row", "Barrel", {{61.3f, -117.9f}, {87.9f, -117.9f}, {113.1f, -117.9f}}, "one line"},
-        {"a corner given twice", "Barrel",
-         {{60.0f, -120.0f}, {140.0f, -120.0f}, {140.0f, -120.0f}, {100.0f, -80.0f}}, "repeats the point 2"},
+        {"sides that cross",
+         "Barrel",
+         {{60.0f, -120.0f}, {140.0f, -80.0f}, {140.0f, -120.0f}, {60.0f, -80.0f}},
+         refused + "the sides 1 and 3 of the 'CollisionZone' cross"},
+        {"too few points",
+         "Barrel",
+         {{60.0f, -120.0f}, {140.0f, -80.0f}},
+         refused + "a 'CollisionZone' needs at least 3 points, found 2"},
+        {"clicked along one row",
+         "Barrel",
+         {{61.3f, -117.9f}, {87.9f, -117.9f}, {113.1f, -117.9f}},
+         refused + "the points of the 'CollisionZone' lie on one line"},
+        {"clicked a step off one row",
+         "Barrel",
+         {{40.0f, -120.0f}, {100.0f, -120.0f}, {160.0f, -118.0f}},
+         refused + "the 'CollisionZone' is 1.00 units thick at its thinnest"},
+        {"a corner given twice",
+         "Barrel",
+         {{60.0f, -120.0f}, {140.0f, -120.0f}, {140.0f, -120.0f}, {100.0f, -80.0f}},
+         refused + "the point 3 of the 'CollisionZone' repeats the point 2"},
         {"no entry", "Ghost", {{60.0f, -120.0f}, {140.0f, -80.0f}, {140.0f, -120.0f}}, "nothing written"},
     };
     for (Row const& row : rows)
@@ -378,15 +447,16 @@ TEST(BrEditorPolygonTool, ARefusedObstaclePolygonIsPutBackAsTheCatalogueHoldsIt)
             before.push_back(polygon->GetPoint(i));
         app.Editor()->SetSelectedGameAsset(barrel);
         app.Start(NOX_KEY_C);
-        for (unsigned int i = 0; i < before.size() + 1; ++i)
+        for (unsigned int i = 0; i < before.size(); ++i)
             app.Press(NOX_KEY_DELETE);
-        app.Click(NOX_MOUSE_LEFT);
         for (auto const& p : row.points)
             app.ClickAt(p.first, p.second);
         app.Press(NOX_KEY_RETURN);
         app.Frame();
         EXPECT_TRUE(app.Idle());
         EXPECT_NE(app.Editor()->GetModeName().ToUTF8().find(row.told), std::string::npos)
+            << app.Editor()->GetModeName().ToUTF8();
+        EXPECT_EQ(app.Editor()->GetModeName().ToUTF8().find("Invalid"), std::string::npos)
             << app.Editor()->GetModeName().ToUTF8();
         EXPECT_EQ(testfiles::ReadText(app.data.File("Obstacles.xml")), PolygonApp::kCatalogue);
         ASSERT_EQ(polygon->GetPointCount(), before.size());
@@ -452,6 +522,10 @@ TEST(BrEditorPolygonTool, AZoneWhoseSidesCrossOrWhosePointsLieOnOneLineIsNeither
          {{-287.3f, -151.7f}, {-187.1f, -151.7f}, {-86.9f, -151.7f}, {13.7f, -151.7f}},
          "the points of the 'CollisionZone' %slie on one line: it encloses no ground, and nothing can ever "
          "touch it"},
+        {"clicked a step off one row",
+         {{-300.0f, -200.0f}, {-200.0f, -200.0f}, {-100.0f, -198.0f}},
+         "the 'CollisionZone' %sis 1.00 units thick at its thinnest: a ground polygon is at least 5 units "
+         "thick, or it shows as a line"},
         {"closed by clicking its first point again",
          {{-300.0f, -200.0f}, {-100.0f, -200.0f}, {-200.0f, -100.0f}, {-300.0f, -200.0f}},
          "the point 4 of the 'CollisionZone' %srepeats the point 1: a ground polygon gives each corner once, "

@@ -165,26 +165,50 @@ TEST(BrEditorStateScenePrompt, LoadingReadsTheNamedSceneAndAMissingOneKeepsTheSc
     EXPECT_TRUE(f.app.GetPaused()) << "the loaded level stands still";
 }
 
-// A scene changed by hand beside the archive opens in the editor as it stands there, and nothing says that
-// copy is not read.
-TEST(BrEditorStateScenePrompt, LoadingASceneChangedBesideTheArchiveOpensThatCopyAndSaysNothingElse)
+// A scene changed by hand beside the archive, which play does not read, is not read by the editor either: it
+// opens the archive's copy, as play does, and says the start's line that the copy is not read, with its
+// remedy, once on standard error and in the mode label.
+TEST(BrEditorStateScenePrompt, LoadingASceneChangedBesideTheArchiveOpensTheArchivesCopyAndSaysSo)
 {
     PromptFixture f;
     testfiles::WriteBytes(
         "Data.vbf",
         testfiles::MakeArchive({{"Other.xml", Scene(Element("Decoration", Common(1, "L1_Sky", 7, 8)))}}));
     f.app.GetFileManager()->AddBigFile(NoxUnicode("Data.vbf"));
+    f.app.GetFileManager()->SetShadowedCopyAdvice("To have it read, build.");
+    auto skies = [&f]
+    {
+        unsigned int decorations = 0;
+        for (unsigned int i = 0; i < f.Objects(); ++i)
+            decorations += f.app.GetWorldRoot()->GetChild(i)->GetType() == "L1_Sky" ? 1 : 0;
+        return decorations;
+    };
     BrEditorStateScenePrompt* prompt = f.Open(NOX_KEY_L);
     testing::internal::CaptureStderr();
     f.Answer(prompt, "Other");
     f.app.Frame();
     std::string const told = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(told.find("is not read"), std::string::npos) << told;
+    std::string const line = "is not read: the archive \"Data.vbf\" holds another copy of \"Other.xml\", which is "
+                             "read instead. To have it read, build.";
+    size_t const at = told.find(line);
+    ASSERT_NE(at, std::string::npos) << told;
+    EXPECT_EQ(told.find(line, at + 1), std::string::npos) << "said once: " << told;
+    EXPECT_TRUE(f.Idle());
     EXPECT_EQ(f.SceneName(), "Other");
-    unsigned int decorations = 0;
-    for (unsigned int i = 0; i < f.Objects(); ++i)
-        decorations += f.app.GetWorldRoot()->GetChild(i)->GetType() == "L1_Sky" ? 1 : 0;
-    EXPECT_EQ(decorations, 2u) << "the copy beside the archive";
+    EXPECT_EQ(skies(), 1u) << "the archive's copy, which play reads";
+    std::string const shown = f.app.Editor()->GetModeName().ToUTF8();
+    EXPECT_EQ(shown.rfind("The file \"", 0), 0u) << shown;
+    EXPECT_NE(shown.find(line), std::string::npos) << shown;
+
+    // A copy the game wrote (an editor's save) is read, without a word.
+    f.app.GetFileManager()->NoteWrittenName("Other.xml");
+    prompt = f.Open(NOX_KEY_L);
+    testing::internal::CaptureStderr();
+    f.Answer(prompt, "Other");
+    f.app.Frame();
+    EXPECT_EQ(testing::internal::GetCapturedStderr().find("is not read"), std::string::npos);
+    EXPECT_EQ(f.app.Editor()->GetModeName(), "Idle");
+    EXPECT_EQ(skies(), 2u) << "the copy the game wrote";
 }
 
 // A scene beside the archive that cannot be read (its reading rights taken) opens as the archive's copy, and

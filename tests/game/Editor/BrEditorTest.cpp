@@ -1,5 +1,7 @@
 #include "BrEditor.h"
 
+#include "BrCollisionZone.h"
+
 #include "BrEditorStateCreateLink.h"
 #include "BrEditorStateDuplicateGameAsset.h"
 #include "BrEditorStateIdle.h"
@@ -24,9 +26,11 @@
 
 namespace
 {
-// The editor switched on over the world as it stands, its first idle state entered.
+// The editor switched on over the world as it stands, in the order a frame draws it, its first idle state
+// entered.
 void EditorSwitchOn(BrEditorTestApp& app)
 {
+    app.OrderWorldRoot();
     app.Editor()->SetActivated(true);
     app.Frame();
 }
@@ -199,7 +203,7 @@ TEST(BrEditor, PickingAndTabCyclingFollowTheWrapRules)
         {"the selected object is skipped both ways", 1, ".++", "ACA"},
         {"two Tabs past the end land on the first, not the second", -1, ".++2", "ABCA"},
         {"a mouse move brings the nearest back", -1, ".++m", "ABCA"},
-        {"a mouse move with the nearest selected brings the next", 0, ".+m", "BCB"},
+        {"with the nearest selected nothing else is focused, Tab steps to the next, a move back", 0, ".+m", "_B_"},
     };
     for (Row const& row : rows)
     {
@@ -247,12 +251,15 @@ std::string FocusWhileTabbing(BrEditorTestApp& app, int frames)
     return seen;
 }
 
-TEST(BrEditor, TheSmallerObjectUnderThePointerIsPickedFirstAndTabStepsOnToTheLarger)
+// What is drawn on top at the pointer is picked first, whatever the sizes, and Tab steps on to what is drawn
+// beneath it: the world is drawn in its children's order (the drawing orders them by depth and, on the
+// ground, by their polygons), the last on top.
+TEST(BrEditor, WhatIsDrawnOnTopUnderThePointerIsPickedFirstAndTabStepsOnToWhatIsBeneath)
 {
     {
-        // A prop on a large picture that stands nearer the camera.
+        // A prop before the street's large picture, which lies behind the ground.
         BrEditorTestApp app;
-        BrGameAsset* street = app.AddBox("Street", 0.0f, 0.0f, 20.0f);
+        BrGameAsset* street = app.AddBox("Street", 0.0f, 0.0f, -1.0f);
         street->SetScale(NoxVector3D(2000.0f, 400.0f, 1.0f));
         app.AddBox("Prop", 0.0f, 0.0f, 0.0f);
         EditorSwitchOn(app);
@@ -260,18 +267,91 @@ TEST(BrEditor, TheSmallerObjectUnderThePointerIsPickedFirstAndTabStepsOnToTheLar
         EXPECT_EQ(FocusWhileTabbing(app, 3), "Prop Street Prop ");
     }
     {
-        // A trigger of a scene on a large picture that stands nearer the camera.
+        // A crate drawn over the smaller power-up it holds.
+        BrEditorTestApp app;
+        BrGameAsset* cup = app.AddBox("Cup", 0.0f, -10.0f, 0.0f);
+        cup->SetScale(NoxVector3D(56.0f, 56.0f, 1.0f));
+        app.AddBox("Crate", 0.0f, 0.0f, 0.0f);
+        EditorSwitchOn(app);
+        app.PointAt(640.0f, 360.0f);
+        EXPECT_EQ(FocusWhileTabbing(app, 3), "Crate Cup Crate ");
+    }
+    {
+        // The crate's ground polygon, lowered below its picture, over the power-up's picture: the inside of the
+        // polygon drawn with the crate is the crate's.
+        BrEditorTestApp app;
+        BrGameAsset* cup = app.AddBox("Cup", 0.0f, -120.0f, 0.0f);
+        cup->SetScale(NoxVector3D(56.0f, 56.0f, 1.0f));
+        BrGameAsset* crate = app.AddBox("Crate", 0.0f, 0.0f, 0.0f);
+        BrCollisionZone* ground = crate->GetPerspectiveCollisionZone();
+        ASSERT_NE(ground, nullptr);
+        ground->RemoveAllPoints(false);
+        // Own units, a hundredth of the world's: the box's picture reaches 100 below its place.
+        for (auto const& [x, y] : {std::pair<float, float>{-0.5f, -1.4f}, {0.5f, -1.4f}, {0.5f, -1.1f}, {-0.5f, -1.1f}})
+            ground->AddPoint(NoxVector2D(x, y), true);
+        EditorSwitchOn(app);
+        EXPECT_TRUE(crate->GetRenderPerspectiveCollisionZone()) << "the editor draws ground polygons";
+        app.PointAtWorld(0.0f, -125.0f);
+        EXPECT_EQ(FocusWhileTabbing(app, 3), "Crate Cup Crate ");
+        app.PointAtWorld(0.0f, -95.0f);
+        EXPECT_EQ(FocusWhileTabbing(app, 2), "Crate Cup ") << "on the picture too";
+    }
+    {
+        // A large picture drawn over a prop, nearer the camera.
+        BrEditorTestApp app;
+        app.AddBox("Prop", 0.0f, 0.0f, 0.0f);
+        BrGameAsset* front = app.AddBox("Front", 0.0f, 0.0f, 0.5f);
+        front->SetScale(NoxVector3D(2000.0f, 400.0f, 1.0f));
+        EditorSwitchOn(app);
+        app.PointAt(640.0f, 360.0f);
+        EXPECT_EQ(FocusWhileTabbing(app, 3), "Front Prop Front ");
+    }
+    {
+        // A trigger of a scene before the street's picture.
         using namespace BrSceneTestDocument;
         BrEditorTestApp app;
         app.WriteScene("Picks", Scene(Element("Trigger", Common(2, "0101Start", 0, -200, 0, 0, 100) +
                                                              Leaf("CustomValue", "0"))));
         app.GetScene()->Load("Picks", false);
-        BrGameAsset* street = app.AddBox("Street", 0.0f, -200.0f, 10.0f);
+        BrGameAsset* street = app.AddBox("Street", 0.0f, -200.0f, -1.0f);
         street->SetScale(NoxVector3D(2000.0f, 400.0f, 1.0f));
         EditorSwitchOn(app);
         app.PointAtWorld(0.0f, -200.0f);
         EXPECT_EQ(FocusWhileTabbing(app, 3), "0101Start Street 0101Start ");
     }
+}
+
+// A click on the selected object, drawn on top at the pointer, keeps it selected (G or C then acts on it, not
+// on what lies beneath); the pointer over it focuses nothing else until Tab steps beneath.
+TEST(BrEditor, AClickOnTheSelectedObjectDrawnOnTopKeepsIt)
+{
+    BrEditorTestApp app;
+    BrGameAsset* street = app.AddBox("Street", 0.0f, 0.0f, -1.0f);
+    street->SetScale(NoxVector3D(2000.0f, 400.0f, 1.0f));
+    BrGameAsset* cup = app.AddBox("Cup", 0.0f, -10.0f, 0.0f);
+    cup->SetScale(NoxVector3D(56.0f, 56.0f, 1.0f));
+    BrGameAsset* crate = app.AddBox("Crate", 0.0f, 0.0f, 0.0f);
+    EditorSwitchOn(app);
+    app.PointAtWorld(0.0f, -10.0f);
+    app.Frame();
+    app.Click(NOX_MOUSE_LEFT);
+    ASSERT_EQ(app.Editor()->GetSelectedGameAsset(), crate);
+    for (int click = 0; click < 2; ++click)
+    {
+        app.Frame();
+        EXPECT_EQ(app.Editor()->GetFocusedGameAsset(), nullptr);
+        app.Click(NOX_MOUSE_LEFT);
+        EXPECT_EQ(app.Editor()->GetSelectedGameAsset(), crate) << "click " << click + 2;
+        EXPECT_NE(app.Editor()->GetModeName().ToUTF8().find("the Crate"), std::string::npos);
+    }
+    app.Press(NOX_KEY_TAB);
+    app.Frame();
+    EXPECT_EQ(app.Editor()->GetFocusedGameAsset(), cup);
+    app.Press(NOX_KEY_TAB);
+    app.Frame();
+    EXPECT_EQ(app.Editor()->GetFocusedGameAsset(), street);
+    app.Click(NOX_MOUSE_LEFT);
+    EXPECT_EQ(app.Editor()->GetSelectedGameAsset(), street);
 }
 
 // A click selects what is under the pointer when it is pressed, though the pointer came onto it after the

@@ -109,10 +109,10 @@ TEST_F(BrEditorToolsWindowTest, ANewSceneIsBuiltWithTheToolsSavedLoadedAgainAndP
     PointAtWorld(-40.0f, -230.0f);
     TapKey(SDLK_c);
     BrCollisionZone* polygon = crate->GetPerspectiveCollisionZone();
-    // Delete takes the catalogue's points back too; the first click then starts the new polygon.
-    while (polygon->GetPointCount() > 0)
+    // Delete takes the catalogue's points back, down to the one under the pointer; the clicks place the new
+    // ones.
+    while (polygon->GetPointCount() > 1)
         TapKey(SDLK_DELETE);
-    ClickHere(SDL_BUTTON_LEFT);
     for (auto const& [x, y] : std::vector<std::pair<float, float>>{
              {-40.0f, -230.0f}, {40.0f, -230.0f}, {40.0f, -190.0f}, {-40.0f, -190.0f}})
     {

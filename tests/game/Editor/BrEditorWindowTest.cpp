@@ -8,6 +8,7 @@
 #include "BrGuideLine.h"
 #include "BrMain.h"
 #include "BrObstacle.h"
+#include "BrPowerUp.h"
 #include "BrSpotLight.h"
 #include "BrWayPoint.h"
 #include "NoxAxisAlignedBox.h"
@@ -126,6 +127,32 @@ protected:
     }
 
     std::string m_ByHand;
+};
+
+// The street's file in the data folder changed by hand, as long as it was: a copy play does not read, for
+// the archive holds another. Put back as shipped when the test ends.
+class BrEditorHandEditedStreetWindowTest : public BrEditorWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        m_Path = testpaths::DataDir() + "/L1S1.xml";
+        m_Original = testfiles::ReadText(m_Path);
+        std::string text = m_Original;
+        size_t const sky = text.find("<Type>L1_Sky</Type>\n<XPos>0.000000</XPos>");
+        if (sky != std::string::npos)
+            text[sky + 26] = '9';
+        testfiles::WriteText(m_Path, text);
+        BrEditorWindowFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        BrEditorWindowFixture::TearDown();
+        testfiles::WriteText(m_Path, m_Original);
+    }
+
+    std::string m_Path;
+    std::string m_Original;
 };
 
 // How many times the text holds the part.
@@ -358,10 +385,10 @@ TEST_F(BrEditorCatalogueWindowTest, TwoGroundOffsetsAndAPolygonOfOneSessionAreAl
     NoxVector3D const at = crate->GetPosition();
     TapKey(SDLK_c);
     BrCollisionZone* polygon = crate->GetPerspectiveCollisionZone();
-    // Delete takes the catalogue's points back; the first click then starts the new polygon.
-    while (polygon->GetPointCount() > 0)
+    // Delete takes the catalogue's points back, down to the one under the pointer; the clicks place the new
+    // ones.
+    while (polygon->GetPointCount() > 1)
         TapKey(SDLK_DELETE);
-    ClickHere(SDL_BUTTON_LEFT);
     for (auto const& [x, y] :
          std::vector<std::pair<float, float>>{{-30.0f, -20.0f}, {30.0f, -20.0f}, {0.0f, 20.0f}})
     {
@@ -377,4 +404,112 @@ TEST_F(BrEditorCatalogueWindowTest, TwoGroundOffsetsAndAPolygonOfOneSessionAreAl
     EXPECT_EQ(polygon->GetPointCount(), 3u);
     EXPECT_NE(Editor()->GetModeName().ToUTF8().find("Obstacles.xml"), std::string::npos)
         << Editor()->GetModeName().ToUTF8();
+}
+
+// The designer's route over the street's crate, which holds a power-up. G, then C with more Deletes than the
+// polygon has points and three clicks: the three points are written. A click on the crate's picture, and one
+// inside its new polygon over the power-up, keep the crate selected, for it is drawn on top there. C with three clicks a step off one row: the label says that the polygon just drawn is refused and
+// why, and the catalogue keeps the polygon before it.
+TEST_F(BrEditorCatalogueWindowTest, ThePolygonToolAndPickingOnTheCrateThatHoldsAPowerUp)
+{
+    BrObstacle* crate = SelectCrate();
+    ASSERT_NE(crate, nullptr);
+    BrPowerUp* cup = nullptr;
+    for (BrPowerUp* item : WorldObjects<BrPowerUp>())
+        if (item->GetType() == "CoupeBronze")
+            cup = item;
+    ASSERT_NE(cup, nullptr) << "the crate's power-up";
+    GroundOffset("20");
+    NoxVector3D const at = crate->GetPosition();
+    BrCollisionZone* polygon = crate->GetPerspectiveCollisionZone();
+    auto draw = [&](std::vector<std::pair<float, float>> const& corners)
+    {
+        PointAtWorld(at.GetX() + corners[0].first, at.GetY() + corners[0].second);
+        TapKey(SDLK_c);
+        for (int i = 0; i < 6; ++i)
+            TapKey(SDLK_DELETE);
+        for (auto const& [x, y] : corners)
+        {
+            PointAtWorld(at.GetX() + x, at.GetY() + y);
+            ClickHere(SDL_BUTTON_LEFT);
+        }
+        TapKey(SDLK_RETURN);
+        RunFrames(2);
+    };
+
+    draw({{-45.0f, -70.0f}, {45.0f, -70.0f}, {0.0f, -20.0f}});
+    Shot("editor-polygon-after-six-deletes");
+    EXPECT_NE(Editor()->GetModeName().ToUTF8().find("written to Obstacles.xml"), std::string::npos)
+        << Editor()->GetModeName().ToUTF8();
+    ASSERT_EQ(polygon->GetPointCount(), 3u);
+    EXPECT_NEAR(polygon->GetPoint(2).GetY(), at.GetY() - 20.0f, 6.0f);
+    std::string const written = CrateEntry();
+    EXPECT_EQ(Count(written, "<XPos>"), 3u) << written;
+
+    // Its polygon nearer the front than the power-up's, the crate is drawn after it, over it.
+    NoxGameAsset* world = m_App->GetWorldRoot();
+    unsigned int cratePlace = 0;
+    unsigned int cupPlace = 0;
+    for (unsigned int i = 0; i < world->GetChildCount(); ++i)
+    {
+        cratePlace = world->GetChild(i) == crate ? i : cratePlace;
+        cupPlace = world->GetChild(i) == cup ? i : cupPlace;
+    }
+    ASSERT_GT(cratePlace, cupPlace);
+    PointAtObject(crate);
+    ClickHere(SDL_BUTTON_LEFT);
+    EXPECT_EQ(Editor()->GetSelectedGameAsset(), crate) << Editor()->GetModeName().ToUTF8();
+    // Inside the new polygon, where the power-up's picture and the crate's both lie.
+    NoxVector3D const inside(at.GetX(), at.GetY() - 40.0f, 0.0f);
+    for (NoxGameAsset* under : {static_cast<NoxGameAsset*>(cup), static_cast<NoxGameAsset*>(crate)})
+    {
+        NoxAxisAlignedBox const* box = under->GetMesh()->GetBoundingBox();
+        ASSERT_LT(box->GetWorldMinimum().GetY(), inside.GetY()) << under->GetType().ToUTF8();
+        ASSERT_GT(box->GetWorldMaximum().GetY(), inside.GetY()) << under->GetType().ToUTF8();
+    }
+    PointAtWorld(inside.GetX(), inside.GetY());
+    ClickHere(SDL_BUTTON_LEFT);
+    Shot("editor-picking-crate-over-power-up");
+    EXPECT_EQ(Editor()->GetSelectedGameAsset(), crate) << Editor()->GetModeName().ToUTF8();
+
+    // A step is about 4 units on this screen at this zoom: the third click a step above the row.
+    NoxCamera const* camera = m_App->GetWorldCamera();
+    float const step = 2.0f * camera->GetHalfHeightAt(camera->GetPosition().GetZ()) /
+                       static_cast<float>(camera->GetViewportHeight());
+    draw({{-60.0f, -40.0f}, {0.0f, -40.0f}, {60.0f, -40.0f + step}});
+    Shot("editor-polygon-thin-refused");
+    std::string const told = Editor()->GetModeName().ToUTF8();
+    EXPECT_EQ(told.find("the 'Obstacle' Caisse of level ID 23: the ground polygon just drawn is refused: "), 0u)
+        << told;
+    EXPECT_NE(told.find("nothing written to Obstacles.xml"), std::string::npos) << told;
+    EXPECT_EQ(told.find("Invalid"), std::string::npos) << told;
+    EXPECT_EQ(CrateEntry(), written);
+    EXPECT_EQ(polygon->GetPointCount(), 3u) << "the polygon before it is drawn again";
+}
+
+// "game --edit" on a street changed by hand beside the archive: the editor opens the archive's copy, which
+// play reads, and says once, on standard error and in its mode label, that the copy is not read and how to
+// have it read.
+TEST_F(BrEditorHandEditedStreetWindowTest, TheEditorOpensTheCopyPlayReadsAndSaysTheHandEditedOneIsNotRead)
+{
+    testing::internal::CaptureStderr();
+    bool const opened = RunUntil(
+        [this] { return Shows<BrMainMenuStateIdle>() && Editor()->GetActivated() && InState("idle"); }, 600,
+        0.05);
+    std::string const told = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(opened) << "the street opens in the editor";
+    RunFrames(2);
+    Shot("editor-hand-edited-street");
+    std::string const line = "The file \"./L1S1.xml\" is not read: the archive \"MyBigFile.vbf\" holds another "
+                             "copy of \"L1S1.xml\", which is read instead.";
+    EXPECT_EQ(Count(told, line), 1u) << told;
+    std::string const shown = Editor()->GetModeName().ToUTF8();
+    EXPECT_EQ(shown.rfind(line, 0), 0u) << shown;
+    EXPECT_NE(shown.find("put it in its folder under data/"), std::string::npos) << shown;
+    BrGameAsset* sky = nullptr;
+    for (BrGameAsset* object : WorldObjects<BrGameAsset>())
+        if (object->GetType() == "L1_Sky")
+            sky = object;
+    ASSERT_NE(sky, nullptr);
+    EXPECT_FLOAT_EQ(sky->GetPosition().GetX(), 0.0f) << "the archive's copy, not the hand's 9";
 }

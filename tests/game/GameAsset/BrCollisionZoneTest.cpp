@@ -527,7 +527,8 @@ TEST(BrCollisionZone, FindsTwoSidesThatCross)
 
 // The shape rule judges points as the data holds them: a row of clicks stored relative to its centre is a few
 // millionths of a unit off its line, and is still a line; a point that far from a side touches it; two points
-// that far apart are one point given twice. A thin shape of real ground passes.
+// that far apart are one point given twice. Ground thinner than MIN_THICKNESS across, however long, shows as
+// a line and is refused; a shape that thick passes.
 TEST(BrCollisionZone, JudgesTheShapeWithinTheDataRounding)
 {
     using Points = std::vector<NoxVector2D>;
@@ -555,8 +556,18 @@ TEST(BrCollisionZone, JudgesTheShapeWithinTheDataRounding)
          "the point 4 of the 'CollisionZone' repeats the point 1"},
         {"a corner a rounding away from a far side", points({{0, 0}, {10, 0}, {10, 10}, {5, 0.000012f}, {0, 10}}),
          "the sides 1 and 3 of the 'CollisionZone' cross"},
-        {"a thin strip of one unit", points({{0, 0}, {400, 0}, {400, 1}, {0, 1}}), ""},
-        {"a sliver of a tenth of a unit", points({{0, 0}, {300, 0.1f}, {0, 0.2f}}), ""},
+        {"a thin strip of one unit", points({{0, 0}, {400, 0}, {400, 1}, {0, 1}}),
+         "the 'CollisionZone' is 1.00 units thick at its thinnest: a ground polygon is at least 5 units thick, "
+         "or it shows as a line"},
+        {"a sliver of a tenth of a unit", points({{0, 0}, {300, 0.1f}, {0, 0.2f}}),
+         "the 'CollisionZone' is 0.20 units thick at its thinnest"},
+        {"three clicks a step off one row", points({{1040, 500}, {1070, 500}, {1100, 501}}),
+         "the 'CollisionZone' is 0.50 units thick at its thinnest"},
+        {"a slanted strip just under the least",
+         points({{0, 0}, {300, 300}, {303.5f, 296.5f}, {3.5f, -3.5f}}),
+         "the 'CollisionZone' is 4.95 units thick at its thinnest"},
+        {"a slanted strip of the least", points({{0, 0}, {300, 300}, {303.6f, 296.4f}, {3.6f, -3.6f}}), ""},
+        {"a strip of the least", points({{0, 0}, {400, 0}, {400, 5}, {0, 5}}), ""},
         {"a triangle far from the origin", points({{12000, -300}, {12100, -300}, {12050, -250}}), ""},
     };
     for (auto const& c : cases)

@@ -279,14 +279,15 @@ TEST(BrObstacleCatalogue, AGroundPolygonIsWrittenIntoItsEntryAndReadBackFromTheF
     std::vector<NoxVector2D> const square = {NoxVector2D(-12.5f, -3.0f), NoxVector2D(12.5f, -3.0f),
                                              NoxVector2D(12.5f, 4.25f)};
     ASSERT_TRUE(BrObstacleCatalogue::WriteCollisionZone(&f.files, NoxUnicode("Crate"), square));
-    // One or two points, points on one line or sides that cross enclose no ground: the next start would
-    // refuse them, so nothing is written.
+    // One or two points, points on one line, sides that cross or ground too thin to be seen: the next start
+    // would refuse them, so nothing is written.
     std::string const unwritten = testfiles::ReadText(f.dir.File("Obstacles.xml"));
     std::vector<NoxVector2D> const refused[] = {
         {NoxVector2D(7.0f, 8.0f), NoxVector2D(9.0f, 8.0f)},
         {NoxVector2D(7.0f, 8.0f), NoxVector2D(9.0f, 9.0f), NoxVector2D(11.0f, 10.0f)},
         {NoxVector2D(0.0f, 0.0f), NoxVector2D(10.0f, 0.0f), NoxVector2D(0.0f, 10.0f),
          NoxVector2D(10.0f, 10.0f)},
+        {NoxVector2D(7.0f, 8.0f), NoxVector2D(9.0f, 8.0f), NoxVector2D(9.0f, 10.0f)},
     };
     for (auto const& points : refused)
     {
@@ -297,7 +298,7 @@ TEST(BrObstacleCatalogue, AGroundPolygonIsWrittenIntoItsEntryAndReadBackFromTheF
     }
     ASSERT_TRUE(BrObstacleCatalogue::WriteCollisionZone(
         &f.files, NoxUnicode("Bin"),
-        {NoxVector2D(7.0f, 8.0f), NoxVector2D(9.0f, 8.0f), NoxVector2D(9.0f, 10.0f)}));
+        {NoxVector2D(7.0f, 8.0f), NoxVector2D(19.0f, 8.0f), NoxVector2D(19.0f, 20.0f)}));
     EXPECT_FALSE(BrObstacleCatalogue::WriteCollisionZone(&f.files, NoxUnicode("crate"), square))
         << "names are exact";
 

@@ -108,8 +108,8 @@ TEST(BrCharacterParams, PolygonsReadInPairsAndTheLyingOneIsMirrored)
     BrTestCharacter* character = ReadEntry(
         app, OneEntry("<LyingCollisionZone><XPos>10</XPos><YPos>5</YPos><XPos>-20</XPos><YPos>0</YPos>"
                       "<XPos>0</XPos><YPos>-5</YPos><Anything/></LyingCollisionZone>"
-                      "<StandingCollisionZone><XPos>1</XPos><YPos>2</YPos><XPos>3</XPos><YPos>2</YPos>"
-                      "<XPos>3</XPos><YPos>4</YPos></StandingCollisionZone>"));
+                      "<StandingCollisionZone><XPos>1</XPos><YPos>2</YPos><XPos>13</XPos><YPos>2</YPos>"
+                      "<XPos>13</XPos><YPos>14</YPos></StandingCollisionZone>"));
     BrCollisionZone* lying = character->GetLyingZone();
     BrCollisionZone* mirrored = character->GetMirroredLyingZone();
     ASSERT_NE(lying, nullptr);
