@@ -1,6 +1,7 @@
 #include "BrEditor.h"
 
 #include "BrApplication.h"
+#include "BrCollisionZone.h"
 #include "BrEditorKeptTrigger.h"
 #include "BrEditorLabel.h"
 #include "BrEditorMenuCommands.h"
