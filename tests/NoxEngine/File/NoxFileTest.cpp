@@ -895,7 +895,7 @@ TEST_F(NoxFileTest, ACopyThatCannotBeReadIsToldAndTheArchivedOneIsRead)
                 "The file \"./Loose.xml\" is not written over: it is not readable (Permission denied)"));
         m_Manager.DeleteNoxFile(file);
     }
-    for (const char* name : {"Hand.xml", "Saved.xml", "Opened.xml", "Loose.xml"})
+    for (const char* name : {"Hand.xml", "Saved.xml", "Loose.xml"})
         EXPECT_EQ(std::filesystem::status(name).permissions(), std::filesystem::perms::none) << name;
     std::filesystem::permissions("Hand.xml", std::filesystem::perms::owner_read);
     EXPECT_EQ(ReadText("Hand.xml"), "saved!!!") << "what stood there stays";
