@@ -93,7 +93,10 @@ TEST_F(BrFatCatFight, CreateSetsUpHisBehavioursAndAFirstAttack)
     EXPECT_TRUE(fatCat->GetFirstAttack());
 }
 
-TEST_F(BrFatCatFight, TheLeapFollowsItsArcFromEnter)
+// The arc starts at the take-off, from where he crouched: the first frame in the air rises and runs no more
+// than the arc does in a frame (timed from the wind-up's start, it put him 79 units across and 240 up at
+// once), and the whole arc is flown.
+TEST_F(BrFatCatFight, TheLeapFollowsItsArcFromTheTakeOff)
 {
     for (bool right : {true, false})
     {
@@ -116,11 +119,19 @@ TEST_F(BrFatCatFight, TheLeapFollowsItsArcFromEnter)
             ASSERT_EQ(local.StateOf<FatCatLeap>(fatCat), leap);
         }
         EXPECT_GT(fatCat->GetInvincibleTime(), 900.0f);
+        bool first = true;
         for (int i = 0; i < 40 && leap->IsAirborne(); ++i)
         {
-            const float t = leap->GetTimeInState();
+            const float t = leap->GetAirTime();
             if (fatCat->GetGroundOffset() != 0.0f)
             {
+                if (first)
+                {
+                    EXPECT_LE(fatCat->GetGroundOffset(), ArcHeight(FATCAT_STEP) + 0.05f) << "take-off";
+                    EXPECT_LE(std::fabs(fatCat->GetPosition().GetX()), std::fabs(ArcRun(FATCAT_STEP, right)) + 0.05f)
+                        << "take-off";
+                    first = false;
+                }
                 EXPECT_NEAR(fatCat->GetGroundOffset(), ArcHeight(t), 0.05f) << t;
                 EXPECT_NEAR(fatCat->GetPosition().GetX(), ArcRun(t, right), 0.05f) << t;
                 EXPECT_NEAR(fatCat->GetPosition().GetY(), ArcHeight(t), 0.05f) << t;
@@ -244,7 +255,7 @@ TEST_F(BrFatCatFight, ABlockingPropStopsTheRunButNotTheFall)
     world.Step(FATCAT_STEP);
     EXPECT_FLOAT_EQ(fatCat->GetPosition().GetX(), held);
     // Still rising or falling along the arc.
-    EXPECT_NEAR(fatCat->GetGroundOffset(), ArcHeight(leap->GetTimeInState()), 0.05f);
+    EXPECT_NEAR(fatCat->GetGroundOffset(), ArcHeight(leap->GetAirTime()), 0.05f);
 }
 
 // Fault: a leap cut short in mid-air kept FatCat invincible for 1000 s and drawn in the air.
