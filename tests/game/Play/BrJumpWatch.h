@@ -17,11 +17,11 @@
 
 // Enemies that jump: moved farther on the ground in one frame than any of their states moves them, the
 // world's scroll aside. The fastest an enemy goes is his own top speed or a flight's (a knock-down, Ivy's and
-// FatCat's leaps), whichever is more; a player sees anything farther as a jump. Two states place the enemy
-// farther by design, and the frames they begin or end in are left out: a leap's take-off (its arc is timed
-// from the wind-up's start) and the Yuppie's teleport. An enemy counts while in play (enabled, drawn, no
-// script's puppet) and in view at either end of the frame, from his second frame so; each jump is counted
-// by his type.
+// FatCat's leaps), whichever is more; one knocked down at both ends of the frame goes no faster than his
+// fall runs along the street. A player sees anything farther as a jump. The Yuppie's teleport places him
+// farther by design, and the frames it begins or ends in are left out. An enemy counts while in play
+// (enabled, drawn, no script's puppet) and in view at either end of the frame, from his second frame so;
+// each jump is counted by his type.
 class BrJumpWatch
 {
 public:
@@ -50,13 +50,16 @@ public:
             float const groundY = at.GetY() - enemy->GetGroundOffset();
             bool const shown = inView(enemy);
             bool const placed = PlacesByDesign(*enemy);
+            float const fall = FallRun(*enemy);
             Seen& seen = m_Seen[enemy->GetID()];
             if (seen.frame == m_Frame - 1 && (shown || seen.shown) && !placed && !seen.placed)
             {
                 float const dx = at.GetX() - seen.x;
                 float const dy = groundY - seen.groundY;
                 float const moved = std::sqrt(dx * dx + dy * dy);
-                float const fastest = std::max(kFastestFlight, enemy->GetMaxSpeed());
+                float const fastest = fall > 0.0f && seen.fall > 0.0f
+                                          ? std::max(fall, seen.fall)
+                                          : std::max(kFastestFlight, enemy->GetMaxSpeed());
                 if (moved > fastest * static_cast<float>(dt) + scrollStep + kSlack)
                 {
                     std::string const kind = enemy->GetType().ToUTF8();
@@ -69,7 +72,7 @@ public:
                     jumps.push_back(line);
                 }
             }
-            seen = Seen{at.GetX(), groundY, shown, placed, m_Frame};
+            seen = Seen{at.GetX(), groundY, shown, placed, fall, m_Frame};
         }
         return jumps;
     }
@@ -89,9 +92,15 @@ public:
 private:
     static bool PlacesByDesign(BrEnemy const& enemy)
     {
-        NoxTState<NoxGameAsset> const* state = enemy.GetStateMachine()->GetCurrentState();
-        return dynamic_cast<BrCharacterStateLeap const*>(state) != nullptr ||
-               dynamic_cast<BrCharacterStateYuppieTeleport const*>(state) != nullptr;
+        return dynamic_cast<BrCharacterStateYuppieTeleport const*>(enemy.GetStateMachine()->GetCurrentState()) !=
+               nullptr;
+    }
+
+    // World units per second: how fast a knock-down's flight runs along the street; 0 when not knocked down.
+    static float FallRun(BrEnemy const& enemy)
+    {
+        auto const* fall = dynamic_cast<BrCharacterStateFall const*>(enemy.GetStateMachine()->GetCurrentState());
+        return fall != nullptr ? std::fabs(std::cos(fall->GetAngle())) * BrCharacterStateFall::LAUNCH_SPEED : 0.0f;
     }
 
     struct Seen
@@ -100,6 +109,7 @@ private:
         float groundY = 0.0f;
         bool shown = false;
         bool placed = false; // in a state that places him farther by design
+        float fall = 0.0f;   // world units per second his fall runs along the street, 0 when not falling
         long frame = -10;    // the last frame the enemy was in play
     };
     std::map<int, Seen> m_Seen; // by the enemy's id
