@@ -106,6 +106,7 @@ private:
     float m_FlightTime;        // seconds
     float m_StartGroundOffset; // world units above the ground line at the start
     bool m_SavedCanFreeFall;
+    bool m_HasFlown; // a frame of the flight has placed him
     // The hold at a stop.
     bool m_IsHeld;
     float m_Inward; // the way back from the stop: 1 rightwards, -1 leftwards

@@ -36,8 +36,8 @@ BrCharacterStateFall::BrCharacterStateFall(BrCharacter* character, int priority,
                                            bool electrified)
     : BrCharacterState(character, priority), m_Speed(LAUNCH_SPEED), m_Angle(FALL_RIGHT), m_IsBlocked(false),
       m_IsOnGround(false), m_GroundTime(GROUND_TIME), m_ForceKO(forceKO), m_Electrified(electrified),
-      m_FlightTime(0.0f), m_StartGroundOffset(0.0f), m_SavedCanFreeFall(false), m_IsHeld(false),
-      m_Inward(0.0f), m_Place(0.0f), m_LastX(0.0f)
+      m_FlightTime(0.0f), m_StartGroundOffset(0.0f), m_SavedCanFreeFall(false), m_HasFlown(false),
+      m_IsHeld(false), m_Inward(0.0f), m_Place(0.0f), m_LastX(0.0f)
 {
 }
 
@@ -101,6 +101,7 @@ void BrCharacterStateFall::Enter()
 
     character->SetInvincible(INVINCIBLE_TIME, false);
     m_IsBlocked = false;
+    m_HasFlown = false;
     m_IsHeld = false;
     m_Inward = 0.0f;
     m_Place = m_StartPosition.GetX();
@@ -142,6 +143,17 @@ void BrCharacterStateFall::Update(float dt)
     }
     else if (Flies())
     {
+        // The world's scroll since the last frame placed him carries his flight and its place too: put back
+        // where the flight alone would be, he moved a scroll's step farther in the frame it stopped. His start
+        // at Enter already had it.
+        if (m_HasFlown)
+        {
+            const NoxVector3D scrolled = character->GetLastScrollStep();
+            m_StartPosition += scrolled;
+            m_LastX += scrolled.GetX();
+            m_Place += scrolled.GetX();
+        }
+        m_HasFlown = true;
         const float t = GetTimeInState();
         const float run = std::cos(m_Angle) * m_Speed * t;
         const float h = std::sin(m_Angle) * m_Speed * t - t * t * BrGameConstants::GRAVITY * 0.5f;

@@ -103,6 +103,37 @@ TEST(BrCharacterStateFall, KnockedDownInTheAirLandsOnItsGroundLine)
     EXPECT_EQ(fighter->GetGroundOffset(), 0.0f);
 }
 
+// The street moves under a flying enemy as the world scrolls: his flight moves with it, running along the
+// street at the flight's pace every frame, the frame the scroll stops included (put back where the flight
+// alone would have him, he moved a scroll's step farther in that frame).
+TEST(BrCharacterStateFall, AFlightIsCarriedByTheWorldsScrollAsTheStreetIs)
+{
+    for (float const dt : {0.1f, 1.0f / 60.0f})
+    {
+        SCOPED_TRACE("frames of " + std::to_string(dt));
+        BrStateTestWorld world;
+        // A post standing on the street, and a fighter facing right: thrown left.
+        BrStateFighter* post = world.AddCharacter("Pair", NoxVector3D(300, 0, 0));
+        BrStateFighter* faller = world.AddCharacter("Brute", NoxVector3D(0, 0, 0), 1.0f);
+        for (BrStateFighter* character : {post, faller})
+            character->SetHScrollingSpeedCoef(1.0f);
+        world.app.StartAutoScroll(300.0f, NoxVector3D(-1.0f, 0.0f, 0.0f));
+        world.Step(dt, 2);
+        ASSERT_LT(post->GetPosition().GetX(), 300.0f) << "the world scrolls";
+        faller->GetStateMachine()->ChangeState(new BrCharacterStateFall(faller, 4, false, false));
+        world.Step(dt);
+        for (int frame = 0; frame < 100 && !FallOf(faller)->GetIsOnGround(); ++frame)
+        {
+            if (frame == 2)
+                world.app.StopAutoScroll();
+            float const before = faller->GetPosition().GetX() - post->GetPosition().GetX();
+            world.Step(dt);
+            float const run = faller->GetPosition().GetX() - post->GetPosition().GetX() - before;
+            EXPECT_NEAR(run, -kHorizontalSpeed * dt, 0.01f) << "frame " << frame;
+        }
+    }
+}
+
 // How a fall ends, by hit points, the forced knock-out and the taser.
 TEST(BrCharacterStateFall, EndingTable)
 {
