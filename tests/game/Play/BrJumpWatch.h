@@ -32,7 +32,7 @@ public:
     static constexpr float kSlack = 1.0f; // world units a frame
 
     // One frame of dt seconds after the game's update, scrolled the world's scroll offset on from the last
-    // frame's: a line for each jump.
+    // frame's (the objects move by it a frame late): a line for each jump.
     template <class InView>
     std::vector<std::string> Frame(std::vector<BrEnemy*> const& enemies, double dt,
                                    NoxVector3D const& scrolled, InView&& inView)
@@ -41,7 +41,11 @@ public:
         ++m_Frame;
         NoxVector3D const scroll = scrolled - m_Scrolled;
         m_Scrolled = scrolled;
-        float const scrollStep = std::sqrt(scroll.GetX() * scroll.GetX() + scroll.GetY() * scroll.GetY());
+        // The objects take the world's scroll a frame after its offset records it: either frame's may have
+        // moved them in this one.
+        float const thisStep = std::sqrt(scroll.GetX() * scroll.GetX() + scroll.GetY() * scroll.GetY());
+        float const scrollStep = std::max(thisStep, m_LastScrollStep);
+        m_LastScrollStep = thisStep;
         for (BrEnemy* enemy : enemies)
         {
             if (!enemy->GetEnabled() || !enemy->GetRender() || enemy->GetIsScriptPuppet())
@@ -115,6 +119,7 @@ private:
     std::map<int, Seen> m_Seen; // by the enemy's id
     BrCountByKind m_Kinds;
     NoxVector3D m_Scrolled{0.0f, 0.0f, 0.0f};
+    float m_LastScrollStep = 0.0f; // world units, the last frame's
     float m_Farthest = 0.0f;
     long m_Frame = 0;
 };

@@ -84,6 +84,7 @@ TEST(BrJumpWatch, FartherInAFrameThanAnyStateMovesAnEnemyIsAJumpOfHisKind)
         char const* name;
         float step;     // along x in the frame
         float scrolled; // the world's scroll in the frame, along x
+        float scrolledBefore; // in the frame before, which the objects take in this one
         float height;   // raised off the ground in the frame (a flight), his place with it
         bool inViewBefore;
         bool inViewAfter;
@@ -92,21 +93,23 @@ TEST(BrJumpWatch, FartherInAFrameThanAnyStateMovesAnEnemyIsAJumpOfHisKind)
         bool falling;  // knocked down at both ends of the frame
         std::string summary;
     } const cases[] = {
-        {"a flight's step", fastest - 2.0f, 0.0f, 0.0f, true, true, false, false, false, "0 jumps"},
-        {"a jump across the street", 306.0f, 0.0f, 0.0f, true, true, false, false, false,
+        {"a flight's step", fastest - 2.0f, 0.0f, 0.0f, 0.0f, true, true, false, false, false, "0 jumps"},
+        {"a jump across the street", 306.0f, 0.0f, 0.0f, 0.0f, true, true, false, false, false,
          "1 jumps (Yuppie 1, farthest 306)"},
-        {"just past the fastest", fastest + 5.0f, 0.0f, 0.0f, true, true, false, false, false,
+        {"just past the fastest", fastest + 5.0f, 0.0f, 0.0f, 0.0f, true, true, false, false, false,
          "1 jumps (Yuppie 1, farthest 100)"},
-        {"carried by the scroll", fastest + 40.0f, 45.0f, 0.0f, true, true, false, false, false, "0 jumps"},
-        {"risen in a leap", 10.0f, 0.0f, 200.0f, true, true, false, false, false, "0 jumps"},
-        {"into the view", 306.0f, 0.0f, 0.0f, false, true, false, false, false, "1 jumps (Yuppie 1, farthest 306)"},
-        {"out of view at both ends", 306.0f, 0.0f, 0.0f, false, false, false, false, false, "0 jumps"},
-        {"a script's puppet", 306.0f, 0.0f, 0.0f, true, true, true, false, false, "0 jumps"},
-        {"a teleport", 306.0f, 0.0f, 0.0f, true, true, false, true, false, "0 jumps"},
-        {"a fall's run", 42.0f, 0.0f, 0.0f, true, true, false, false, true, "0 jumps"},
-        {"a faller snapped out of a prop", 71.0f, 0.0f, 0.0f, true, true, false, false, true,
+        {"carried by the scroll", fastest + 40.0f, 45.0f, 0.0f, 0.0f, true, true, false, false, false, "0 jumps"},
+        {"risen in a leap", 10.0f, 0.0f, 0.0f, 200.0f, true, true, false, false, false, "0 jumps"},
+        {"into the view", 306.0f, 0.0f, 0.0f, 0.0f, false, true, false, false, false, "1 jumps (Yuppie 1, farthest 306)"},
+        {"out of view at both ends", 306.0f, 0.0f, 0.0f, 0.0f, false, false, false, false, false, "0 jumps"},
+        {"a script's puppet", 306.0f, 0.0f, 0.0f, 0.0f, true, true, true, false, false, "0 jumps"},
+        {"a teleport", 306.0f, 0.0f, 0.0f, 0.0f, true, true, false, true, false, "0 jumps"},
+        {"a fall's run", 42.0f, 0.0f, 0.0f, 0.0f, true, true, false, false, true, "0 jumps"},
+        {"a faller snapped out of a prop", 71.0f, 0.0f, 0.0f, 0.0f, true, true, false, false, true,
          "1 jumps (Yuppie 1, farthest 71)"},
-        {"a faller carried by the scroll", 80.0f, 40.0f, 0.0f, true, true, false, false, true, "0 jumps"},
+        {"a faller carried by the scroll", 80.0f, 40.0f, 0.0f, 0.0f, true, true, false, false, true, "0 jumps"},
+        {"a scroll that stopped in the frame", fastest + 40.0f, 0.0f, 45.0f, 0.0f, true, true, false, false, false,
+         "0 jumps"},
     };
     for (Case const& c : cases)
     {
@@ -125,6 +128,8 @@ TEST(BrJumpWatch, FartherInAFrameThanAnyStateMovesAnEnemyIsAJumpOfHisKind)
         auto shown = [&](BrEnemy const*) { return inView; };
         NoxVector3D scroll(30.0f, 0.0f, 0.0f);
         EXPECT_TRUE(watch.Frame(enemies, dt, scroll, shown).empty()) << "the first frame seen";
+        scroll += NoxVector3D(c.scrolledBefore, 0.0f, 0.0f);
+        EXPECT_TRUE(watch.Frame(enemies, dt, scroll, shown).empty()) << "a frame standing";
         inView = c.inViewAfter;
         scroll += NoxVector3D(c.scrolled, 0.0f, 0.0f);
         if (c.teleport)
