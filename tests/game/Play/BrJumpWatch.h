@@ -54,17 +54,24 @@ public:
             float const groundY = at.GetY() - enemy->GetGroundOffset();
             bool const shown = inView(enemy);
             bool const placed = PlacesByDesign(*enemy);
-            float const fall = FallRun(*enemy);
+            auto const* falling =
+                dynamic_cast<BrCharacterStateFall const*>(enemy->GetStateMachine()->GetCurrentState());
+            float const fall = FallRun(falling);
+            // The fall's own clock: the game may run more than dt in a frame of the play (a pause's frames).
+            float const fallTime = falling != nullptr ? falling->GetTimeInState() : 0.0f;
             Seen& seen = m_Seen[enemy->GetID()];
             if (seen.frame == m_Frame - 1 && (shown || seen.shown) && !placed && !seen.placed)
             {
                 float const dx = at.GetX() - seen.x;
                 float const dy = groundY - seen.groundY;
                 float const moved = std::sqrt(dx * dx + dy * dy);
-                float const fastest = fall > 0.0f && seen.fall > 0.0f
-                                          ? std::max(fall, seen.fall)
-                                          : std::max(kFastestFlight, enemy->GetMaxSpeed());
-                if (moved > fastest * static_cast<float>(dt) + scrollStep + kSlack)
+                bool const sameFall = fall > 0.0f && seen.fall > 0.0f;
+                float const fastest =
+                    sameFall ? std::max(fall, seen.fall) : std::max(kFastestFlight, enemy->GetMaxSpeed());
+                float const seconds = sameFall && falling == seen.falling
+                                          ? std::max(static_cast<float>(dt), fallTime - seen.fallTime)
+                                          : static_cast<float>(dt);
+                if (moved > fastest * seconds + scrollStep + kSlack)
                 {
                     std::string const kind = enemy->GetType().ToUTF8();
                     m_Kinds.Add(kind);
@@ -76,7 +83,7 @@ public:
                     jumps.push_back(line);
                 }
             }
-            seen = Seen{at.GetX(), groundY, shown, placed, fall, m_Frame};
+            seen = Seen{at.GetX(), groundY, shown, placed, fall, falling, fallTime, m_Frame};
         }
         return jumps;
     }
@@ -101,9 +108,8 @@ private:
     }
 
     // World units per second: how fast a knock-down's flight runs along the street; 0 when not knocked down.
-    static float FallRun(BrEnemy const& enemy)
+    static float FallRun(BrCharacterStateFall const* fall)
     {
-        auto const* fall = dynamic_cast<BrCharacterStateFall const*>(enemy.GetStateMachine()->GetCurrentState());
         return fall != nullptr ? std::fabs(std::cos(fall->GetAngle())) * BrCharacterStateFall::LAUNCH_SPEED : 0.0f;
     }
 
@@ -114,6 +120,8 @@ private:
         bool shown = false;
         bool placed = false; // in a state that places him farther by design
         float fall = 0.0f;   // world units per second his fall runs along the street, 0 when not falling
+        BrCharacterStateFall const* falling = nullptr; // his fall, compared by address only
+        float fallTime = 0.0f;                          // seconds into it
         long frame = -10;    // the last frame the enemy was in play
     };
     std::map<int, Seen> m_Seen; // by the enemy's id
