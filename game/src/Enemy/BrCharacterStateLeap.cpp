@@ -56,6 +56,8 @@ void BrCharacterStateLeap::TakeOff()
 void BrCharacterStateLeap::Fly()
 {
     BrCharacter* owner = GetCharacter();
+    // The world's scroll since the last frame (or the take-off) placed him carries the arc with the street.
+    m_StartPosition += owner->GetLastScrollStep();
     const float t = GetAirTime();
     const float run = m_Blocked ? m_HeldOffset : RunAt(t);
     owner->SetGroundOffset(HeightAt(t));

@@ -155,6 +155,39 @@ TEST_F(BrFatCatFight, TheLeapFollowsItsArcFromTheTakeOff)
     }
 }
 
+// The street moves under him as the world scrolls: the arc moves with it, running along the street at the
+// arc's pace every frame, the frame the scroll stops included.
+TEST_F(BrFatCatFight, TheArcIsCarriedByTheWorldsScrollAsTheStreetIs)
+{
+    for (float const dt : {0.1f, 1.0f / 60.0f})
+    {
+        SCOPED_TRACE("frames of " + std::to_string(dt));
+        BrFakeWorld local{BrFakeWorld::Cast::FatCatAndIvy};
+        FatCat* fatCat = local.AddEnemy<BrFatCat>("FatCat", NoxVector3D(0.0f, 0.0f, 0.0f), 0, 1.0f);
+        BrStateFighter* post = local.AddCharacter("Brute", NoxVector3D(300.0f, 0.0f, 0.0f));
+        fatCat->SetHScrollingSpeedCoef(1.0f);
+        post->SetHScrollingSpeedCoef(1.0f);
+        BrHoldingAIState::Hold(fatCat);
+        local.app.StartAutoScroll(300.0f, NoxVector3D(-1.0f, 0.0f, 0.0f));
+        local.Enter(fatCat, new FatCatLeap(fatCat), dt);
+        FatCatLeap* leap = local.StateOf<FatCatLeap>(fatCat);
+        ASSERT_NE(leap, nullptr);
+        ASSERT_GT(local.StepUntil(dt, 100, [&] { return leap->IsAirborne(); }), 0);
+        float const perFrame = ArcRun(dt, true);
+        for (int frame = 0; frame < 100 && leap->IsAirborne(); ++frame)
+        {
+            if (frame == 3)
+                local.app.StopAutoScroll();
+            float const before = fatCat->GetPosition().GetX() - post->GetPosition().GetX();
+            local.Step(dt);
+            if (!leap->IsAirborne())
+                break;
+            float const run = fatCat->GetPosition().GetX() - post->GetPosition().GetX() - before;
+            EXPECT_NEAR(run, perFrame, 0.05f) << "frame " << frame;
+        }
+    }
+}
+
 // However long the frames, the leap comes down on the line it took off from: on the walking band when it
 // left from its edge, never as far below it as the last frame's fall reached.
 TEST_F(BrFatCatFight, TheLeapLandsOnItsTakeOffLineWhateverTheFrame)
