@@ -40,6 +40,8 @@ constexpr float BACK_HIT_WINDOW = 0.15f;          // seconds after turning aroun
 constexpr float SPECIAL_HOLD_TIME = 0.5f;         // seconds the hit action is held for the hard special
 constexpr float GRAB_DISTANCE = 100.0f;           // world units: an enemy closer than this is grabbed
 constexpr float GRAB_ALIGNMENT = 0.99f;           // the enemy's direction against the facing, dot product
+constexpr float GRAB_PULL_SPEED = 400.0f;         // world units per second: a grab draws the held one (or
+                                                  // the holder) to the hold's place
 constexpr float EXCL_MARK_TIME = 1.0f;            // seconds
 constexpr float EXCL_MARK_HEIGHT = 220.0f;        // world units above the hero's origin
 constexpr float MULTIPLIER_WINDOW = 5.0f;         // seconds from the last knock-out

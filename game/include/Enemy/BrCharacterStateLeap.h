@@ -4,7 +4,8 @@
 #include "NoxVector3D.h"
 
 // An enemy's leap on a fixed ballistic arc (FatCat's and Ivy's jump hits): the arc is measured from the
-// position at Enter and timed from Enter, so a wind-up is part of it. In the air the body is drawn raised
+// position at the take-off and timed from it, after the wind-up, so that he leaves the ground at the arc's
+// own pace rather than where the arc would be after the wind-up. In the air the body is drawn raised
 // (the ground offset) while the ground polygon stays on the take-off line; a blocking prop met on the way
 // stops the run along x, never the rise and fall. Each leap adds its animations, its strike and its landing.
 class BrCharacterStateLeap : public BrCharacterState
@@ -27,8 +28,10 @@ public:
     float GetAngle() const { return m_Angle; }
     bool IsAirborne() const { return m_Airborne; }
     bool IsBlocked() const { return m_Blocked; }
+    // Seconds since the take-off: the arc's time; 0 before it.
+    float GetAirTime() const { return m_Airborne ? GetTimeInState() - m_TakeOffTime : 0.0f; }
     float GetHeldOffset() const { return m_HeldOffset; }
-    // Along the arc t seconds after Enter: height above the take-off line and run along x.
+    // Along the arc t seconds after the take-off: height above the take-off line and run along x.
     float HeightAt(float t) const;
     float RunAt(float t) const;
     // The way the leap goes, from the last hit direction that Enter sets.
@@ -41,9 +44,10 @@ protected:
     // Part of Enter: the take-off line, the angle and the last hit direction from the heading (x above 0
     // leaps right), on the ground, not blocked.
     void StartLeap();
-    void TakeOff() { m_Airborne = true; }
-    // One frame of flight at the time in state: ground offset and position along the arc (the held run
-    // once blocked), then the obstacle test, which takes effect from the next frame.
+    // Off the ground from where he stands now; the arc's time starts.
+    void TakeOff();
+    // One frame of flight at the air time: ground offset and position along the arc (the held run once
+    // blocked), then the obstacle test, which takes effect from the next frame.
     void Fly();
     // Down on the take-off line, however far below it the last frame's fall went: a leap lands on the line it
     // left, as a hero's jump does, whatever the frame's length.
@@ -58,7 +62,8 @@ private:
 
     float m_AngleRight;          // radians
     float m_AngleLeft;           // radians
-    NoxVector3D m_StartPosition; // the take-off line is its y
+    NoxVector3D m_StartPosition; // the arc's start; the take-off line is its y
+    float m_TakeOffTime;         // seconds in state at the take-off
     float m_Speed;               // world units per second
     float m_Angle;               // radians, the one in use
     float m_HeldOffset;          // world units along x from the start: last unblocked run, or the held one

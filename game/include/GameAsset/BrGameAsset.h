@@ -162,6 +162,8 @@ public:
     float GetHScrollingSpeedCoef() const { return m_HScrollingSpeedCoef; }
     void SetVScrollingSpeedCoef(float coef) { m_VScrollingSpeedCoef = coef; }
     float GetVScrollingSpeedCoef() const { return m_VScrollingSpeedCoef; }
+    // How far the world's scroll moved the object at the end of its last update (after its state's).
+    NoxVector3D GetLastScrollStep() const { return m_LastScrollStep; }
     bool GetIsVisibleInGame() const { return m_IsVisibleInGame; }
     void SetIsVisibleInGame(bool visible) { m_IsVisibleInGame = visible; }
     bool GetIsEnabledInGame() const { return m_IsEnabledInGame; }
@@ -196,6 +198,7 @@ private:
     float m_HScrollingSpeedCoef;
     float m_VScrollingSpeedCoef;
     NoxVector3D m_ScrollingDirection;
+    NoxVector3D m_LastScrollStep; // world units
     BrCollisionZone* m_PerspectiveCollisionZone; // owned
     float m_Depth;
     BrCoveredLayers::Plan m_LayerPlan;

@@ -1,6 +1,8 @@
 #include "BrCharacterStateEnemyGrabbed.h"
 
+#include "BrCharacterStateHelpers.h"
 #include "BrEnemy.h"
+#include "BrGameConstants.h"
 #include "BrEnemyHitReception.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
@@ -72,7 +74,8 @@ void BrCharacterStateEnemyGrabbed::Update(float dt)
         return;
     const float distance = GetHoldingDistance(grabber->GetType());
     const float side = grabber->GetPosition().GetX() - enemy->GetPosition().GetX() >= 0.0f ? -1.0f : 1.0f;
-    enemy->SetPosition(grabber->GetPosition() + NoxVector3D(side * distance, 0.0f, 0.0f));
+    BrCharacterStateHelpers::MoveTowards(enemy, grabber->GetPosition() + NoxVector3D(side * distance, 0.0f, 0.0f),
+                                         BrGameConstants::GRAB_PULL_SPEED * dt);
 }
 
 bool BrCharacterStateEnemyGrabbed::TakeHoldHit(BrCharacter* attacker, int hit)

@@ -11,8 +11,8 @@
 using namespace BrCharacterStateHelpers;
 
 BrCharacterStateLeap::BrCharacterStateLeap(BrCharacter* owner, float speed, float angleRight, float angleLeft)
-    : BrCharacterState(owner), m_AngleRight(angleRight), m_AngleLeft(angleLeft), m_Speed(speed),
-      m_Angle(angleLeft), m_HeldOffset(0.0f), m_Blocked(false), m_Airborne(false)
+    : BrCharacterState(owner), m_AngleRight(angleRight), m_AngleLeft(angleLeft), m_TakeOffTime(0.0f),
+      m_Speed(speed), m_Angle(angleLeft), m_HeldOffset(0.0f), m_Blocked(false), m_Airborne(false)
 {
 }
 
@@ -40,15 +40,25 @@ void BrCharacterStateLeap::StartLeap()
     const bool right = FacesRight(owner);
     m_Angle = right ? m_AngleRight : m_AngleLeft;
     owner->SetLastHitDirection(NoxVector3D(right ? 1.0f : -1.0f, 0.0f, 0.0f));
+    m_TakeOffTime = 0.0f;
     m_HeldOffset = 0.0f;
     m_Blocked = false;
     m_Airborne = false;
 }
 
+void BrCharacterStateLeap::TakeOff()
+{
+    m_StartPosition = GetCharacter()->GetPosition();
+    m_TakeOffTime = GetTimeInState();
+    m_Airborne = true;
+}
+
 void BrCharacterStateLeap::Fly()
 {
     BrCharacter* owner = GetCharacter();
-    const float t = GetTimeInState();
+    // The world's scroll since the last frame (or the take-off) placed him carries the arc with the street.
+    m_StartPosition += owner->GetLastScrollStep();
+    const float t = GetAirTime();
     const float run = m_Blocked ? m_HeldOffset : RunAt(t);
     owner->SetGroundOffset(HeightAt(t));
     owner->SetPosition(m_StartPosition + NoxVector3D(run, owner->GetGroundOffset(), 0.0f));

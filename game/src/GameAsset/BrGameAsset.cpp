@@ -42,7 +42,8 @@ void Tint(NoxMesh* mesh, float sign)
 
 BrGameAsset::BrGameAsset()
     : m_IsScrolling(false), m_HScrollingSpeedCoef(0.0f), m_VScrollingSpeedCoef(0.0f),
-      m_ScrollingDirection(1.0f, 0.0f, 0.0f), m_PerspectiveCollisionZone(nullptr), m_Depth(0.0f),
+      m_ScrollingDirection(1.0f, 0.0f, 0.0f), m_LastScrollStep(0.0f, 0.0f, 0.0f),
+      m_PerspectiveCollisionZone(nullptr), m_Depth(0.0f),
       m_IsVisibleInGame(true), m_IsEnabledInGame(true), m_CollisionBlock(true), m_GroundOffset(0.0f),
       m_ShakeTime(0.0f), m_ShakeOffset(0.0f), m_ScoreValue(0), m_IsScriptPuppet(false),
       m_ShelfMaterial(nullptr), m_World(nullptr)
@@ -132,13 +133,14 @@ void BrGameAsset::Create(BrGameAssetDesc* desc)
 void BrGameAsset::Update(float dt)
 {
     NoxWidget::Update(dt);
+    m_LastScrollStep = NoxVector3D(0.0f, 0.0f, 0.0f);
     if (m_IsScrolling)
     {
         float const speed = GetWorld().ScrollSpeed();
-        NoxVector3D const step(ScrollStep(m_ScrollingDirection.GetX() * speed * m_HScrollingSpeedCoef * dt),
-                               ScrollStep(m_ScrollingDirection.GetY() * speed * m_VScrollingSpeedCoef * dt),
-                               0.0f);
-        SetPosition(GetPosition() + step);
+        m_LastScrollStep =
+            NoxVector3D(ScrollStep(m_ScrollingDirection.GetX() * speed * m_HScrollingSpeedCoef * dt),
+                        ScrollStep(m_ScrollingDirection.GetY() * speed * m_VScrollingSpeedCoef * dt), 0.0f);
+        SetPosition(GetPosition() + m_LastScrollStep);
     }
     if (m_ShakeTime > 0.0f)
     {

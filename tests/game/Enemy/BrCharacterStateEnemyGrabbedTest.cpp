@@ -2,7 +2,9 @@
 
 #include "BrCharacterStateEnemyGrabbed.h"
 #include "BrCharacterStateFall.h"
+#include "BrCharacterStateHelpers.h"
 #include "BrCharacterStateIdle.h"
+#include "BrGameConstants.h"
 #include "BrCharacterStateInPain.h"
 #include "BrNames.h"
 
@@ -27,7 +29,9 @@ protected:
 };
 } // namespace
 
-TEST_F(BrEnemyGrabbed, HeldAtTheGrabbersSideAtItsDistance)
+// The held enemy is drawn to the grabber's side at the grab's pull, frame by frame (put there at once, he
+// jumped up to 139 units in a frame), and held there as the grabber moves.
+TEST_F(BrEnemyGrabbed, DrawnToTheGrabbersSideAtItsDistanceAtTheGrabsPace)
 {
     struct Case
     {
@@ -42,6 +46,8 @@ TEST_F(BrEnemyGrabbed, HeldAtTheGrabbersSideAtItsDistance)
         {"Dozi", -200.0f, -1.0f, -170.0f + 70.0f},
         {"Razad", 0.0f, -1.0f, 30.0f - 55.0f}, // level: faces left, held on the left
     };
+    float const dt = 0.1f;
+    float const pace = BrGameConstants::GRAB_PULL_SPEED * dt + 1e-3f;
     for (Case const& c : cases)
     {
         SCOPED_TRACE(std::string(c.hero) + " at " + std::to_string(c.grabberX));
@@ -50,8 +56,17 @@ TEST_F(BrEnemyGrabbed, HeldAtTheGrabbersSideAtItsDistance)
         ASSERT_TRUE(Is<BrCharacterStateEnemyGrabbed>(enemy->GetStateMachine()->GetCurrentState()));
         EXPECT_TRUE(Near(enemy->GetDirection(), NoxVector3D(c.facingX, 0.0f, 0.0f)));
         hero->SetPosition(NoxVector3D(c.grabberX + 30.0f, 30.0f, 0.0f));
-        enemy->Update(0.1f);
-        EXPECT_TRUE(Near(enemy->GetPosition(), NoxVector3D(c.heldX, 30.0f, 0.0f)));
+        NoxVector3D const held(c.heldX, 30.0f, 0.0f);
+        int frames = 0;
+        for (; frames < 20 && !Near(enemy->GetPosition(), held); ++frames)
+        {
+            NoxVector3D const before = enemy->GetPosition();
+            enemy->Update(dt);
+            EXPECT_LE(BrCharacterStateHelpers::Distance(before, enemy->GetPosition()), pace) << frames;
+        }
+        EXPECT_TRUE(Near(enemy->GetPosition(), held));
+        enemy->Update(dt);
+        EXPECT_TRUE(Near(enemy->GetPosition(), held)) << "and held there";
     }
 }
 

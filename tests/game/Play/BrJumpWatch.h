@@ -17,11 +17,11 @@
 
 // Enemies that jump: moved farther on the ground in one frame than any of their states moves them, the
 // world's scroll aside. The fastest an enemy goes is his own top speed or a flight's (a knock-down, Ivy's and
-// FatCat's leaps), whichever is more; a player sees anything farther as a jump. Two states place the enemy
-// farther by design, and the frames they begin or end in are left out: a leap's take-off (its arc is timed
-// from the wind-up's start) and the Yuppie's teleport. An enemy counts while in play (enabled, drawn, no
-// script's puppet) and in view at either end of the frame, from his second frame so; each jump is counted
-// by his type.
+// FatCat's leaps), whichever is more; one knocked down at both ends of the frame goes no faster than his
+// fall runs along the street. A player sees anything farther as a jump. The Yuppie's teleport places him
+// farther by design, and the frames it begins or ends in are left out. An enemy counts while in play
+// (enabled, drawn, no script's puppet) and in view at either end of the frame, from his second frame so;
+// each jump is counted by his type.
 class BrJumpWatch
 {
 public:
@@ -32,7 +32,7 @@ public:
     static constexpr float kSlack = 1.0f; // world units a frame
 
     // One frame of dt seconds after the game's update, scrolled the world's scroll offset on from the last
-    // frame's: a line for each jump.
+    // frame's (the objects move by it a frame late): a line for each jump.
     template <class InView>
     std::vector<std::string> Frame(std::vector<BrEnemy*> const& enemies, double dt,
                                    NoxVector3D const& scrolled, InView&& inView)
@@ -41,7 +41,11 @@ public:
         ++m_Frame;
         NoxVector3D const scroll = scrolled - m_Scrolled;
         m_Scrolled = scrolled;
-        float const scrollStep = std::sqrt(scroll.GetX() * scroll.GetX() + scroll.GetY() * scroll.GetY());
+        // The objects take the world's scroll a frame after its offset records it: either frame's may have
+        // moved them in this one.
+        float const thisStep = std::sqrt(scroll.GetX() * scroll.GetX() + scroll.GetY() * scroll.GetY());
+        float const scrollStep = std::max(thisStep, m_LastScrollStep);
+        m_LastScrollStep = thisStep;
         for (BrEnemy* enemy : enemies)
         {
             if (!enemy->GetEnabled() || !enemy->GetRender() || enemy->GetIsScriptPuppet())
@@ -50,14 +54,24 @@ public:
             float const groundY = at.GetY() - enemy->GetGroundOffset();
             bool const shown = inView(enemy);
             bool const placed = PlacesByDesign(*enemy);
+            auto const* falling =
+                dynamic_cast<BrCharacterStateFall const*>(enemy->GetStateMachine()->GetCurrentState());
+            float const fall = FallRun(falling);
+            // The fall's own clock: the game may run more than dt in a frame of the play (a pause's frames).
+            float const fallTime = falling != nullptr ? falling->GetTimeInState() : 0.0f;
             Seen& seen = m_Seen[enemy->GetID()];
             if (seen.frame == m_Frame - 1 && (shown || seen.shown) && !placed && !seen.placed)
             {
                 float const dx = at.GetX() - seen.x;
                 float const dy = groundY - seen.groundY;
                 float const moved = std::sqrt(dx * dx + dy * dy);
-                float const fastest = std::max(kFastestFlight, enemy->GetMaxSpeed());
-                if (moved > fastest * static_cast<float>(dt) + scrollStep + kSlack)
+                bool const sameFall = fall > 0.0f && seen.fall > 0.0f;
+                float const fastest =
+                    sameFall ? std::max(fall, seen.fall) : std::max(kFastestFlight, enemy->GetMaxSpeed());
+                float const seconds = sameFall && falling == seen.falling
+                                          ? std::max(static_cast<float>(dt), fallTime - seen.fallTime)
+                                          : static_cast<float>(dt);
+                if (moved > fastest * seconds + scrollStep + kSlack)
                 {
                     std::string const kind = enemy->GetType().ToUTF8();
                     m_Kinds.Add(kind);
@@ -69,7 +83,7 @@ public:
                     jumps.push_back(line);
                 }
             }
-            seen = Seen{at.GetX(), groundY, shown, placed, m_Frame};
+            seen = Seen{at.GetX(), groundY, shown, placed, fall, falling, fallTime, m_Frame};
         }
         return jumps;
     }
@@ -89,9 +103,14 @@ public:
 private:
     static bool PlacesByDesign(BrEnemy const& enemy)
     {
-        NoxTState<NoxGameAsset> const* state = enemy.GetStateMachine()->GetCurrentState();
-        return dynamic_cast<BrCharacterStateLeap const*>(state) != nullptr ||
-               dynamic_cast<BrCharacterStateYuppieTeleport const*>(state) != nullptr;
+        return dynamic_cast<BrCharacterStateYuppieTeleport const*>(enemy.GetStateMachine()->GetCurrentState()) !=
+               nullptr;
+    }
+
+    // World units per second: how fast a knock-down's flight runs along the street; 0 when not knocked down.
+    static float FallRun(BrCharacterStateFall const* fall)
+    {
+        return fall != nullptr ? std::fabs(std::cos(fall->GetAngle())) * BrCharacterStateFall::LAUNCH_SPEED : 0.0f;
     }
 
     struct Seen
@@ -100,11 +119,15 @@ private:
         float groundY = 0.0f;
         bool shown = false;
         bool placed = false; // in a state that places him farther by design
+        float fall = 0.0f;   // world units per second his fall runs along the street, 0 when not falling
+        BrCharacterStateFall const* falling = nullptr; // his fall, compared by address only
+        float fallTime = 0.0f;                          // seconds into it
         long frame = -10;    // the last frame the enemy was in play
     };
     std::map<int, Seen> m_Seen; // by the enemy's id
     BrCountByKind m_Kinds;
     NoxVector3D m_Scrolled{0.0f, 0.0f, 0.0f};
+    float m_LastScrollStep = 0.0f; // world units, the last frame's
     float m_Farthest = 0.0f;
     long m_Frame = 0;
 };

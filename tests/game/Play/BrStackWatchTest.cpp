@@ -73,7 +73,8 @@ TEST(BrStackWatch, TwoInViewOnOneSpotForOverASecondAreOneStackOfTheirKind)
 }
 
 // A jump: farther on the ground in one frame than the fastest flight (or the enemy's own top speed) goes in
-// it, the world's scroll aside; counted by type while in play and in view at either end of the frame.
+// it, or, knocked down at both ends of the frame, than his fall runs along the street (424 units a second),
+// the world's scroll aside; counted by type while in play and in view at either end of the frame.
 TEST(BrJumpWatch, FartherInAFrameThanAnyStateMovesAnEnemyIsAJumpOfHisKind)
 {
     float const dt = 0.1f;
@@ -83,24 +84,32 @@ TEST(BrJumpWatch, FartherInAFrameThanAnyStateMovesAnEnemyIsAJumpOfHisKind)
         char const* name;
         float step;     // along x in the frame
         float scrolled; // the world's scroll in the frame, along x
+        float scrolledBefore; // in the frame before, which the objects take in this one
         float height;   // raised off the ground in the frame (a flight), his place with it
         bool inViewBefore;
         bool inViewAfter;
         bool puppet;
         bool teleport; // the Yuppie's teleport, which places him by design
+        bool falling;  // knocked down at both ends of the frame
         std::string summary;
     } const cases[] = {
-        {"a flight's step", fastest - 2.0f, 0.0f, 0.0f, true, true, false, false, "0 jumps"},
-        {"a jump across the street", 306.0f, 0.0f, 0.0f, true, true, false, false,
+        {"a flight's step", fastest - 2.0f, 0.0f, 0.0f, 0.0f, true, true, false, false, false, "0 jumps"},
+        {"a jump across the street", 306.0f, 0.0f, 0.0f, 0.0f, true, true, false, false, false,
          "1 jumps (Yuppie 1, farthest 306)"},
-        {"just past the fastest", fastest + 5.0f, 0.0f, 0.0f, true, true, false, false,
+        {"just past the fastest", fastest + 5.0f, 0.0f, 0.0f, 0.0f, true, true, false, false, false,
          "1 jumps (Yuppie 1, farthest 100)"},
-        {"carried by the scroll", fastest + 40.0f, 45.0f, 0.0f, true, true, false, false, "0 jumps"},
-        {"risen in a leap", 10.0f, 0.0f, 200.0f, true, true, false, false, "0 jumps"},
-        {"into the view", 306.0f, 0.0f, 0.0f, false, true, false, false, "1 jumps (Yuppie 1, farthest 306)"},
-        {"out of view at both ends", 306.0f, 0.0f, 0.0f, false, false, false, false, "0 jumps"},
-        {"a script's puppet", 306.0f, 0.0f, 0.0f, true, true, true, false, "0 jumps"},
-        {"a teleport", 306.0f, 0.0f, 0.0f, true, true, false, true, "0 jumps"},
+        {"carried by the scroll", fastest + 40.0f, 45.0f, 0.0f, 0.0f, true, true, false, false, false, "0 jumps"},
+        {"risen in a leap", 10.0f, 0.0f, 0.0f, 200.0f, true, true, false, false, false, "0 jumps"},
+        {"into the view", 306.0f, 0.0f, 0.0f, 0.0f, false, true, false, false, false, "1 jumps (Yuppie 1, farthest 306)"},
+        {"out of view at both ends", 306.0f, 0.0f, 0.0f, 0.0f, false, false, false, false, false, "0 jumps"},
+        {"a script's puppet", 306.0f, 0.0f, 0.0f, 0.0f, true, true, true, false, false, "0 jumps"},
+        {"a teleport", 306.0f, 0.0f, 0.0f, 0.0f, true, true, false, true, false, "0 jumps"},
+        {"a fall's run", 42.0f, 0.0f, 0.0f, 0.0f, true, true, false, false, true, "0 jumps"},
+        {"a faller snapped out of a prop", 71.0f, 0.0f, 0.0f, 0.0f, true, true, false, false, true,
+         "1 jumps (Yuppie 1, farthest 71)"},
+        {"a faller carried by the scroll", 80.0f, 40.0f, 0.0f, 0.0f, true, true, false, false, true, "0 jumps"},
+        {"a scroll that stopped in the frame", fastest + 40.0f, 0.0f, 45.0f, 0.0f, true, true, false, false, false,
+         "0 jumps"},
     };
     for (Case const& c : cases)
     {
@@ -108,12 +117,19 @@ TEST(BrJumpWatch, FartherInAFrameThanAnyStateMovesAnEnemyIsAJumpOfHisKind)
         BrFakeWorld world{BrFakeWorld::Cast::YuppieAndTFox};
         BrEnemy* yuppie = world.AddEnemy<BrYuppie>("Yuppie", NoxVector3D(0.0f, -50.0f, 0.0f));
         yuppie->SetIsScriptPuppet(c.puppet);
+        if (c.falling)
+        {
+            yuppie->GetStateMachine()->ChangeState(new BrCharacterStateFall(yuppie, 1000, false, false));
+            yuppie->GetStateMachine()->Update(0.0f);
+        }
         std::vector<BrEnemy*> const enemies{yuppie};
         BrJumpWatch watch;
         bool inView = c.inViewBefore;
         auto shown = [&](BrEnemy const*) { return inView; };
         NoxVector3D scroll(30.0f, 0.0f, 0.0f);
         EXPECT_TRUE(watch.Frame(enemies, dt, scroll, shown).empty()) << "the first frame seen";
+        scroll += NoxVector3D(c.scrolledBefore, 0.0f, 0.0f);
+        EXPECT_TRUE(watch.Frame(enemies, dt, scroll, shown).empty()) << "a frame standing";
         inView = c.inViewAfter;
         scroll += NoxVector3D(c.scrolled, 0.0f, 0.0f);
         if (c.teleport)

@@ -6,8 +6,8 @@
 
 class NoxSpriteAnimationPlayer;
 
-// FatCat's leap onto a hero: a wind-up, then a high arc in the way he faces, invincible in the air; from
-// the top of the arc on, every hero he comes down on takes his second hit, once. He lands on his take-off
+// FatCat's leap onto a hero: a wind-up, then a high arc from where he crouched in the way he faces,
+// invincible in the air; from the top of the arc on, every hero he comes down on takes his second hit, once. He lands on his take-off
 // line once the arc comes down to it, then stands when the landing animation ends.
 class BrCharacterStateFatCatJumpHit final : public BrCharacterStateLeap
 {
@@ -44,7 +44,7 @@ private:
     void PlayLeapAnimation(char const* name);
     void HitHeroesBelow();
 
-    float m_FlightTime;    // seconds from Enter until the arc is back on the take-off line
+    float m_FlightTime;    // seconds from the take-off until the arc is back on the take-off line
     bool m_TakeOffPending; // the take-off animation is still to start
     bool m_ApexPassed;     // half the flight time has passed: heroes below are hit
     std::vector<int> m_HitList;

@@ -5,8 +5,8 @@
 
 class BrPlayer;
 
-// The FratBoy holds a hero from behind: the hold's animation runs while the hero struggles and stands on
-// its first frame while he does not. Only his grab AI state, a hit or the hero's escape ends it.
+// The FratBoy holds a hero from behind: he draws in onto the hero's place at the grab's pull, and the
+// hold's animation runs while the hero struggles and stands on its first frame while he does not. Only his grab AI state, a hit or the hero's escape ends it.
 class BrCharacterStateFratBoyGrab final : public BrCharacterState
 {
 public:

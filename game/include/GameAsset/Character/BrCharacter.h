@@ -56,6 +56,9 @@ public:
     // The lying polygon (mirrored when facing +x) while falling or knocked out, else the standing one. A
     // character without a lying polygon keeps its standing one.
     BrCollisionZone* GetPerspectiveCollisionZone() const override;
+    // Back onto the scene's walking band: the centre of his ground polygon neither above nor below it. His
+    // own frame does it; a move made after it (an AI state's) does it again.
+    void KeepOnWalkingBand();
     // Every polygon goes with him, the one not in use too: he may stand up or fall where he no longer moves.
     void RefreshPerspectiveCollisionZone() override;
     // Characters never block each other.

@@ -36,17 +36,19 @@ public:
     float GetFlightTime() const { return m_FlightTime; }
     float GetAngle() const { return m_Angle; }
     bool GetIsOnGround() const { return m_IsOnGround; }
+    // The flight met a blocking prop side-on: held at its face from then on.
     bool GetIsBlocked() const { return m_IsBlocked; }
     bool GetElectrified() const { return m_Electrified; }
-    // Held at the view's edge: the flight goes no further out, and the character makes for the place he is
-    // to come down on, beside the others of his kind there (his x while he is not held).
-    bool GetIsHeldAtEdge() const { return m_IsHeldAtEdge; }
+    // Held at a stop, the view's edge or a blocking prop's face: the flight goes no further that way, and the
+    // character makes for the place he is to come down on, apart from the enemies there (his x while he is
+    // not held).
+    bool GetIsHeld() const { return m_IsHeld; }
     float GetPlace() const { return m_Place; }
 
-    // Where along a strip from the view's edge (at x edge, inward 1 or -1, reach units long; at least the
-    // edge itself) a character comes down, the others of his kind at these x with the room each needs
-    // about him: the first place from the edge that keeps clear of every one; when none does, the place
-    // farthest from them all, nearest the edge on a tie.
+    // Where along a strip from a stop (at x edge, inward 1 or -1, reach units long; at least the edge
+    // itself) a character comes down, the others there at these x with the room each needs about him: the
+    // first place from the edge that keeps clear of every one; when none does, the place farthest from them
+    // all, nearest the edge on a tie.
     struct Taken
     {
         float x;
@@ -72,25 +74,31 @@ private:
     bool Flies() const;
     void DropWeapon();
     void Land();
-    // Keeps the flight inside the view: a flight that would leave it is held from then on, and the character
-    // makes for his place at the edge no faster than the flight ran along the street, stopping short of a
-    // hero on the way.
-    void KeepInView(float dt);
-    // The place at the edge x a flight held there comes down on: beside the others of the character's kind
-    // there (those standing within the push that parts two of a kind, BrSteeringSeparation, and those held
-    // at the edge too, at their places) and no further in than the rest of the flight carries him or than a
-    // hero further in. Heroes, each with his own looks, are not set apart: the edge for them.
-    float PlaceBesideOthersOfItsKind(float edge, float inward) const;
+    // A flight that meets a stop this frame is held from then on: at the face of a blocking prop it runs
+    // into side-on, or at the view's edge when it would leave the view.
+    void HoldAtAStop();
+    // The face of the first blocking prop the character's ground polygon meets, on the side he comes from;
+    // false when he meets none.
+    bool MeetsBlockingObject(float& face) const;
+    // The view's edge the character would cross, and the way back in (1 at the left edge, -1 at the right);
+    // false while he is inside the view.
+    bool LeavesView(float& edge, float& inward) const;
+    // Held: from where the last frame left him towards his place, no faster than the flight runs along the
+    // street, stopping short of a hero on the way.
+    void MakeForPlace(float dt);
+    // The place at the stop x a flight held there comes down on: apart from the enemies there, of any kind
+    // (those standing within the push that parts two of a kind, BrSteeringSeparation, and those held there
+    // too, at their places) and no further in than the rest of the flight carries him or than a hero further
+    // in. Heroes, each with his own looks, are not set apart: the stop for them.
+    float PlaceApartFromOthers(float edge, float inward) const;
     // How far the character may move inward from x: up to the push's reach short of the nearest hero
     // further in, if any.
     float RoomBeforeAHero(float x, float inward) const;
-    void StopAtBlockingObject();
 
     NoxVector3D m_StartPosition;
     float m_Speed; // world units per second
     float m_Angle; // radians from +x
     bool m_IsBlocked;
-    float m_BlockedOffsetX; // world units from the start
     bool m_IsOnGround;
     float m_GroundTime; // seconds
     bool m_ForceKO;
@@ -98,8 +106,10 @@ private:
     float m_FlightTime;        // seconds
     float m_StartGroundOffset; // world units above the ground line at the start
     bool m_SavedCanFreeFall;
-    bool m_IsHeldAtEdge;
-    float m_Inward; // 1 held at the left edge, -1 at the right
+    bool m_HasFlown; // a frame of the flight has placed him
+    // The hold at a stop.
+    bool m_IsHeld;
+    float m_Inward; // the way back from the stop: 1 rightwards, -1 leftwards
     float m_Place;  // x
     float m_LastX;  // x at the end of the last frame
 };

@@ -40,6 +40,9 @@ bool StrikeTowardsHeading(BrCharacter* character);
 void StandStill(BrCharacter* character, float dt);
 // Down on the ground line y: ground offset 0 and position y on it, x kept.
 void PutOnGroundLine(BrCharacter* character, float y);
+// Straight towards the place on the ground (x and y, his z kept), at most step world units: a move at a
+// state's pace rather than a jump. True once he stands there.
+bool MoveTowards(BrCharacter* character, NoxVector3D const& place, float step);
 
 // Walks where the pulls of his steering take him (an enemy), not where a player's keys send him: his speed
 // may come and go near his least speed from one frame to the next, and the turn between standing and

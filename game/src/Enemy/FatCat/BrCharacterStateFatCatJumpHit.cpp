@@ -52,7 +52,7 @@ void BrCharacterStateFatCatJumpHit::Update(float dt)
         PlayLeapAnimation(BrNames::FatCat::ANIM_LEAP_TAKE_OFF);
         m_TakeOffPending = false;
     }
-    if (GetTimeInState() >= m_FlightTime * 0.5f && !m_ApexPassed)
+    if (GetAirTime() >= m_FlightTime * 0.5f && !m_ApexPassed)
     {
         PlayLeapAnimation(BrNames::FatCat::ANIM_LEAP_FALL);
         m_ApexPassed = true;

@@ -1,7 +1,9 @@
 #include "BrCharacterStateFratBoyGrab.h"
 
+#include "BrCharacterStateHelpers.h"
 #include "BrFratBoy.h"
 #include "BrFratBoyNames.h"
+#include "BrGameConstants.h"
 #include "BrPlayer.h"
 #include "NoxMessage.h"
 #include "NoxSpriteAnimationPlayer.h"
@@ -39,12 +41,15 @@ void BrCharacterStateFratBoyGrab::Enter()
         player->SetIsPlaying(true);
         player->SetCurrentFrame(0);
     }
-    fratBoy->SetPosition(hero->GetPosition());
 }
 
 void BrCharacterStateFratBoyGrab::Update(float dt)
 {
     BrCharacterState::Update(dt);
+    // Drawn holding him from behind, on the hero's own place: he draws in onto it.
+    if (BrPlayer* hero = GetHero())
+        BrCharacterStateHelpers::MoveTowards(GetCharacter(), hero->GetPosition(),
+                                             BrGameConstants::GRAB_PULL_SPEED * dt);
 }
 
 void BrCharacterStateFratBoyGrab::HandleMessage(NoxMessage* message)

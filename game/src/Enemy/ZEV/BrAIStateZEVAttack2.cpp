@@ -62,7 +62,9 @@ void BrAIStateZEVAttack2::Update(float dt)
         m_bAttackStarted = true;
         return;
     }
+    // Towards where the hero stood, which may lead off the band past him: he slides along its edge.
     zev->SetPosition(zev->GetPosition() + m_vSlideDirection * (SLIDE_SPEED * dt));
+    zev->KeepOnWalkingBand();
     m_fSlidDistance += SLIDE_SPEED * dt;
     if (m_fSlidDistance > zev->GetHitRange(Hit2))
     {

@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <typeinfo>
 #include <vector>
 
 using namespace BrCharacterStateHelpers;
@@ -36,9 +35,9 @@ BrCharacterStateFall::BrCharacterStateFall(BrCharacter* character, bool forceKO,
 BrCharacterStateFall::BrCharacterStateFall(BrCharacter* character, int priority, bool forceKO,
                                            bool electrified)
     : BrCharacterState(character, priority), m_Speed(LAUNCH_SPEED), m_Angle(FALL_RIGHT), m_IsBlocked(false),
-      m_BlockedOffsetX(0.0f), m_IsOnGround(false), m_GroundTime(GROUND_TIME), m_ForceKO(forceKO),
-      m_Electrified(electrified), m_FlightTime(0.0f), m_StartGroundOffset(0.0f), m_SavedCanFreeFall(false),
-      m_IsHeldAtEdge(false), m_Inward(0.0f), m_Place(0.0f), m_LastX(0.0f)
+      m_IsOnGround(false), m_GroundTime(GROUND_TIME), m_ForceKO(forceKO), m_Electrified(electrified),
+      m_FlightTime(0.0f), m_StartGroundOffset(0.0f), m_SavedCanFreeFall(false), m_HasFlown(false),
+      m_IsHeld(false), m_Inward(0.0f), m_Place(0.0f), m_LastX(0.0f)
 {
 }
 
@@ -102,8 +101,8 @@ void BrCharacterStateFall::Enter()
 
     character->SetInvincible(INVINCIBLE_TIME, false);
     m_IsBlocked = false;
-    m_BlockedOffsetX = 0.0f;
-    m_IsHeldAtEdge = false;
+    m_HasFlown = false;
+    m_IsHeld = false;
     m_Inward = 0.0f;
     m_Place = m_StartPosition.GetX();
     m_LastX = m_StartPosition.GetX();
@@ -144,27 +143,37 @@ void BrCharacterStateFall::Update(float dt)
     }
     else if (Flies())
     {
+        // The world's scroll since the last frame placed him carries his flight and its place too: put back
+        // where the flight alone would be, he moved a scroll's step farther in the frame it stopped. His start
+        // at Enter already had it.
+        if (m_HasFlown)
+        {
+            const NoxVector3D scrolled = character->GetLastScrollStep();
+            m_StartPosition += scrolled;
+            m_LastX += scrolled.GetX();
+            m_Place += scrolled.GetX();
+        }
+        m_HasFlown = true;
         const float t = GetTimeInState();
-        const float x = m_IsBlocked ? m_BlockedOffsetX : std::cos(m_Angle) * m_Speed * t;
+        const float run = std::cos(m_Angle) * m_Speed * t;
         const float h = std::sin(m_Angle) * m_Speed * t - t * t * BrGameConstants::GRAVITY * 0.5f;
         // Knocked down in the air, he is that much higher above his ground line all the way.
         character->SetGroundOffset(m_StartGroundOffset + h);
-        character->SetPosition(m_StartPosition + NoxVector3D(x, h, 0.0f));
-        if (!m_IsHeldAtEdge)
-        {
-            if (character->GetCollisionBlock() && !m_IsBlocked)
-                StopAtBlockingObject();
-            if (!m_IsBlocked)
-                m_BlockedOffsetX = x;
-        }
-        KeepInView(dt);
+        NoxVector3D position = m_StartPosition + NoxVector3D(run, h, 0.0f);
+        if (m_IsHeld)
+            position.SetX(m_LastX);
+        character->SetPosition(position);
+        if (!m_IsHeld)
+            HoldAtAStop();
+        if (m_IsHeld)
+            MakeForPlace(dt);
         m_LastX = character->GetPosition().GetX();
 
         if (t >= m_FlightTime)
         {
             // Back on the ground line it was knocked from, however far the last step went below it.
             character->SetGroundOffset(0.0f);
-            NoxVector3D position = character->GetPosition();
+            position = character->GetPosition();
             position.SetY(m_StartPosition.GetY() - m_StartGroundOffset);
             character->SetPosition(position);
             Land();
@@ -174,7 +183,22 @@ void BrCharacterStateFall::Update(float dt)
         hero->ComputeScrolling(dt);
 }
 
-void BrCharacterStateFall::StopAtBlockingObject()
+void BrCharacterStateFall::HoldAtAStop()
+{
+    BrCharacter* character = CharacterOf(this);
+    float edge = 0.0f;
+    if (character->GetCollisionBlock() && MeetsBlockingObject(edge))
+    {
+        m_IsBlocked = true;
+        m_Inward = std::cos(m_Angle) < 0.0f ? 1.0f : -1.0f;
+    }
+    else if (!LeavesView(edge, m_Inward))
+        return;
+    m_IsHeld = true;
+    m_Place = PlaceApartFromOthers(edge, m_Inward);
+}
+
+bool BrCharacterStateFall::MeetsBlockingObject(float& face) const
 {
     BrCharacter* character = CharacterOf(this);
     const float x = character->GetPosition().GetX();
@@ -191,48 +215,48 @@ void BrCharacterStateFall::StopAtBlockingObject()
         NoxVector3D push;
         if (!character->IsColliding(object, push))
             continue;
-        m_IsBlocked = true;
-        m_BlockedOffsetX -= push.GetX();
-        return;
+        // Run into along the street: out by the push, back the way he came. Met along its depth (or pushed
+        // on through it): where the last frame left him, clear of it.
+        face = push.GetX() * std::cos(m_Angle) > 0.0f ? x - push.GetX() : m_LastX;
+        return true;
     }
+    return false;
 }
 
-void BrCharacterStateFall::KeepInView(float dt)
+bool BrCharacterStateFall::LeavesView(float& edge, float& inward) const
 {
     BrCharacter* character = CharacterOf(this);
-    NoxVector3D position = character->GetPosition();
-    if (!m_IsHeldAtEdge)
+    float offsetX = 0.0f;
+    if (NoxSpriteAnimationPlayer* player = character->GetSpriteAnimationPlayer())
+        if (NoxSpriteAnimationFrame* frame = player->GetCurrentFrame())
+            offsetX = frame->GetSpriteOffset().GetX();
+    const float margin = character->GetWidth() * 0.5f + offsetX;
+    const float x = character->GetPosition().GetX();
+    if (x < margin - BrGameConstants::VIEW_HALF_WIDTH)
     {
-        float offsetX = 0.0f;
-        if (NoxSpriteAnimationPlayer* player = character->GetSpriteAnimationPlayer())
-            if (NoxSpriteAnimationFrame* frame = player->GetCurrentFrame())
-                offsetX = frame->GetSpriteOffset().GetX();
-        const float margin = character->GetWidth() * 0.5f + offsetX;
-        float edge = 0.0f;
-        if (position.GetX() < margin - BrGameConstants::VIEW_HALF_WIDTH)
-        {
-            edge = margin - BrGameConstants::VIEW_HALF_WIDTH;
-            m_Inward = 1.0f;
-        }
-        else if (position.GetX() > BrGameConstants::VIEW_HALF_WIDTH - margin)
-        {
-            edge = BrGameConstants::VIEW_HALF_WIDTH - margin;
-            m_Inward = -1.0f;
-        }
-        else
-            return;
-        m_IsHeldAtEdge = true;
-        m_Place = PlaceBesideOthersOfItsKind(edge, m_Inward);
+        edge = margin - BrGameConstants::VIEW_HALF_WIDTH;
+        inward = 1.0f;
+        return true;
     }
-    // From where the last frame left him, at the flight's own pace along the street.
+    if (x > BrGameConstants::VIEW_HALF_WIDTH - margin)
+    {
+        edge = BrGameConstants::VIEW_HALF_WIDTH - margin;
+        inward = -1.0f;
+        return true;
+    }
+    return false;
+}
+
+void BrCharacterStateFall::MakeForPlace(float dt)
+{
+    BrCharacter* character = CharacterOf(this);
     const float pace = std::fabs(std::cos(m_Angle)) * m_Speed * dt;
     float move = std::max(-pace, std::min(pace, m_Place - m_LastX));
     if (move * m_Inward > 0.0f)
         move = m_Inward * std::min(move * m_Inward, RoomBeforeAHero(m_LastX, m_Inward));
+    NoxVector3D position = character->GetPosition();
     position.SetX(m_LastX + move);
     character->SetPosition(position);
-    m_IsBlocked = true;
-    m_BlockedOffsetX = position.GetX() - m_StartPosition.GetX();
 }
 
 float BrCharacterStateFall::RoomBeforeAHero(float x, float inward) const
@@ -254,10 +278,10 @@ float BrCharacterStateFall::RoomBeforeAHero(float x, float inward) const
     return room;
 }
 
-float BrCharacterStateFall::PlaceBesideOthersOfItsKind(float edge, float inward) const
+float BrCharacterStateFall::PlaceApartFromOthers(float edge, float inward) const
 {
     BrCharacter const* character = CharacterOf(this);
-    // Heroes are told apart by their looks and players: held at the edge, they stay there.
+    // Heroes are told apart by their looks and players: held at a stop, they stay there.
     if (KindCast<BrPlayer>(character) != nullptr)
         return edge;
     // As far in as he is now and the rest of the flight would carry him, short of a hero.
@@ -275,18 +299,17 @@ float BrCharacterStateFall::PlaceBesideOthersOfItsKind(float edge, float inward)
     for (NoxGameAsset* child : near)
     {
         auto const* other = dynamic_cast<BrCharacter const*>(child);
-        if (other == nullptr || other == character || typeid(*other) != typeid(*character) ||
+        if (other == nullptr || other == character || KindCast<BrPlayer>(other) != nullptr ||
             !other->GetEnabled() || !other->GetRender())
             continue;
         // Apart on the ground: a flight's height is not a distance between them.
         const float apart = other->GetPosition().GetY() - other->GetGroundOffset() - line;
         if (std::fabs(apart) >= radius)
             continue;
-        // One held at the edge too takes the place he makes for.
+        // One held at a stop too takes the place he makes for.
         auto const* fall =
             dynamic_cast<BrCharacterStateFall const*>(other->GetStateMachine()->GetCurrentState());
-        const float x =
-            fall != nullptr && fall->GetIsHeldAtEdge() ? fall->GetPlace() : other->GetPosition().GetX();
+        const float x = fall != nullptr && fall->GetIsHeld() ? fall->GetPlace() : other->GetPosition().GetX();
         taken.push_back({x, std::sqrt(radius * radius - apart * apart)});
     }
     return PlaceInStrip(edge, inward, reach, taken);

@@ -82,6 +82,20 @@ void PutOnGroundLine(BrCharacter* character, float y)
     character->SetPosition(position);
 }
 
+bool MoveTowards(BrCharacter* character, NoxVector3D const& place, float step)
+{
+    NoxVector3D position = character->GetPosition();
+    const float dx = place.GetX() - position.GetX();
+    const float dy = place.GetY() - position.GetY();
+    const float distance = std::sqrt(dx * dx + dy * dy);
+    const bool there = distance <= step;
+    const float part = there ? 1.0f : step / distance;
+    position.SetX(there ? place.GetX() : position.GetX() + dx * part);
+    position.SetY(there ? place.GetY() : position.GetY() + dy * part);
+    character->SetPosition(position);
+    return there;
+}
+
 bool WalksByPulls(BrCharacter const* character)
 {
     return KindCast<BrPlayer>(character) == nullptr;

@@ -80,20 +80,7 @@ void BrCharacter::Update(float dt)
             SetCurrentSpeed(SLOWED_SPEED_FACTOR * m_InitialSpeed);
     }
 
-    BrScene* scene = GetWorld().CurrentScene();
-    BrCollisionZone* zone = GetPerspectiveCollisionZone();
-    // A polygon without points has no place on the ground: its centroid would move the character anew
-    // every frame.
-    if (scene != nullptr && zone != nullptr && zone->GetPointCount() > 0)
-    {
-        float const centroidY = zone->GetCentroid().GetY();
-        NoxVector3D position = GetPosition();
-        if (centroidY < scene->GetMinYPos())
-            position.SetY(position.GetY() + (scene->GetMinYPos() - centroidY));
-        if (centroidY > scene->GetMaxYPos())
-            position.SetY(position.GetY() - (centroidY - scene->GetMaxYPos()));
-        SetPosition(position);
-    }
+    KeepOnWalkingBand();
 
     if (m_InvincibleTime > 0.0f)
     {
@@ -130,6 +117,23 @@ void BrCharacter::Update(float dt)
     }
 
     PlaceShadow();
+}
+
+void BrCharacter::KeepOnWalkingBand()
+{
+    BrScene* scene = GetWorld().CurrentScene();
+    BrCollisionZone* zone = GetPerspectiveCollisionZone();
+    // A polygon without points has no place on the ground: its centroid would move the character anew
+    // every frame.
+    if (scene == nullptr || zone == nullptr || zone->GetPointCount() == 0)
+        return;
+    float const centroidY = zone->GetCentroid().GetY();
+    NoxVector3D position = GetPosition();
+    if (centroidY < scene->GetMinYPos())
+        position.SetY(position.GetY() + (scene->GetMinYPos() - centroidY));
+    if (centroidY > scene->GetMaxYPos())
+        position.SetY(position.GetY() - (centroidY - scene->GetMaxYPos()));
+    SetPosition(position);
 }
 
 void BrCharacter::PlaceShadow()

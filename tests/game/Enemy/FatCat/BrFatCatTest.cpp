@@ -93,7 +93,10 @@ TEST_F(BrFatCatFight, CreateSetsUpHisBehavioursAndAFirstAttack)
     EXPECT_TRUE(fatCat->GetFirstAttack());
 }
 
-TEST_F(BrFatCatFight, TheLeapFollowsItsArcFromEnter)
+// The arc starts at the take-off, from where he crouched: the first frame in the air rises and runs no more
+// than the arc does in a frame (timed from the wind-up's start, it put him 79 units across and 240 up at
+// once), and the whole arc is flown.
+TEST_F(BrFatCatFight, TheLeapFollowsItsArcFromTheTakeOff)
 {
     for (bool right : {true, false})
     {
@@ -116,11 +119,19 @@ TEST_F(BrFatCatFight, TheLeapFollowsItsArcFromEnter)
             ASSERT_EQ(local.StateOf<FatCatLeap>(fatCat), leap);
         }
         EXPECT_GT(fatCat->GetInvincibleTime(), 900.0f);
+        bool first = true;
         for (int i = 0; i < 40 && leap->IsAirborne(); ++i)
         {
-            const float t = leap->GetTimeInState();
+            const float t = leap->GetAirTime();
             if (fatCat->GetGroundOffset() != 0.0f)
             {
+                if (first)
+                {
+                    EXPECT_LE(fatCat->GetGroundOffset(), ArcHeight(FATCAT_STEP) + 0.05f) << "take-off";
+                    EXPECT_LE(std::fabs(fatCat->GetPosition().GetX()), std::fabs(ArcRun(FATCAT_STEP, right)) + 0.05f)
+                        << "take-off";
+                    first = false;
+                }
                 EXPECT_NEAR(fatCat->GetGroundOffset(), ArcHeight(t), 0.05f) << t;
                 EXPECT_NEAR(fatCat->GetPosition().GetX(), ArcRun(t, right), 0.05f) << t;
                 EXPECT_NEAR(fatCat->GetPosition().GetY(), ArcHeight(t), 0.05f) << t;
@@ -141,6 +152,39 @@ TEST_F(BrFatCatFight, TheLeapFollowsItsArcFromEnter)
                                   [&] { return local.StateOf<BrCharacterStateIdle>(fatCat) != nullptr; }),
                   0)
             << right;
+    }
+}
+
+// The street moves under him as the world scrolls: the arc moves with it, running along the street at the
+// arc's pace every frame, the frame the scroll stops included.
+TEST_F(BrFatCatFight, TheArcIsCarriedByTheWorldsScrollAsTheStreetIs)
+{
+    for (float const dt : {0.1f, 1.0f / 60.0f})
+    {
+        SCOPED_TRACE("frames of " + std::to_string(dt));
+        BrFakeWorld local{BrFakeWorld::Cast::FatCatAndIvy};
+        FatCat* fatCat = local.AddEnemy<BrFatCat>("FatCat", NoxVector3D(0.0f, 0.0f, 0.0f), 0, 1.0f);
+        BrStateFighter* post = local.AddCharacter("Brute", NoxVector3D(300.0f, 0.0f, 0.0f));
+        fatCat->SetHScrollingSpeedCoef(1.0f);
+        post->SetHScrollingSpeedCoef(1.0f);
+        BrHoldingAIState::Hold(fatCat);
+        local.app.StartAutoScroll(300.0f, NoxVector3D(-1.0f, 0.0f, 0.0f));
+        local.Enter(fatCat, new FatCatLeap(fatCat), dt);
+        FatCatLeap* leap = local.StateOf<FatCatLeap>(fatCat);
+        ASSERT_NE(leap, nullptr);
+        ASSERT_GT(local.StepUntil(dt, 100, [&] { return leap->IsAirborne(); }), 0);
+        float const perFrame = ArcRun(dt, true);
+        for (int frame = 0; frame < 100 && leap->IsAirborne(); ++frame)
+        {
+            if (frame == 3)
+                local.app.StopAutoScroll();
+            float const before = fatCat->GetPosition().GetX() - post->GetPosition().GetX();
+            local.Step(dt);
+            if (!leap->IsAirborne())
+                break;
+            float const run = fatCat->GetPosition().GetX() - post->GetPosition().GetX() - before;
+            EXPECT_NEAR(run, perFrame, 0.05f) << "frame " << frame;
+        }
     }
 }
 
@@ -244,7 +288,7 @@ TEST_F(BrFatCatFight, ABlockingPropStopsTheRunButNotTheFall)
     world.Step(FATCAT_STEP);
     EXPECT_FLOAT_EQ(fatCat->GetPosition().GetX(), held);
     // Still rising or falling along the arc.
-    EXPECT_NEAR(fatCat->GetGroundOffset(), ArcHeight(leap->GetTimeInState()), 0.05f);
+    EXPECT_NEAR(fatCat->GetGroundOffset(), ArcHeight(leap->GetAirTime()), 0.05f);
 }
 
 // Fault: a leap cut short in mid-air kept FatCat invincible for 1000 s and drawn in the air.

@@ -11,6 +11,7 @@
 #include "BrAIStateJuniorEvade.h"
 #include "BrAIStateJuniorPanic.h"
 #include "BrCharacterStateFratBoyGrab.h"
+#include "BrGameConstants.h"
 #include "BrCharacterStateHit1.h"
 #include "BrCharacterStateIdle.h"
 #include "BrEnemyRoster.h"
@@ -459,6 +460,12 @@ TEST_F(BrFratBoyFight, GrabTimeline)
     ASSERT_NE(nullptr, BrFakeWorld::StateOf<BrCharacterStateFratBoyGrab>(fratBoy));
     EXPECT_EQ(hero, fratBoy->GetGrabbedPlayer());
     EXPECT_EQ(NoxUnicode("FratBoy_RazadChope"), BrFakeWorld::Animation(fratBoy));
+    // He draws in onto the hero's place, 60 units off, at the grab's pull (the hold begins within the frame
+    // the answer comes, so one or two frames of it), not in one frame.
+    EXPECT_GT(fratBoy->GetPosition().GetX() + 60.0f, 0.0f);
+    EXPECT_LE(fratBoy->GetPosition().GetX() + 60.0f,
+              2.0f * BrGameConstants::GRAB_PULL_SPEED * BrFakeWorld::FRAME60 + 1e-3f);
+    world.Step(BrFakeWorld::FRAME60, 12);
     EXPECT_FLOAT_EQ(0.0f, hero->GetPosition().GetX() - fratBoy->GetPosition().GetX());
     // No time limit once he holds.
     world.Step(BrFakeWorld::STEP, 20);

@@ -83,7 +83,7 @@ TEST_F(BrIvyFight, TheLeapFollowsItsParabolaAndLandsOnTheLine)
         bool landingShown = false;
         for (int i = 0; i < 20 && local.StateOf<IvyLeap>(ivy) == leap && leap->IsAirborne(); ++i)
         {
-            const float t = leap->GetTimeInState();
+            const float t = leap->GetAirTime();
             // The take-off is made after the state's update of its frame: the arc shows from the next.
             if (ivy->GetGroundOffset() != 0.0f)
             {
@@ -133,14 +133,14 @@ TEST_F(BrIvyFight, TheStrikingFrameHitsEachHeroInFrontOnce)
     {
         BrFakeWorld local{BrFakeWorld::Cast::FatCatAndIvy};
         Ivy* ivy = local.AddEnemy<BrIvy>("Ivy", NoxVector3D(0.0f, 0.0f, 0.0f), 0, 1.0f);
-        // The striking frame shows from the end of the take-off (t = 0.5 s), 158 along and 127 up.
-        NoxVector3D at(200.0f, 0.0f, 0.0f);
+        // The striking frame shows from the end of the take-off (0.2 s into the arc), 63 along and 103 up.
+        NoxVector3D at(120.0f, 0.0f, 0.0f);
         if (c.hero == Hero::Behind)
-            at = NoxVector3D(100.0f, 0.0f, 0.0f);
+            at = NoxVector3D(20.0f, 0.0f, 0.0f);
         else if (c.hero == Hero::OtherLine)
-            at = NoxVector3D(200.0f, 300.0f, 0.0f);
+            at = NoxVector3D(120.0f, 300.0f, 0.0f);
         else if (c.hero == Hero::Far)
-            at = NoxVector3D(400.0f, 0.0f, 0.0f);
+            at = NoxVector3D(300.0f, 0.0f, 0.0f);
         BrStateHero* hero = local.AddPlayer("Brute", at);
         if (c.hero == Hero::Invincible)
             hero->SetInvincible(100.0f, false);

@@ -389,6 +389,44 @@ TEST(BrZEVTest, SlideCoversALittleMoreThanItsReachAtItsSpeed)
     }
 }
 
+// The slide runs towards where the hero stood, a little past him: a hero near the band's edge led it off
+// the band, up to 35 units in a frame, and the next frame's own band check pulled the ZEV back. Each frame
+// of the slide ends with his feet on the band, whichever edge, and he still slides its length.
+TEST(BrZEVTest, SlideStaysOnTheWalkingBand)
+{
+    float const minY = -100.0f;
+    float const maxY = 0.0f;
+    for (float const edge : {maxY, minY})
+        for (float const dt : {0.1f, kFrame60})
+        {
+            SCOPED_TRACE(std::string(edge == maxY ? "upper edge" : "lower edge") + ", frames of " +
+                         std::to_string(dt));
+            BrFakeWorld world{BrFakeWorld::Cast::CopAndZEV};
+            world.app.GetScene()->SetMinYPos(minY);
+            world.app.GetScene()->SetMaxYPos(maxY);
+            float const inward = edge == maxY ? -1.0f : 1.0f;
+            // The hero 2 units in from the edge, the ZEV 17 further in: the slide heads out across the band.
+            world.AddPlayer("Brute", NoxVector3D(-100, edge + inward * 2.0f, 0), 1.0f);
+            ZEV* zev = world.AddEnemy<BrZEV>("ZEV", NoxVector3D(0, edge + inward * 19.0f, 0));
+            world.Step(dt);
+            auto* slide = new BrAIStateZEVAttack2(zev);
+            zev->GetAIStateMachine()->ChangeState(slide);
+            world.Step(dt);
+            ASSERT_TRUE(slide->GetSliding());
+            float const startX = zev->GetPosition().GetX();
+            const int frames = world.StepUntil(dt, 200,
+                                               [&]
+                                               {
+                                                   float const y = zev->GetPosition().GetY();
+                                                   EXPECT_GE(y, minY - 0.5f);
+                                                   EXPECT_LE(y, maxY + 0.5f);
+                                                   return BrFakeWorld::AIStateOf<BrAIStateZEVDecide>(zev);
+                                               });
+            EXPECT_GT(frames, 0);
+            EXPECT_GT(startX - zev->GetPosition().GetX(), zev->GetHitRange(Hit2) * 0.9f) << "slid its length";
+        }
+}
+
 // A hero pushing against the view's edge can neither see nor hit back a ZEV standing past it: each of his
 // attacks comes in from the inner side and starts only once he stands within the view, whichever edge.
 TEST(BrZEVTest, HisAttacksOnAHeroAtTheViewsEdgeStartOnlyWithinTheView)

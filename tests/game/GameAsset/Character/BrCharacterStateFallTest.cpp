@@ -22,6 +22,11 @@ BrCharacterStateFall* FallOf(BrCharacter* character)
 {
     return BrStateTestWorld::StateOf<BrCharacterStateFall>(character);
 }
+
+// An enemy of another kind than the fixture's fighters (a class of its own, as each enemy kind has).
+class BrStateOtherKind : public BrStateFighter
+{
+};
 } // namespace
 
 // A hero facing right is thrown left, lands after 0.5141 s about 218 units away on its ground line, lies
@@ -98,6 +103,37 @@ TEST(BrCharacterStateFall, KnockedDownInTheAirLandsOnItsGroundLine)
     EXPECT_EQ(fighter->GetGroundOffset(), 0.0f);
 }
 
+// The street moves under a flying enemy as the world scrolls: his flight moves with it, running along the
+// street at the flight's pace every frame, the frame the scroll stops included (put back where the flight
+// alone would have him, he moved a scroll's step farther in that frame).
+TEST(BrCharacterStateFall, AFlightIsCarriedByTheWorldsScrollAsTheStreetIs)
+{
+    for (float const dt : {0.1f, 1.0f / 60.0f})
+    {
+        SCOPED_TRACE("frames of " + std::to_string(dt));
+        BrStateTestWorld world;
+        // A post standing on the street, and a fighter facing right: thrown left.
+        BrStateFighter* post = world.AddCharacter("Pair", NoxVector3D(300, 0, 0));
+        BrStateFighter* faller = world.AddCharacter("Brute", NoxVector3D(0, 0, 0), 1.0f);
+        for (BrStateFighter* character : {post, faller})
+            character->SetHScrollingSpeedCoef(1.0f);
+        world.app.StartAutoScroll(300.0f, NoxVector3D(-1.0f, 0.0f, 0.0f));
+        world.Step(dt, 2);
+        ASSERT_LT(post->GetPosition().GetX(), 300.0f) << "the world scrolls";
+        faller->GetStateMachine()->ChangeState(new BrCharacterStateFall(faller, 4, false, false));
+        world.Step(dt);
+        for (int frame = 0; frame < 100 && !FallOf(faller)->GetIsOnGround(); ++frame)
+        {
+            if (frame == 2)
+                world.app.StopAutoScroll();
+            float const before = faller->GetPosition().GetX() - post->GetPosition().GetX();
+            world.Step(dt);
+            float const run = faller->GetPosition().GetX() - post->GetPosition().GetX() - before;
+            EXPECT_NEAR(run, -kHorizontalSpeed * dt, 0.01f) << "frame " << frame;
+        }
+    }
+}
+
 // How a fall ends, by hit points, the forced knock-out and the taser.
 TEST(BrCharacterStateFall, EndingTable)
 {
@@ -158,24 +194,65 @@ TEST(BrCharacterStateFall, CharacterThatDoesNotFlyCrumplesWhereItStands)
     EXPECT_EQ(fighter->GetGroundOffset(), 0.0f);
 }
 
-TEST(BrCharacterStateFall, BlockingPropStopsTheFlightSideways)
+// A flight that runs into a blocking prop side-on stops at the prop's face, however deep the frame carried
+// him into it, moving no farther in a frame than the flight does: not pushed back out from where the last
+// frame left him (which threw him tens of units back towards the hero in one frame). Two thrown into it
+// together come down apart, not on one spot at its face.
+TEST(BrCharacterStateFall, ThrownIntoABlockingPropFallersStopAtItsFaceAtTheFlightsPaceAndApart)
 {
-    const float dt = 1.0f / 60.0f;
-    BrStateTestWorld world;
-    BrStateFighter* fighter = world.AddCharacter("Brute", NoxVector3D(0, 0, 0), 1.0f);
-    world.AddBlock(NoxVector3D(-150, 0, 0), 100, 200);
-    world.Enter(fighter, new BrCharacterStateFall(fighter, 4, false, false), dt);
-    BrCharacterStateFall* fall = FallOf(fighter);
-    float peak = 0.0f;
-    world.StepUntil(dt, 100,
-                    [&]
+    float const R = BrSteeringSeparation::RADIUS;
+    float const half = 60.0f; // a faller lies on the fixture's lying polygon, 120 wide
+    for (float const side : {-1.0f, 1.0f})
+        for (int const fallers : {1, 2})
+            for (float const dt : {0.1f, 1.0f / 60.0f, 0.07f})
+            {
+                SCOPED_TRACE(std::string(side < 0.0f ? "prop on the left" : "prop on the right") + ", " +
+                             std::to_string(fallers) + " thrown, frames of " + std::to_string(dt));
+                BrStateTestWorld world;
+                // Its face 200 units out.
+                world.AddBlock(NoxVector3D(side * 300.0f, 0, 0), 200, 200);
+                float const face = side * (200.0f - half);
+                std::vector<BrStateFighter*> thrown;
+                for (int i = 0; i < fallers; ++i)
+                    thrown.push_back(world.AddCharacter("Brute", NoxVector3D(side * 3.0f * i, 0, 0), -side));
+                for (BrStateFighter* faller : thrown)
+                    faller->GetStateMachine()->ChangeState(new BrCharacterStateFall(faller, 4, false, false));
+                float peak = 0.0f;
+                float const pace = kHorizontalSpeed * dt + 1e-3f;
+                auto allDown = [&]
+                {
+                    for (BrStateFighter* faller : thrown)
+                        if (FallOf(faller) == nullptr || !FallOf(faller)->GetIsOnGround())
+                            return false;
+                    return true;
+                };
+                for (int frame = 0; frame < 200 && !allDown(); ++frame)
+                {
+                    std::vector<float> before;
+                    for (BrStateFighter* faller : thrown)
+                        before.push_back(faller->GetPosition().GetX());
+                    world.Step(dt);
+                    for (size_t i = 0; i < thrown.size(); ++i)
                     {
-                        peak = std::max(peak, fighter->GetGroundOffset());
-                        return fall->GetIsOnGround();
-                    });
-    EXPECT_TRUE(fall->GetIsBlocked());
-    EXPECT_GT(fighter->GetPosition().GetX(), -140.0f);
-    EXPECT_GT(peak, 50.0f);
+                        float const x = thrown[i]->GetPosition().GetX();
+                        peak = std::max(peak, thrown[i]->GetGroundOffset());
+                        EXPECT_LE(std::fabs(x - before[i]), pace) << "faller " << i << ", frame " << frame;
+                        EXPECT_LE(side * x, side * face + 1e-3f) << "faller " << i << " in the prop";
+                    }
+                }
+                ASSERT_TRUE(allDown());
+                EXPECT_GT(peak, 50.0f); // the fall goes on
+                EXPECT_TRUE(FallOf(thrown[0])->GetIsBlocked());
+                float outermost = 0.0f;
+                for (BrStateFighter* faller : thrown)
+                    outermost = std::max(outermost, side * faller->GetPosition().GetX());
+                EXPECT_NEAR(outermost, side * face, 1e-3f) << "at the face";
+                if (fallers == 2)
+                {
+                    EXPECT_GE(std::fabs(thrown[0]->GetPosition().GetX() - thrown[1]->GetPosition().GetX()),
+                              R - 1e-3f);
+                }
+            }
 }
 
 TEST(BrCharacterStateFall, ThrownCharacterStaysInView)
@@ -187,43 +264,49 @@ TEST(BrCharacterStateFall, ThrownCharacterStaysInView)
     EXPECT_GE(fighter->GetPosition().GetX(), -640.0f);
 }
 
-// Two of one kind knocked down together by one blow towards the view's edge, from one spot or a few units
-// apart: both stay in view and they land beside each other, as far apart as the push between two of a kind
-// reaches, not on one spot at the edge.
+// Two enemies, of one kind or of two, knocked down together by one blow towards the view's edge, from one
+// spot or a few units apart: both stay in view and they land beside each other, as far apart as the push
+// between two of a kind reaches, not on one spot at the edge.
 TEST(BrCharacterStateFall, KnockedDownTogetherAtTheViewsEdgeTheyLandApart)
 {
     float const R = BrSteeringSeparation::RADIUS;
-    for (float const side : {1.0f, -1.0f})
-        for (float const gap : {0.0f, 5.0f})
-            for (float const dt : {0.1f, 1.0f / 60.0f})
-            {
-                SCOPED_TRACE((side > 0.0f ? "right edge, gap " : "left edge, gap ") + std::to_string(gap) +
-                             ", frames of " + std::to_string(dt));
-                BrStateTestWorld world;
-                // Facing away from the edge: thrown towards it.
-                BrStateFighter* pair[2] = {
-                    world.AddCharacter("Brute", NoxVector3D(side * 560.0f, 0, 0), -side),
-                    world.AddCharacter("Brute", NoxVector3D(side * (560.0f + gap), 0, 0), -side)};
-                for (BrStateFighter* fighter : pair)
-                    fighter->GetStateMachine()->ChangeState(
-                        new BrCharacterStateFall(fighter, 4, false, false));
-                world.StepUntil(
-                    dt, 100,
-                    [&] { return FallOf(pair[0])->GetIsOnGround() && FallOf(pair[1])->GetIsOnGround(); });
-                for (BrStateFighter* fighter : pair)
+    for (bool const twoKinds : {false, true})
+        for (float const side : {1.0f, -1.0f})
+            for (float const gap : {0.0f, 5.0f})
+                for (float const dt : {0.1f, 1.0f / 60.0f})
                 {
-                    ASSERT_TRUE(FallOf(fighter)->GetIsOnGround());
-                    EXPECT_LE(std::fabs(fighter->GetPosition().GetX()), BrGameConstants::VIEW_HALF_WIDTH);
+                    SCOPED_TRACE(std::string(twoKinds ? "two kinds, " : "one kind, ") +
+                                 (side > 0.0f ? "right edge, gap " : "left edge, gap ") + std::to_string(gap) +
+                                 ", frames of " + std::to_string(dt));
+                    BrStateTestWorld world;
+                    // Facing away from the edge: thrown towards it.
+                    BrStateFighter* pair[2] = {
+                        world.AddCharacter("Brute", NoxVector3D(side * 560.0f, 0, 0), -side),
+                        twoKinds ? world.AddCharacter<BrStateOtherKind>(
+                                       "Pair", NoxVector3D(side * (560.0f + gap), 0, 0), -side)
+                                 : world.AddCharacter("Brute", NoxVector3D(side * (560.0f + gap), 0, 0),
+                                                      -side)};
+                    for (BrStateFighter* fighter : pair)
+                        fighter->GetStateMachine()->ChangeState(
+                            new BrCharacterStateFall(fighter, 4, false, false));
+                    world.StepUntil(
+                        dt, 100,
+                        [&] { return FallOf(pair[0])->GetIsOnGround() && FallOf(pair[1])->GetIsOnGround(); });
+                    for (BrStateFighter* fighter : pair)
+                    {
+                        ASSERT_TRUE(FallOf(fighter)->GetIsOnGround());
+                        EXPECT_LE(std::fabs(fighter->GetPosition().GetX()), BrGameConstants::VIEW_HALF_WIDTH);
+                    }
+                    EXPECT_GE(std::fabs(pair[0]->GetPosition().GetX() - pair[1]->GetPosition().GetX()),
+                              R - 1e-3f);
                 }
-                EXPECT_GE(std::fabs(pair[0]->GetPosition().GetX() - pair[1]->GetPosition().GetX()),
-                          R - 1e-3f);
-            }
 }
 
 // Several of one kind knocked down towards the view's edge at once, a hero further in (the crowds a brawl
-// drives to the edge): held at the edge, each moves no farther in a frame than the flight moves him, none is
-// carried past the hero, and they come down apart: as far apart as the push between two of a kind reaches
-// where there is room, on spots of their own where there is not.
+// drives to the edge), enemies of their kind or of another standing there: held at the edge, each moves no
+// farther in a frame than the flight moves him, none is carried past the hero, and they come down apart
+// from every enemy: as far apart as the push between two of a kind reaches where there is room, on spots
+// of their own where there is not.
 TEST(BrCharacterStateFall, HeldAtTheViewsEdgeFallersMoveAtAFallsPaceAndComeDownApartShortOfTheHero)
 {
     float const R = BrSteeringSeparation::RADIUS;
@@ -232,15 +315,18 @@ TEST(BrCharacterStateFall, HeldAtTheViewsEdgeFallersMoveAtAFallsPaceAndComeDownA
     {
         char const* what;
         int fallers;
-        int standing; // of the kind, standing at the edge already, R apart
-        float hero;   // distance of the hero from the edge
-        bool room;    // room for all of them R apart
+        int standing;     // standing at the edge already, R apart
+        bool otherKind;   // those standing are of another kind
+        float hero;       // distance of the hero from the edge
+        bool room;        // room for all of them R apart
     } const cases[] = {
-        {"three, hero far", 3, 0, 640.0f, true},
-        {"two beside two standing", 2, 2, 640.0f, true},
-        {"five, hero near", 5, 0, 120.0f, false},
-        {"ten, hero in the middle", 10, 0, 190.0f, false},
-        {"four beside four standing, hero near", 4, 4, 240.0f, false},
+        {"three, hero far", 3, 0, false, 640.0f, true},
+        {"two beside two standing", 2, 2, false, 640.0f, true},
+        {"two beside two of another kind", 2, 2, true, 640.0f, true},
+        {"five, hero near", 5, 0, false, 120.0f, false},
+        {"ten, hero in the middle", 10, 0, false, 190.0f, false},
+        {"four beside four standing, hero near", 4, 4, false, 240.0f, false},
+        {"four beside four of another kind, hero near", 4, 4, true, 240.0f, false},
     };
     for (Case const& c : cases)
         for (float const side : {-1.0f, 1.0f})
@@ -254,10 +340,13 @@ TEST(BrCharacterStateFall, HeldAtTheViewsEdgeFallersMoveAtAFallsPaceAndComeDownA
                 world.app.RegisterPlayer(hero);
                 std::vector<float> spots;
                 for (int i = 0; i < c.standing; ++i)
-                    spots.push_back(
-                        world.AddCharacter("Brute", NoxVector3D(side * (edge - i * R), 0, 0), -side)
-                            ->GetPosition()
-                            .GetX());
+                {
+                    NoxVector3D const at(side * (edge - i * R), 0, 0);
+                    spots.push_back((c.otherKind ? world.AddCharacter<BrStateOtherKind>("Pair", at, -side)
+                                                 : world.AddCharacter("Brute", at, -side))
+                                        ->GetPosition()
+                                        .GetX());
+                }
                 // Facing away from the edge, 26 and 60 units short of it by turns: thrown towards it.
                 std::vector<BrStateFighter*> fallers;
                 for (int i = 0; i < c.fallers; ++i)
