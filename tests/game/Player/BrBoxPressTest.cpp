@@ -207,7 +207,8 @@ TEST_F(BrBoxPress, WhilePausedNoStickMoveReachesTheHero)
 TEST_F(BrBoxPress, TheRunTapTakesAStickPushedPastHalfWay)
 {
     PlayOnThePad(world);
-    double now = 10.0;
+    // Well past the taps the hero's creation timed on the real clock, however long the run has gone on.
+    double now = BrPlayer::Now() + 10.0;
     BrPlayer::SetClock([&now] { return now; });
     hero->SetDirection(NoxVector3D(1.0f, 0.0f, 0.0f));
     for (float to : {0.6f, 0.0f})
