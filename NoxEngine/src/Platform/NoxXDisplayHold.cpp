@@ -103,7 +103,11 @@ int ConnectTcp(std::string const& host, int display, Clock::time_point deadline,
             pollfd waiting = {fd, POLLOUT, 0};
             int error = ETIMEDOUT;
             socklen_t size = sizeof error;
-            if (poll(&waiting, 1, MillisecondsLeft(deadline)) == 1)
+            int ready = 0;
+            while ((ready = poll(&waiting, 1, MillisecondsLeft(deadline))) < 0 && errno == EINTR)
+            {
+            }
+            if (ready == 1)
                 getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size);
             errno = error;
             result = error == 0 ? 0 : -1;
@@ -246,6 +250,8 @@ SetUpAnswer SetUp(int fd, int display, Clock::time_point deadline)
             bool const telling = !told && tell < deadline;
             pollfd waiting = {fd, POLLIN, 0};
             int const ready = poll(&waiting, 1, MillisecondsLeft(telling ? tell : deadline));
+            if (ready < 0 && errno == EINTR)
+                continue; // a signal the program handles: the wait goes on to its deadline
             if (ready == 0 && telling)
             {
                 told = true;

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <csignal>
+#include <pthread.h>
 #include <poll.h>
 #include <string>
 #include <sys/socket.h>
@@ -215,6 +217,36 @@ TEST(NoxXDisplayHold, AServerThatDoesNotAnswerByTheDeadlineIsCutOff)
                   0u)
             << hold.Describe();
     }
+}
+
+// A signal the program handles (its handler returns) interrupts the wait without ending it: the server is
+// still waited for until the deadline, not taken for one that cut the connection.
+TEST(NoxXDisplayHold, AHandledSignalDoesNotCutTheWaitShort)
+{
+    ClaimedDisplay display;
+    ASSERT_TRUE(display.Claimed());
+    ScopedEnv named("DISPLAY", display.Name().c_str());
+    TestScriptedDisplay silent(display.Socket(), "");
+    ASSERT_TRUE(silent.Listens());
+    struct sigaction handled = {};
+    handled.sa_handler = [](int) {};
+    sigemptyset(&handled.sa_mask);
+    struct sigaction previous = {};
+    ASSERT_EQ(sigaction(SIGUSR1, &handled, &previous), 0);
+    pthread_t const waiter = pthread_self();
+    std::thread signaller(
+        [waiter]
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            pthread_kill(waiter, SIGUSR1);
+        });
+    auto const began = NoxXDisplayHold::Clock::now();
+    NoxXDisplayHold hold(began + std::chrono::milliseconds(1000));
+    double const waited = SecondsSince(began);
+    signaller.join();
+    sigaction(SIGUSR1, &previous, nullptr);
+    EXPECT_GE(waited, 0.9);
+    EXPECT_TRUE(hold.TimedOut()) << hold.Describe();
 }
 
 // Whatever a refusing server sends, its reason is told as one printable line of at most MAX_REASON
