@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <optional>
 #include <csignal>
 #include <pthread.h>
 #include <poll.h>
@@ -100,6 +101,24 @@ double SecondsSince(NoxXDisplayHold::Clock::time_point began)
     return std::chrono::duration<double>(NoxXDisplayHold::Clock::now() - began).count();
 }
 
+// The video start on a claimed display whose socket a test's stand-in server takes, on SDL's X11 driver.
+class NoxXDisplayHoldVideoStart : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (SDL_WasInit(SDL_INIT_VIDEO) != 0)
+            GTEST_SKIP() << "SDL's video runs already in this process";
+        ASSERT_TRUE(display.Claimed());
+        named.emplace("DISPLAY", display.Name().c_str());
+        driver.emplace("SDL_VIDEODRIVER", "x11");
+    }
+
+    ClaimedDisplay display;
+    std::optional<ScopedEnv> named;
+    std::optional<ScopedEnv> driver;
+};
+
 constexpr char const* kNoAuthority = "Authorization required, but no authorization protocol specified";
 } // namespace
 
@@ -161,14 +180,8 @@ TEST(NoxXDisplayHold, AServerThatRefusesTheProgramNamesItsReason)
 // The start asks a display that refuses the program once, and names the refusal, instead of asking again
 // for as long as a display that answers is waited for; SDL, which the display would refuse as well (its X
 // library printing the reason raw), is not asked.
-TEST(NoxXDisplayHold, TheVideoStartEndsAtTheFirstRefusalNamingIt)
+TEST_F(NoxXDisplayHoldVideoStart, TheVideoStartEndsAtTheFirstRefusalNamingIt)
 {
-    if (SDL_WasInit(SDL_INIT_VIDEO) != 0)
-        GTEST_SKIP() << "SDL's video runs already in this process";
-    ClaimedDisplay display;
-    ASSERT_TRUE(display.Claimed());
-    ScopedEnv named("DISPLAY", display.Name().c_str());
-    ScopedEnv driver("SDL_VIDEODRIVER", "x11");
     TestRefusingDisplay refusing(display.Socket(), kNoAuthority);
     ASSERT_TRUE(refusing.Listens());
     std::string error;
@@ -293,14 +306,8 @@ TEST(NoxXDisplayHold, ARefusalsReasonIsOnePrintableLineOfItsStatedLength)
 // The start asks a server that never answers until the answering wait has passed since it began, tells the
 // wait while it lasts, and then ends naming the silence (SDL's connection, which waits with no limit, is
 // not made).
-TEST(NoxXDisplayHold, TheVideoStartEndsOnASilentServerAtTheAnsweringWait)
+TEST_F(NoxXDisplayHoldVideoStart, TheVideoStartEndsOnASilentServerAtTheAnsweringWait)
 {
-    if (SDL_WasInit(SDL_INIT_VIDEO) != 0)
-        GTEST_SKIP() << "SDL's video runs already in this process";
-    ClaimedDisplay display;
-    ASSERT_TRUE(display.Claimed());
-    ScopedEnv named("DISPLAY", display.Name().c_str());
-    ScopedEnv driver("SDL_VIDEODRIVER", "x11");
     TestScriptedDisplay silent(display.Socket(), "");
     ASSERT_TRUE(silent.Listens());
     std::string error;
