@@ -25,7 +25,6 @@ public:
                 {
                     Refuse(client);
                     close(client);
-                    ++m_Refused;
                 }
             });
     }
@@ -59,7 +58,7 @@ private:
         return true;
     }
 
-    void Refuse(int client) const
+    void Refuse(int client)
     {
         unsigned char head[12];
         if (!Read(client, head, sizeof head))
@@ -78,6 +77,8 @@ private:
         reply[little ? 6 : 7] = static_cast<char>(words & 0xff);
         reply[little ? 7 : 6] = static_cast<char>(words >> 8);
         reply += padded;
+        // Counted before the client can hear it: a test reads the count as soon as its connection is refused.
+        ++m_Refused;
         (void)send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
     }
 
