@@ -60,11 +60,13 @@ public:
 protected:
     // A zone fires by its box, not by a ground polygon.
     bool MakesPerspectiveCollisionZone() const override { return false; }
+    // What fires the zone: a hero who walks in it (IsMetBy).
+    virtual bool IsReachedBy(BrGameAsset* hero) const { return IsMetBy(hero); }
     // Each trigger family tints its zone.
     void SetZoneColour(NoxColor const& colour);
 
 private:
-    // The hero is among the world's objects, at the zone's depth, and walks in it.
+    // The hero is among the world's objects, at the zone's depth, and has reached the zone (IsReachedBy).
     bool IsMetInWorldBy(BrPlayer* hero);
 
     Callback* m_Callback;

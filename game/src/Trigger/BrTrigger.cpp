@@ -62,7 +62,7 @@ void BrTrigger::Update(float dt)
 
 bool BrTrigger::IsMetInWorldBy(BrPlayer* hero)
 {
-    return GetWorld().HoldsObject(hero) && hero->GetDepth() == GetDepth() && IsMetBy(hero);
+    return GetWorld().HoldsObject(hero) && hero->GetDepth() == GetDepth() && IsReachedBy(hero);
 }
 
 void BrTrigger::SpanWalkingBand()

@@ -153,6 +153,8 @@ protected:
             refuse("PLAY_STANDSTILL", "seconds of game from 1 to 3600");
         if (!NumberSetting("PLAY_HEROES", 1, 2, 2, value))
             refuse("PLAY_HEROES", "1 or 2");
+        if (!NumberSetting("PLAY_DROP_IN", 0, 1000000, kDropInFrame, value))
+            refuse("PLAY_DROP_IN", "a frame of the play from 0");
         char const* answer = std::getenv("PLAY_ANSWER");
         if (answer != nullptr && std::string(answer) != "yes" && std::string(answer) != "no")
             refuse("PLAY_ANSWER", "yes or no");
@@ -168,6 +170,14 @@ protected:
         long level = 1;
         NumberSetting("PLAY_LEVEL", 1, 7, 1, level);
         return static_cast<unsigned int>(level);
+    }
+
+    // In a rough one-player game, the frame a second player drops in: PLAY_DROP_IN's, kDropInFrame when unset.
+    static int DropInFrame()
+    {
+        long frame = kDropInFrame;
+        NumberSetting("PLAY_DROP_IN", 0, 1000000, kDropInFrame, frame);
+        return static_cast<int>(frame);
     }
 
     // Rough play (PLAY_ROUGH=1): the bots also do what a careless person does.
@@ -611,6 +621,7 @@ protected:
 
     // Longer than the longest stretch a script plays out with nobody moving (the last boss's finisher, 40 s).
     static constexpr long kStandstill = 60;
+    static constexpr long kDropInFrame = 1500; // in a rough one-player game, the frame a second player drops in
 
     // A standstill: no hero reached a new place, nobody was hit and no script reached a new step or line for
     // PLAY_STANDSTILL seconds of game (kStandstill by default). Going to and fro over the same ground, or a
@@ -1528,7 +1539,7 @@ protected:
     BrBandWatch m_OffBand;
     BrPickUpWatch m_PickUps;
     bool m_Rough = PlayRough(); // the bots play roughly (PLAY_ROUGH=1, or the rough tests)
-    int m_DropInFrame = 1500;   // in a rough one-player game, the frame a second player drops in
+    int m_DropInFrame = DropInFrame();
     int m_Pauses = 0;
     int m_DropIns = 0;
     // The standstill watch: what moved last, and for how long nothing has.

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace
 {
 // Frames of 0.125 s from the firing, with every enemy down and both heroes (controls on) standing in the
@@ -109,6 +111,39 @@ TEST(BrSceneEndScriptTest, TheExitWaitsForAHeroInTheZoneOrPastIt)
         hero->SetPosition(NoxVector3D(c.x, 0.0f, 0.0f));
         game.Frames(script, 2);
         EXPECT_EQ(game.FrameOf("fade out"), 52) << game.Timeline();
+    }
+}
+
+// The first street's end, which the meeting with Doze places on the street, fires by itself: by a hero in
+// its zone, and by one who stands past it (the view may have let the heroes walk to the street's end before
+// the meeting), whichever player he is; a hero short of it fires nothing.
+TEST(BrSceneEndScriptTest, TheFirstStreetsEndFiresForAHeroInItsZoneOrPastIt)
+{
+    struct
+    {
+        char const* name;
+        std::vector<float> xs; // each hero's place along the street; the end stands at 0
+        bool fires;
+    } const cases[] = {
+        {"one hero short of it", {-1000.0f}, false},
+        {"one hero in its zone", {0.0f}, true},
+        {"one hero past it", {600.0f}, true},
+        {"two heroes short of it", {-1000.0f, -900.0f}, false},
+        {"the first short of it, the second past it", {-1000.0f, 600.0f}, true},
+        {"both past it", {600.0f, 560.0f}, true},
+    };
+    for (auto const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        BrScriptTestGame game;
+        game.UseProfile(GAME_MODE_STORY);
+        char const* const types[] = {"Razad", "Dozi"};
+        for (size_t i = 0; i < c.xs.size(); ++i)
+            game.GiveControls(game.AddHero(types[i], NoxVector3D(c.xs[i], 0.0f, 0.0f)));
+        BrScriptTrigger* end = game.AddScript<BrScriptTrigger0101End, BrScriptTrigger0101EndDesc>();
+        game.Frames(end, 20);
+        EXPECT_EQ(game.Count("next scene"), c.fires ? 1 : 0) << game.Timeline();
+        EXPECT_EQ(game.FrameOf("controls off 0") >= 0, c.fires);
     }
 }
 

@@ -7,7 +7,8 @@ struct BrScriptTrigger0101EndDesc : public BrScriptTriggerDesc
 };
 
 // Ends the game's first scene as soon as a hero fires it (the mentor's set piece places it): the clock
-// stops, the heroes lose their controls before the fade.
+// stops, the heroes lose their controls before the fade. A hero at the exit fires it, in its zone or past it:
+// the heroes may have walked to the street's end before the meeting, beyond the place it is put.
 class BrScriptTrigger0101End : public BrScriptTriggerSceneEnd
 {
 public:
@@ -17,4 +18,5 @@ public:
 
 protected:
     void RunStep(float dt) override;
+    bool IsReachedBy(BrGameAsset* hero) const override { return IsAtExit(hero); }
 };

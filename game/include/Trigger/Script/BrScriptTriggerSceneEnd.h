@@ -18,4 +18,5 @@ protected:
     // A hero in the zone from any row of the street, or past it: the view lets the heroes walk on beyond an
     // exit short of the street's end, and one standing there has reached it.
     bool WaitHeroAtExit() const;
+    bool IsAtExit(BrGameAsset* hero) const { return IsMetBy(hero) || IsPassedBy(hero); }
 };

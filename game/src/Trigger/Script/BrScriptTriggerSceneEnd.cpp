@@ -38,7 +38,7 @@ bool BrScriptTriggerSceneEnd::WaitHeroAtExit() const
     for (unsigned int i = 0; i < world.CountPlayers(); ++i)
     {
         BrPlayer* hero = world.PlayerAt(i);
-        if (hero != nullptr && (IsMetBy(hero) || IsPassedBy(hero)))
+        if (hero != nullptr && IsAtExit(hero))
             return true;
     }
     return false;
