@@ -195,4 +195,43 @@ TEST_F(BrFirstLevelIntroTest, AResetNeverDuplicatesTheActors)
     EXPECT_EQ(CountInWorld<BrJunior>(), 1);
     EXPECT_EQ(CountInWorld<BrFratBoy>(), 2);
 }
+
+// The figures the opening makes go with the street as the view scrolls, each one step as far as the street's
+// own figures go (a scene's figure is read with both coefficients at 1), across and up and down.
+TEST_F(BrFirstLevelIntroTest, TheFiguresTheOpeningMakesMoveWithTheStreetAsItScrolls)
+{
+    game.UseProfile(GAME_MODE_STORY);
+    intro->Triggered(hero);
+    BrEnemy* street = game.AddEnemy(NoxVector3D(500.0f, -200.0f, 0.0f));
+    street->SetHScrollingSpeedCoef(1.0f);
+    street->SetVScrollingSpeedCoef(1.0f);
+    struct
+    {
+        char const* name;
+        BrGameAsset* figure;
+    } const figures[] = {{"Doze", intro->GetDoze()},
+                         {"Junior", intro->GetJunior()},
+                         {"the first FratBoy", intro->GetFratBoy(0)},
+                         {"the second FratBoy", intro->GetFratBoy(1)}};
+    game.app.scrollSpeed = 345.0f;
+    for (NoxVector3D const& way : {NoxVector3D(-1.0f, 0.0f, 0.0f), NoxVector3D(0.0f, 1.0f, 0.0f)})
+    {
+        street->SetIsScrolling(true);
+        street->SetScrollingDirection(way);
+        street->BrGameAsset::Update(BrScriptTestGame::STEP);
+        NoxVector3D const step = street->GetLastScrollStep();
+        ASSERT_GT(step.Length(), 40.0f);
+        for (auto const& f : figures)
+        {
+            ASSERT_NE(f.figure, nullptr) << f.name;
+            f.figure->SetIsScrolling(true);
+            f.figure->SetScrollingDirection(way);
+            NoxVector3D const before = f.figure->GetPosition();
+            f.figure->BrGameAsset::Update(BrScriptTestGame::STEP);
+            NoxVector3D const moved = f.figure->GetPosition() - before;
+            EXPECT_EQ(moved.GetX(), step.GetX()) << f.name;
+            EXPECT_EQ(moved.GetY(), step.GetY()) << f.name;
+        }
+    }
+}
 } // namespace

@@ -159,7 +159,8 @@ TEST(BrSurvivalKindsTest, TheFactoryMakesBothSurvivalScripts)
 }
 
 // The one spawn table: the first row that matches decides the class, the type text, the weapon and the
-// height band; names match case by case, and a name of no row (the empty one included) spawns nothing.
+// height band; names match case by case, and a name of no row (the empty one included) spawns nothing. Every
+// survivor goes with the arena's ground as the view scrolls, as a scene's figure does.
 TEST(BrSurvivalSpawnTableTest, EachNameGivesItsClassTypeWeaponAndBand)
 {
     BrSurvivalArena game;
@@ -210,6 +211,8 @@ TEST(BrSurvivalSpawnTableTest, EachNameGivesItsClassTypeWeaponAndBand)
         EXPECT_FLOAT_EQ(enemy->GetPosition().GetX(), -500.0f) << row.name;
         EXPECT_FLOAT_EQ(enemy->GetPosition().GetY(), row.y) << row.name;
         EXPECT_EQ(enemy->GetParent(), game.game.app.GetWorldRoot()) << row.name;
+        EXPECT_EQ(enemy->GetHScrollingSpeedCoef(), 1.0f) << row.name;
+        EXPECT_EQ(enemy->GetVScrollingSpeedCoef(), 1.0f) << row.name;
         auto* weapon = dynamic_cast<BrWeapon*>(
             game.game.app.GetGameAssetManager()->GetGameAssetByID(enemy->GetWeaponID()));
         if (row.weapon == nullptr)

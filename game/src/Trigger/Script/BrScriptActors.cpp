@@ -5,6 +5,12 @@
 #include "BrWorld.h"
 #include "NoxGameAssetManager.h"
 
+void BrScriptActors::GoWithTheStreet(BrGameAssetDesc& desc)
+{
+    desc.m_HScrollingSpeedCoef = 1.0f;
+    desc.m_VScrollingSpeedCoef = 1.0f;
+}
+
 BrJunior* BrScriptActors::PlaceJunior(BrGameAsset& script, NoxVector3D const& position)
 {
     NoxGameAssetManager* manager = script.GetGameAssetManager();
@@ -16,9 +22,7 @@ BrJunior* BrScriptActors::PlaceJunior(BrGameAsset& script, NoxVector3D const& po
     desc.m_Position = position;
     desc.m_Scale = NoxVector3D(ACTOR_SCALE, ACTOR_SCALE, ACTOR_SCALE);
     desc.m_HasBubble = true;
-    // He goes with the street as it scrolls, like every figure of the scene.
-    desc.m_HScrollingSpeedCoef = 1.0f;
-    desc.m_VScrollingSpeedCoef = 1.0f;
+    GoWithTheStreet(desc);
     BrJunior* junior = manager->CreateGameAsset<BrJunior, BrJuniorDesc>(&desc);
     junior->SetIsAIActive(false);
     script.GetWorld().AddObject(junior);

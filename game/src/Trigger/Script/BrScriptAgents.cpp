@@ -3,6 +3,7 @@
 #include "BrAgent.h"
 #include "BrAgentDesc.h"
 #include "BrAgentNames.h"
+#include "BrScriptActors.h"
 #include "BrWorld.h"
 #include "NoxGameAssetManager.h"
 
@@ -16,8 +17,7 @@ BrAgent* BrScriptAgents::Create(NoxGameAssetManager* manager, BrWorld& world, No
     desc.m_Type = BrNames::Agent::TYPE;
     desc.m_Position = place;
     desc.m_Scale = NoxVector3D(SCALE, SCALE, SCALE);
-    desc.m_HScrollingSpeedCoef = 1.0f;
-    desc.m_VScrollingSpeedCoef = 1.0f;
+    BrScriptActors::GoWithTheStreet(desc);
     desc.m_Enabled = shown;
     desc.m_Render = shown;
     auto* agent = manager->CreateGameAsset<BrAgent, BrAgentDesc>(&desc, true);

@@ -41,6 +41,7 @@ void PlaceActor(TDesc& desc, char const* type, NoxVector3D const& position, bool
     desc.m_Scale =
         NoxVector3D(BrScriptActors::ACTOR_SCALE, BrScriptActors::ACTOR_SCALE, BrScriptActors::ACTOR_SCALE);
     desc.m_HasBubble = bubble;
+    BrScriptActors::GoWithTheStreet(desc);
 }
 } // namespace
 

@@ -17,6 +17,7 @@
 #include "BrJuniorNames.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
+#include "BrScriptActors.h"
 #include "BrWorld.h"
 #include "NoxGameAssetManager.h"
 #include "NoxSpriteAnimationPlayer.h"
@@ -75,8 +76,7 @@ template <class T, class TDesc> BrEnemy* ParkEscort(NoxGameAssetManager* manager
     desc.m_Type = type;
     desc.m_Position = ESCORT_PARKING;
     desc.m_Scale = NoxVector3D(ESCORT_SCALE, ESCORT_SCALE, ESCORT_SCALE);
-    desc.m_HScrollingSpeedCoef = 1.0f;
-    desc.m_VScrollingSpeedCoef = 1.0f;
+    BrScriptActors::GoWithTheStreet(desc);
     desc.m_Enabled = false;
     return manager->CreateGameAsset<T, TDesc>(&desc);
 }
@@ -114,8 +114,7 @@ void BrScriptTrigger0103End::CreateAgents()
         desc.m_Mouse = false;
         desc.m_Type = "AgentSecu";
         desc.m_Position = ESCORT_PARKING;
-        desc.m_HScrollingSpeedCoef = 1.0f;
-        desc.m_VScrollingSpeedCoef = 1.0f;
+        BrScriptActors::GoWithTheStreet(desc);
         desc.m_Enabled = false;
         desc.m_Render = false;
         BrAgent* agent = manager->CreateGameAsset<BrAgent, BrAgentDesc>(&desc);

@@ -7,6 +7,7 @@
 #include "BrFratBoyVespa.h"
 #include "BrIvy.h"
 #include "BrRiotCop.h"
+#include "BrScriptActors.h"
 #include "BrWeapon.h"
 #include "BrWeaponDesc.h"
 #include "BrWorld.h"
@@ -105,12 +106,11 @@ BrEnemy* BrSurvivalSpawnTable::Spawn(BrGameAsset& spawner, NoxUnicode const& nam
     BrEnemyDesc desc;
     desc.m_Type = row->type;
     desc.m_Position = world.ScrollOffset() + NoxVector3D(x, y, 0.0f);
+    BrScriptActors::GoWithTheStreet(desc);
     if (row->scooter)
     {
         desc.m_Scale = NoxVector3D(0.75f, 0.75f, 1.0f);
         desc.m_Depth = 0.0f;
-        desc.m_HScrollingSpeedCoef = 1.0f;
-        desc.m_VScrollingSpeedCoef = 1.0f;
     }
     BrEnemy* enemy = row->make(manager, desc);
     if (enemy == nullptr)
