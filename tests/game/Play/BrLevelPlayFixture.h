@@ -1194,6 +1194,21 @@ protected:
             << "back to play from the drop-in screen at frame " << frame;
     }
 
+    // The scripts under way, each as "type:step", and whether the first hero has his controls: where in the
+    // story a moment of the play falls.
+    std::string RunningScripts() const
+    {
+        std::string running;
+        m_App->ForEach<BrScriptTrigger const>(
+            [&running](BrScriptTrigger const* script)
+            {
+                if (script->GetIsActive())
+                    running += script->GetType().ToUTF8() + ":" + std::to_string(script->GetStep()) + " ";
+            });
+        BrPlayer const* first = m_App->GetPlayerCount() > 0 ? m_App->GetPlayer(0) : nullptr;
+        return running + (first != nullptr && first->GetEnableControls() ? "controls on" : "controls off");
+    }
+
     // The careless player's moves that need the whole game: a pause now and then, resumed a moment later,
     // and in a one-player story a second player who drops in part of the way through (survival and time
     // attack take no one in).
@@ -1203,7 +1218,7 @@ protected:
         if (bots.size() == 1 && profile != nullptr && profile->GetCanDropIn() && frame >= m_DropInFrame &&
             m_DropInFrame >= 0)
         {
-            Log("frame %d: a second player drops in\n", frame);
+            Log("frame %d: a second player drops in (%s)\n", frame, RunningScripts().c_str());
             bots[0].ReleaseAll();
             DropInWatched(frame);
             if (m_App->GetPlayerCount() == 2)
