@@ -61,6 +61,15 @@ void BrCharacterStateEnemyGrabbed::Enter()
     const bool right = IsGrabberRight();
     owner->SetDirection(NoxVector3D(right ? 1.0f : -1.0f, 0.0f, 0.0f));
     owner->PlaySpriteAnimation(owner->GetType() + BrNames::ANIM_GRABBED_SUFFIX, right, false);
+    // The grabber keeps his place in the view as it scrolls: carried by the scroll after the draw has placed
+    // him at the grabber's side, the held one lagged a scroll's step behind every frame of it.
+    m_WasScrolling = owner->GetIsScrolling();
+    owner->SetIsScrolling(false);
+}
+
+void BrCharacterStateEnemyGrabbed::Exit()
+{
+    GetCharacter()->SetIsScrolling(m_WasScrolling);
 }
 
 void BrCharacterStateEnemyGrabbed::Update(float dt)

@@ -72,6 +72,8 @@ TEST_F(BrEnemyGrabbed, DrawnToTheGrabbersSideAtItsDistanceAtTheGrabsPace)
 
 // One grabbed in his stride is drawn from where he stood: the step his own speed takes in the grab's first
 // frame is not added to the draw (he moved up to 73 units in that frame, his step and the draw's together).
+// As the view scrolls, he keeps with his grabber, who keeps his place in it: the scroll does not carry
+// him a step away from the grabber's side after the draw (72 units in the first frame, 34.5 back the next).
 TEST_F(BrEnemyGrabbed, TheDrawStartsFromWhereHeStoodAtItsPace)
 {
     struct Case
@@ -85,12 +87,19 @@ TEST_F(BrEnemyGrabbed, TheDrawStartsFromWhereHeStoodAtItsPace)
         {"walking across", NoxVector3D(0.0f, 300.0f, 0.0f)},
     };
     for (Case const& c : cases)
+        for (bool const scrolling : {false, true})
         for (float const dt : {0.1f, 1.0f / 60.0f})
         {
-            SCOPED_TRACE(std::string(c.what) + ", frames of " + std::to_string(dt));
+            SCOPED_TRACE(std::string(c.what) + (scrolling ? ", the view scrolling" : "") + ", frames of " +
+                         std::to_string(dt));
             BrFakeWorld local;
             Hero* hero = MakeHero(local, "Zerido", NoxVector3D(200.0f, 0.0f, 0.0f));
             Enemy* enemy = MakeEnemy(local, Zero);
+            enemy->SetIsScrolling(true);
+            enemy->SetHScrollingSpeedCoef(1.0f);
+            if (scrolling)
+                local.app.StartAutoScroll(345.0f, NoxVector3D(-1.0f, 0.0f, 0.0f));
+            local.Step(0.0f); // the scroll in force
             enemy->Update(0.0f);
             Deliver(local, hero, enemy, BrNames::MSG_GRABBED, 0.0f);
             ASSERT_TRUE(Is<BrCharacterStateEnemyGrabbed>(enemy->GetStateMachine()->GetCurrentState()));
