@@ -7,6 +7,7 @@ class BrEnemy;
 
 // An enemy held by a player: it sticks to its grabber's side, takes the grab combo's punches and tells its
 // grabber "Escaped" when any other attack reaches it. The next character state requested replaces it.
+// Held, he keeps with his grabber as the view scrolls, not with the street.
 class BrCharacterStateEnemyGrabbed : public BrCharacterState
 {
 public:
@@ -18,7 +19,7 @@ public:
 
     void Enter() override;
     void Update(float dt) override;
-    void Exit() override {}
+    void Exit() override;
     void HandleMessage(NoxMessage* message) override;
     void ProcessInputEvent(NoxInputEvent const&) override {}
 
@@ -31,4 +32,6 @@ private:
     bool IsGrabberRight() const;
     // The grab combo's damage of one hit kind: the KO notice when it leaves no hit point.
     bool TakeHoldHit(BrCharacter* attacker, int hit);
+
+    bool m_WasScrolling = false; // carried by the world's scroll before the hold
 };

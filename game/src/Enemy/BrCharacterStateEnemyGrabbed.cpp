@@ -2,7 +2,6 @@
 
 #include "BrCharacterStateHelpers.h"
 #include "BrEnemy.h"
-#include "BrGameConstants.h"
 #include "BrEnemyHitReception.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
@@ -62,6 +61,15 @@ void BrCharacterStateEnemyGrabbed::Enter()
     const bool right = IsGrabberRight();
     owner->SetDirection(NoxVector3D(right ? 1.0f : -1.0f, 0.0f, 0.0f));
     owner->PlaySpriteAnimation(owner->GetType() + BrNames::ANIM_GRABBED_SUFFIX, right, false);
+    // The grabber keeps his place in the view as it scrolls: carried by the scroll after the draw has placed
+    // him at the grabber's side, the held one lagged a scroll's step behind every frame of it.
+    m_WasScrolling = owner->GetIsScrolling();
+    owner->SetIsScrolling(false);
+}
+
+void BrCharacterStateEnemyGrabbed::Exit()
+{
+    GetCharacter()->SetIsScrolling(m_WasScrolling);
 }
 
 void BrCharacterStateEnemyGrabbed::Update(float dt)
@@ -73,9 +81,10 @@ void BrCharacterStateEnemyGrabbed::Update(float dt)
     if (grabber == nullptr)
         return;
     const float distance = GetHoldingDistance(grabber->GetType());
-    const float side = grabber->GetPosition().GetX() - enemy->GetPosition().GetX() >= 0.0f ? -1.0f : 1.0f;
-    BrCharacterStateHelpers::MoveTowards(enemy, grabber->GetPosition() + NoxVector3D(side * distance, 0.0f, 0.0f),
-                                         BrGameConstants::GRAB_PULL_SPEED * dt);
+    // The side he stood on before this frame's step, which the draw takes back.
+    const float stood = enemy->GetPosition().GetX() - enemy->GetVelocity().GetX() * dt;
+    const float side = grabber->GetPosition().GetX() - stood >= 0.0f ? -1.0f : 1.0f;
+    BrCharacterStateHelpers::DrawIn(enemy, grabber->GetPosition() + NoxVector3D(side * distance, 0.0f, 0.0f), dt);
 }
 
 bool BrCharacterStateEnemyGrabbed::TakeHoldHit(BrCharacter* attacker, int hit)

@@ -1,5 +1,8 @@
 #include "BrFreeFallZone.h"
+#include "BrCharacterStateFall.h"
 #include "BrCharacterStateFreeFall.h"
+#include "BrCharacterStateHelpers.h"
+#include "BrGameConstants.h"
 #include "BrCollisionZone.h"
 #include "BrFreeFallZoneDesc.h"
 #include "BrGameAssetDesc.h"
@@ -196,6 +199,60 @@ TEST_F(BrFreeFallZoneTest, OneWhoMayNotFallWalkingIntoThePitGoesRoundIt)
         EXPECT_TRUE(cases[i].walk < 0.0f ? x < 200.0f : x > 400.0f) << "case " << i << ": at " << x;
         EXPECT_LE(walkers[i]->GetPosition().GetY(), -50.0f) << "case " << i << ": in the street";
     }
+}
+
+// One the pit takes falls into it from where he is, whether his flight from a blow carries him over it or he
+// steps onto it, at the pace of his flight and his fall: not put high above the view to fall through it
+// (the pit's depth was read from his feet up as the street's band held them), nor put back on the street
+// once he has fallen; he stays down, his hit points gone.
+TEST_F(BrFreeFallZoneTest, OneThePitTakesFallsIntoItFromWhereHeIsAndStaysDown)
+{
+    app.GetScene()->SetMinYPos(-330.0f);
+    app.GetScene()->SetMaxYPos(-50.0f);
+    for (char const* suffix : {"_MouvBaz", "_Marche", "_Chute", "_KO", "_Relev", "_Blessure"})
+        app.AddAnimation((std::string("Brawler") + suffix).c_str());
+    struct Case
+    {
+        char const* what;
+        float x;      // where he starts, the pit from 200 to 400
+        bool thrown;  // knocked down, thrown rightwards over the pit; else standing on it, free to fall
+    };
+    Case const cases[] = {{"thrown over it", 150.0f, true}, {"standing on it", 300.0f, false}};
+    float const g = BrGameConstants::GRAVITY;
+    for (Case const& c : cases)
+        for (float const dt : {0.1f, 1.0f / 60.0f})
+        {
+            SCOPED_TRACE(std::string(c.what) + ", frames of " + std::to_string(dt));
+            BrFreeFallZone* pit = AddPit(200.0f, -345.0f, 400.0f, -255.0f);
+            BrTestCharacter* faller = app.AddCharacter("Brawler", NoxVector3D(c.x, -300.0f, 0.0f));
+            faller->SetCurrentHitPoints(40);
+            faller->SetDirection(NoxVector3D(-1.0f, 0.0f, 0.0f));
+            app.Run(dt, dt); // standing before the blow
+            if (c.thrown)
+                faller->GetStateMachine()->ChangeState(new BrCharacterStateFall(faller, 4, false, false));
+            else
+                faller->SetCanFreeFall(true);
+            bool fell = false;
+            float elapsed = 0.0f;
+            for (int frame = 0; elapsed < 3.0f; ++frame)
+            {
+                NoxVector3D const before = faller->GetPosition();
+                app.Run(dt, dt);
+                elapsed += dt;
+                fell = fell || IsFreeFalling(faller);
+                // No faster than the flight's launch and the fall's speed so far.
+                float const pace = (BrCharacterStateFall::LAUNCH_SPEED + g * elapsed) * dt + 1e-2f;
+                EXPECT_LE(BrCharacterStateHelpers::Distance(before, faller->GetPosition()), pace)
+                    << "frame " << frame << ": from (" << before.GetX() << ", " << before.GetY() << ") to ("
+                    << faller->GetPosition().GetX() << ", " << faller->GetPosition().GetY() << ")";
+            }
+            EXPECT_TRUE(fell);
+            EXPECT_EQ(faller->GetCurrentHitPoints(), 0);
+            EXPECT_LT(faller->GetPosition().GetY() - faller->GetGroundOffset(), -1000.0f) << "down the pit";
+            faller->DeleteThisGameAsset();
+            pit->DeleteThisGameAsset();
+            app.Run(dt, dt);
+        }
 }
 
 TEST_F(BrFreeFallZoneTest, DisabledPitSwallowsNobody)

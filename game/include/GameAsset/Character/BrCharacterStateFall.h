@@ -69,6 +69,8 @@ public:
     static constexpr float GROUND_TIME = 0.5f;             // seconds lying before getting up
     static constexpr float ELECTRIFIED_GROUND_TIME = 3.0f; // seconds
     static constexpr float ELECTRIFIED_STARS = 1000.0f;    // seconds of stars while lying after a shock
+    // World units: two held fallers nearer each other than this lie on one spot, a pile.
+    static constexpr float OWN_SPOT = 8.0f;
 
 private:
     bool Flies() const;
@@ -90,7 +92,9 @@ private:
     // (those standing within the push that parts two of a kind, BrSteeringSeparation, and those held there
     // too, at their places) and no further in than the rest of the flight carries him or than a hero further
     // in. Heroes, each with his own looks, are not set apart: the stop for them.
-    float PlaceApartFromOthers(float edge, float inward) const;
+    // Where no spot of his own (OWN_SPOT from every other) lies short of a hero, he goes on past the hero,
+    // apart from him too, as far as the rest of the flight carries him within the view.
+    float PlaceApartFromOthers(float edge, float inward);
     // How far the character may move inward from x: up to the push's reach short of the nearest hero
     // further in, if any.
     float RoomBeforeAHero(float x, float inward) const;
@@ -109,6 +113,7 @@ private:
     bool m_HasFlown; // a frame of the flight has placed him
     // The hold at a stop.
     bool m_IsHeld;
+    bool m_PassesHeroes; // his place lies past a hero: he is not stopped short of him on the way
     float m_Inward; // the way back from the stop: 1 rightwards, -1 leftwards
     float m_Place;  // x
     float m_LastX;  // x at the end of the last frame

@@ -43,6 +43,9 @@ void PutOnGroundLine(BrCharacter* character, float y);
 // Straight towards the place on the ground (x and y, his z kept), at most step world units: a move at a
 // state's pace rather than a jump. True once he stands there.
 bool MoveTowards(BrCharacter* character, NoxVector3D const& place, float step);
+// Drawn in by a grab: from where he stood (the step the engine made this frame taken back, his speed
+// dropped) towards the place at the grab's pull. True once he stands there.
+bool DrawIn(BrCharacter* character, NoxVector3D const& place, float dt);
 
 // Walks where the pulls of his steering take him (an enemy), not where a player's keys send him: his speed
 // may come and go near his least speed from one frame to the next, and the turn between standing and

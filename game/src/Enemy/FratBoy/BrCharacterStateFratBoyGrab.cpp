@@ -3,7 +3,6 @@
 #include "BrCharacterStateHelpers.h"
 #include "BrFratBoy.h"
 #include "BrFratBoyNames.h"
-#include "BrGameConstants.h"
 #include "BrPlayer.h"
 #include "NoxMessage.h"
 #include "NoxSpriteAnimationPlayer.h"
@@ -48,8 +47,7 @@ void BrCharacterStateFratBoyGrab::Update(float dt)
     BrCharacterState::Update(dt);
     // Drawn holding him from behind, on the hero's own place: he draws in onto it.
     if (BrPlayer* hero = GetHero())
-        BrCharacterStateHelpers::MoveTowards(GetCharacter(), hero->GetPosition(),
-                                             BrGameConstants::GRAB_PULL_SPEED * dt);
+        BrCharacterStateHelpers::DrawIn(GetCharacter(), hero->GetPosition(), dt);
 }
 
 void BrCharacterStateFratBoyGrab::HandleMessage(NoxMessage* message)

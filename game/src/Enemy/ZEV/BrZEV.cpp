@@ -71,11 +71,14 @@ void BrZEV::KO()
 
 bool BrZEV::CanCallBackup() const
 {
-    return m_bCanCallBackup && BrEnemyRoster::IsLowOnHitPoints(this);
+    return m_bCanCallBackup && GetCurrentHitPoints() >= 1 && BrEnemyRoster::IsLowOnHitPoints(this);
 }
 
 void BrZEV::CallBackup()
 {
+    // Knocked out (down a pit, say) before his call ends, he calls nobody.
+    if (GetCurrentHitPoints() < 1)
+        return;
     m_bCanCallBackup = false;
     BrWorld& world = GetWorld();
     for (unsigned int i = 0; i < world.CountObjects(); ++i)

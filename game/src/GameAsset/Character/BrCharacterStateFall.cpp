@@ -37,7 +37,7 @@ BrCharacterStateFall::BrCharacterStateFall(BrCharacter* character, int priority,
     : BrCharacterState(character, priority), m_Speed(LAUNCH_SPEED), m_Angle(FALL_RIGHT), m_IsBlocked(false),
       m_IsOnGround(false), m_GroundTime(GROUND_TIME), m_ForceKO(forceKO), m_Electrified(electrified),
       m_FlightTime(0.0f), m_StartGroundOffset(0.0f), m_SavedCanFreeFall(false), m_HasFlown(false),
-      m_IsHeld(false), m_Inward(0.0f), m_Place(0.0f), m_LastX(0.0f)
+      m_IsHeld(false), m_PassesHeroes(false), m_Inward(0.0f), m_Place(0.0f), m_LastX(0.0f)
 {
 }
 
@@ -103,6 +103,7 @@ void BrCharacterStateFall::Enter()
     m_IsBlocked = false;
     m_HasFlown = false;
     m_IsHeld = false;
+    m_PassesHeroes = false;
     m_Inward = 0.0f;
     m_Place = m_StartPosition.GetX();
     m_LastX = m_StartPosition.GetX();
@@ -252,7 +253,7 @@ void BrCharacterStateFall::MakeForPlace(float dt)
     BrCharacter* character = CharacterOf(this);
     const float pace = std::fabs(std::cos(m_Angle)) * m_Speed * dt;
     float move = std::max(-pace, std::min(pace, m_Place - m_LastX));
-    if (move * m_Inward > 0.0f)
+    if (move * m_Inward > 0.0f && !m_PassesHeroes)
         move = m_Inward * std::min(move * m_Inward, RoomBeforeAHero(m_LastX, m_Inward));
     NoxVector3D position = character->GetPosition();
     position.SetX(m_LastX + move);
@@ -278,41 +279,58 @@ float BrCharacterStateFall::RoomBeforeAHero(float x, float inward) const
     return room;
 }
 
-float BrCharacterStateFall::PlaceApartFromOthers(float edge, float inward) const
+float BrCharacterStateFall::PlaceApartFromOthers(float edge, float inward)
 {
     BrCharacter const* character = CharacterOf(this);
+    m_PassesHeroes = false;
     // Heroes are told apart by their looks and players: held at a stop, they stay there.
     if (KindCast<BrPlayer>(character) != nullptr)
         return edge;
-    // As far in as he is now and the rest of the flight would carry him, short of a hero.
+    // As far in as he is now and the rest of the flight would carry him, within the view; short of a hero
+    // first.
+    const float here = (m_LastX - edge) * inward;
     const float runLeft =
         std::fabs(std::cos(m_Angle)) * m_Speed * std::max(0.0f, m_FlightTime - GetTimeInState());
-    const float reach =
-        std::max(0.0f, std::min((m_LastX - edge) * inward + runLeft,
-                                (m_LastX - edge) * inward + RoomBeforeAHero(m_LastX, inward)));
+    const float run = std::max(0.0f, std::min(here + runLeft, std::max(0.0f, -2.0f * edge * inward)));
+    const float shortOfHero = std::max(0.0f, std::min(run, here + RoomBeforeAHero(m_LastX, inward)));
     const float radius = BrSteeringSeparation::RADIUS;
     const float line = m_StartPosition.GetY() - m_StartGroundOffset;
     std::vector<NoxGameAsset*> near;
-    CollectWorldChildren(character, std::min(edge, edge + inward * reach) - radius,
-                         std::max(edge, edge + inward * reach) + radius, near);
+    CollectWorldChildren(character, std::min(edge, edge + inward * run) - radius,
+                         std::max(edge, edge + inward * run) + radius, near);
     std::vector<Taken> taken;
+    std::vector<Taken> heroes;
     for (NoxGameAsset* child : near)
     {
         auto const* other = dynamic_cast<BrCharacter const*>(child);
-        if (other == nullptr || other == character || KindCast<BrPlayer>(other) != nullptr ||
-            !other->GetEnabled() || !other->GetRender())
+        if (other == nullptr || other == character || !other->GetEnabled() || !other->GetRender())
             continue;
         // Apart on the ground: a flight's height is not a distance between them.
         const float apart = other->GetPosition().GetY() - other->GetGroundOffset() - line;
         if (std::fabs(apart) >= radius)
             continue;
+        const float room = std::sqrt(radius * radius - apart * apart);
+        if (KindCast<BrPlayer>(other) != nullptr)
+        {
+            heroes.push_back({other->GetPosition().GetX(), room});
+            continue;
+        }
         // One held at a stop too takes the place he makes for.
         auto const* fall =
             dynamic_cast<BrCharacterStateFall const*>(other->GetStateMachine()->GetCurrentState());
         const float x = fall != nullptr && fall->GetIsHeld() ? fall->GetPlace() : other->GetPosition().GetX();
-        taken.push_back({x, std::sqrt(radius * radius - apart * apart)});
+        taken.push_back({x, room});
     }
-    return PlaceInStrip(edge, inward, reach, taken);
+    const float place = PlaceInStrip(edge, inward, shortOfHero, taken);
+    float nearest = std::numeric_limits<float>::max();
+    for (Taken const& other : taken)
+        nearest = std::min(nearest, std::fabs(place - other.x));
+    if (nearest >= OWN_SPOT)
+        return place;
+    // No spot of his own short of the hero: on past him, keeping clear of him too.
+    m_PassesHeroes = true;
+    taken.insert(taken.end(), heroes.begin(), heroes.end());
+    return PlaceInStrip(edge, inward, run, taken);
 }
 
 float BrCharacterStateFall::PlaceInStrip(float edge, float inward, float reach,

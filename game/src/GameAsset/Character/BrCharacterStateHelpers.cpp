@@ -8,6 +8,7 @@
 #include "BrCharacterStateIdle.h"
 #include "BrCollisionZone.h"
 #include "BrEnemy.h"
+#include "BrGameConstants.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrReach.h"
@@ -94,6 +95,13 @@ bool MoveTowards(BrCharacter* character, NoxVector3D const& place, float step)
     position.SetY(there ? place.GetY() : position.GetY() + dy * part);
     character->SetPosition(position);
     return there;
+}
+
+bool DrawIn(BrCharacter* character, NoxVector3D const& place, float dt)
+{
+    StandStill(character, dt);
+    character->SetVelocity(NoxVector3D(0.0f, 0.0f, 0.0f));
+    return MoveTowards(character, place, BrGameConstants::GRAB_PULL_SPEED * dt);
 }
 
 bool WalksByPulls(BrCharacter const* character)

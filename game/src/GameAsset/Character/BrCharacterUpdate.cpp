@@ -128,6 +128,12 @@ void BrCharacter::KeepOnWalkingBand()
     if (scene == nullptr || zone == nullptr || zone->GetPointCount() == 0)
         return;
     float const centroidY = zone->GetCentroid().GetY();
+    // One a pit swallowed falls below the street and stays down there, out of the fight: not lifted back
+    // onto it while he falls, nor once his fall has ended and the pit has taken his hit points.
+    if (centroidY < scene->GetMinYPos() &&
+        (dynamic_cast<BrCharacterStateFreeFall*>(GetStateMachine()->GetCurrentState()) != nullptr ||
+         m_CurrentHitPoints < 1))
+        return;
     NoxVector3D position = GetPosition();
     if (centroidY < scene->GetMinYPos())
         position.SetY(position.GetY() + (scene->GetMinYPos() - centroidY));

@@ -70,6 +70,31 @@ TEST(BrZEVTest, BackupOnceAndOnlyWhenLow)
     EXPECT_TRUE(backup->GetRender() && backup->GetEnabled() && backup->GetIsAIActive());
 }
 
+// Knocked out (down a pit, his hit points taken there), he starts no call, and a call he had begun brings
+// nobody when it ends.
+TEST(BrZEVTest, WithNoHitPointsHeCallsNobody)
+{
+    BrFakeWorld world{BrFakeWorld::Cast::CopAndZEV};
+    ZEV* zev = world.AddEnemy<BrZEV>("ZEV", NoxVector3D(0, 0, 0));
+    auto* backup = world.AddEnemy<BrRiotCop>("RiotCop", NoxVector3D(500, 0, 0));
+    backup->SetRender(false, true);
+    backup->SetEnabled(false, true);
+    BrEnemyTriggerZEVBackupDesc desc;
+    desc.m_Mouse = false;
+    auto* trigger = world.app.GetGameAssetManager()
+                        ->CreateGameAsset<BrEnemyTriggerZEVBackup, BrEnemyTriggerZEVBackupDesc>(&desc);
+    world.app.AddWorldChild(trigger);
+    trigger->SetZEV(zev);
+    trigger->AddEnemy(backup->GetID());
+
+    zev->SetCurrentHitPoints(0);
+    EXPECT_FALSE(zev->CanCallBackup());
+    zev->CallBackup();
+    EXPECT_FALSE(backup->GetRender() || backup->GetEnabled()) << "nobody came";
+    zev->SetCurrentHitPoints(1);
+    EXPECT_TRUE(zev->CanCallBackup()) << "the call not used up by the one he could not make";
+}
+
 TEST(BrZEVTest, HitMessagesStopHisAttackSoundsAndTheDamageRuleFollowsTheMessage)
 {
     EXPECT_TRUE(BrZEV::IsHitMsg("Hit"));

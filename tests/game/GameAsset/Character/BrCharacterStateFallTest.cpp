@@ -391,6 +391,74 @@ TEST(BrCharacterStateFall, HeldAtTheViewsEdgeFallersMoveAtAFallsPaceAndComeDownA
             }
 }
 
+// Four of one kind knocked down by one blow towards the view's edge, the hero who struck them only 40 to 77
+// units further in: the room short of him holds no spot of their own for them all (they came down on one
+// spot at the edge). They still come down apart, no two on one spot (nearer than a fifth of the push's
+// reach), inside the view, each moving no
+// farther in a frame than the flight moves him; whoever has no spot short of the hero goes on past him,
+// clear of him too.
+TEST(BrCharacterStateFall, KnockedDownWhereTheHeroLeavesNoRoomTheyStillLandApartInTheView)
+{
+    float const R = BrSteeringSeparation::RADIUS;
+    float const edge = BrGameConstants::VIEW_HALF_WIDTH;
+    for (float const heroIn : {40.0f, 55.0f, 77.0f})
+        for (float const side : {-1.0f, 1.0f})
+            for (float const dt : {0.1f, 1.0f / 60.0f})
+            {
+                SCOPED_TRACE("hero " + std::to_string(heroIn) + " in" + (side > 0.0f ? ", right edge" : ", left edge") +
+                             ", frames of " + std::to_string(dt));
+                BrStateTestWorld world;
+                BrStateHero* hero = world.AddHero("Brute", 0, NoxVector3D(side * (edge - heroIn), 0, 0), side);
+                world.app.RegisterPlayer(hero);
+                // Between the hero and the edge, facing him: thrown towards the edge.
+                std::vector<BrStateFighter*> fallers;
+                for (int i = 0; i < 4; ++i)
+                    fallers.push_back(world.AddCharacter(
+                        "Brute", NoxVector3D(side * (edge - heroIn + 15.0f + 5.0f * static_cast<float>(i)), 0, 0),
+                        -side));
+                for (BrStateFighter* faller : fallers)
+                    faller->GetStateMachine()->ChangeState(new BrCharacterStateFall(faller, 4, false, false));
+                auto allDown = [&]
+                {
+                    for (BrStateFighter* faller : fallers)
+                        if (FallOf(faller) == nullptr || !FallOf(faller)->GetIsOnGround())
+                            return false;
+                    return true;
+                };
+                float const pace = kHorizontalSpeed * dt + 1e-3f;
+                for (int frame = 0; frame < 200 && !allDown(); ++frame)
+                {
+                    std::vector<float> before;
+                    for (BrStateFighter* faller : fallers)
+                        before.push_back(faller->GetPosition().GetX());
+                    world.Step(dt);
+                    for (size_t i = 0; i < fallers.size(); ++i)
+                    {
+                        float const x = fallers[i]->GetPosition().GetX();
+                        EXPECT_LE(std::fabs(x - before[i]), pace) << "faller " << i << ", frame " << frame;
+                        EXPECT_LE(std::fabs(x), edge) << "faller " << i << ", frame " << frame;
+                    }
+                }
+                ASSERT_TRUE(allDown());
+                std::vector<float> spots;
+                for (BrStateFighter* faller : fallers)
+                {
+                    float const x = faller->GetPosition().GetX();
+                    spots.push_back(x);
+                    EXPECT_LE(std::fabs(x), edge) << "in the view";
+                    // One that went on past the hero came down clear of him.
+                    if (side * (x - hero->GetPosition().GetX()) <= 0.0f)
+                    {
+                        EXPECT_GE(std::fabs(x - hero->GetPosition().GetX()), R - 1e-3f) << "on the hero";
+                    }
+                }
+                std::sort(spots.begin(), spots.end());
+                for (size_t i = 1; i < spots.size(); ++i)
+                    EXPECT_GE(spots[i] - spots[i - 1], R / 5.0f - 0.5f)
+                        << "two on one spot, at " << spots[i - 1] << " and " << spots[i];
+            }
+}
+
 // Two heroes, each with his own looks, thrown together to the view's edge are held there, as any faller is;
 // they are not set apart as two of a kind are.
 TEST(BrCharacterStateFall, TwoHeroesKnockedDownTogetherAtTheViewsEdgeLandAtIt)
