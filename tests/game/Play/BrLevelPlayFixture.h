@@ -888,9 +888,10 @@ protected:
         }
         return layers;
     }
-    // How far the layer under the enemy's feet scrolled in the frame: the nearest of the layers whose picture
-    // holds his ground point. He took the world's scroll in his own update: when he scrolls as that layer does
-    // (or stands on none), his own step, else the layer's.
+    // How far the layer under the enemy's feet scrolled in the frame, among the layers whose picture holds his
+    // ground point. He took the world's scroll in his own update: when he scrolls as one of those layers does
+    // (or stands on none), his own step; else the nearest one's (a figure that does not scroll with the
+    // street he stands on slides along it).
     static NoxVector3D LayerStep(std::vector<BrGameAsset*> const& layers, BrEnemy const& enemy)
     {
         float const x = enemy.GetPosition().GetX();
@@ -902,13 +903,13 @@ protected:
             if (box == nullptr || x < box->GetWorldMinimum().GetX() || x > box->GetWorldMaximum().GetX() ||
                 y < box->GetWorldMinimum().GetY() || y > box->GetWorldMaximum().GetY())
                 continue;
+            if (layer->GetHScrollingSpeedCoef() == enemy.GetHScrollingSpeedCoef() &&
+                layer->GetVScrollingSpeedCoef() == enemy.GetVScrollingSpeedCoef())
+                return enemy.GetLastScrollStep();
             if (under == nullptr || layer->GetDepth() > under->GetDepth())
                 under = layer;
         }
-        if (under == nullptr || (under->GetHScrollingSpeedCoef() == enemy.GetHScrollingSpeedCoef() &&
-                                 under->GetVScrollingSpeedCoef() == enemy.GetVScrollingSpeedCoef()))
-            return enemy.GetLastScrollStep();
-        return under->GetLastScrollStep();
+        return under == nullptr ? enemy.GetLastScrollStep() : under->GetLastScrollStep();
     }
     // The summary line's counts of enemies' places.
     std::string PlacesSummary() const
