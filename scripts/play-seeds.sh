@@ -4,7 +4,8 @@
 #                         [--rough "0 1"] [--jobs N] SEED...
 # Levels default to 1, arenas to none, heroes to "1 2", rough to "0 1". Runs on the small X screen, as CI does.
 # A run's whole output is kept in $PLAY_SEEDS_LOGS (a temporary folder by default) under the run's name.
-# At the end, per level or arena: the runs passed, the standstills and what the enemies did together; and per
+# At the end, per level or arena: the runs passed, the standstills and what the enemies did together, the
+# enemies' jumps (moves farther in a frame than any of their states goes, as the screen shows them) by type; and per
 # meeting the streets hold (a ZEV's backup, a Yuppie's resurrections, Junior with FratBoys beside him) the
 # runs it happened in. Whether a meeting comes depends on the fight (a ZEV calls only when he ends a spell of
 # thought below his calling strength, and a blow cuts both), so one that happened in none of the runs is
@@ -94,6 +95,24 @@ done | awk '
                  "ZEV calls started %d, backups called %d, backup enemies arrived %d, resurrections %d\n",
                  p, passed[p], runs[p],
                  still[p], protect[p], started[p], called[p], arrived[p], back[p] }' | sort
+# The jumps the enemies made as the screen shows them, per level or arena, by the enemy's type.
+for log in "$logs"/*.log; do
+  [ -e "$log" ] || continue
+  place=$(basename "$log" .log | cut -d- -f1)
+  jumps=$(grep -m1 -E "^played|^arena " "$log" | sed -n 's/.*, \([0-9]*\) jumps\( (\([^)]*\))\)\{0,1\},.*/\1|\3/p')
+  [ -n "$jumps" ] && echo "$place|$jumps"
+done | awk -F'|' '
+  { runs[$1]++; total[$1] += $2; n = split($3, parts, ", ")
+    for (i = 1; i <= n; i++) {
+      split(parts[i], kv, " ")
+      if (kv[1] == "farthest") { if (kv[2] + 0 > far[$1]) far[$1] = kv[2] + 0 }
+      else { kinds[$1 "|" kv[1]] += kv[2]; if (!index(names[$1], " " kv[1] " ")) names[$1] = names[$1] " " kv[1] " " }
+    } }
+  END { for (p in runs) {
+          text = ""; n = split(names[p], list, " ")
+          for (i = 1; i <= n; i++) if (list[i] != "") text = text (text == "" ? "" : ", ") list[i] " " kinds[p "|" list[i]]
+          printf "%s: %d jumps in %d runs%s\n", p, total[p], runs[p],
+                 text == "" ? "" : " (" text ", farthest " far[p] ")" } }' | sort
 cat "$logs"/*.log 2>/dev/null | sed -n 's/^ met \([^(]*\) (.*): \(happened\|never\),.*/\1|\2/p' | awk -F'|' '
   { met[$1]++; if ($2 == "happened") happened[$1]++ }
   END { for (m in met)

@@ -6,8 +6,9 @@
 // An enemy's leap on a fixed ballistic arc (FatCat's and Ivy's jump hits): the arc is measured from the
 // position at the take-off and timed from it, after the wind-up, so that he leaves the ground at the arc's
 // own pace rather than where the arc would be after the wind-up. In the air the body is drawn raised
-// (the ground offset) while the ground polygon stays on the take-off line; a blocking prop met on the way
-// stops the run along x, never the rise and fall. Each leap adds its animations, its strike and its landing.
+// (the ground offset) while the ground polygon stays on the take-off line; a blocking prop met on the way, or
+// the edge of a view held still that he leapt from inside, stops the run along x, never the rise and fall.
+// Each leap adds its animations, its strike and its landing.
 class BrCharacterStateLeap : public BrCharacterState
 {
 public:
@@ -56,6 +57,9 @@ protected:
     void LandAndMoveOn();
 
 private:
+    // Past the edge of a view held still (by a scroll blocker or a script) from inside it: held at the edge
+    // from this frame on.
+    void StopAtAHeldView();
     // The first enabled blocking object other than the leaper that its ground polygon meets, with the push
     // out of it; null when none.
     BrGameAsset* FindObstacle(NoxVector3D& push) const;

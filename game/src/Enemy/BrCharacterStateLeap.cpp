@@ -4,6 +4,7 @@
 #include "BrCharacterStateHelpers.h"
 #include "BrCharacterStateIdle.h"
 #include "BrCharacterStateWalk.h"
+#include "BrEnemyRoster.h"
 #include "BrWorld.h"
 
 #include <cmath>
@@ -62,6 +63,8 @@ void BrCharacterStateLeap::Fly()
     const float run = m_Blocked ? m_HeldOffset : RunAt(t);
     owner->SetGroundOffset(HeightAt(t));
     owner->SetPosition(m_StartPosition + NoxVector3D(run, owner->GetGroundOffset(), 0.0f));
+    if (!m_Blocked)
+        StopAtAHeldView();
     if (owner->GetCollisionBlock() && !m_Blocked)
     {
         NoxVector3D push;
@@ -73,6 +76,24 @@ void BrCharacterStateLeap::Fly()
     }
     if (!m_Blocked)
         m_HeldOffset = run;
+}
+
+void BrCharacterStateLeap::StopAtAHeldView()
+{
+    BrCharacter* owner = GetCharacter();
+    if (!owner->GetWorld().IsScrollHeldBack())
+        return;
+    const float bound = BrEnemyRoster::ViewBoundX(owner);
+    NoxVector3D position = owner->GetPosition();
+    // Where the last frame left him, carried by this frame's scroll.
+    const float from = m_StartPosition.GetX() + m_HeldOffset;
+    if (std::fabs(position.GetX()) <= bound || std::fabs(from) > bound)
+        return;
+    const float edge = position.GetX() > 0.0f ? bound : -bound;
+    m_Blocked = true;
+    m_HeldOffset = edge - m_StartPosition.GetX();
+    position.SetX(edge);
+    owner->SetPosition(position);
 }
 
 BrGameAsset* BrCharacterStateLeap::FindObstacle(NoxVector3D& push) const

@@ -868,7 +868,9 @@ protected:
         auto inView = [](BrEnemy const* enemy) { return enemy->IsOnScreen(); };
         std::vector<BrEnemy*> const enemies = testworld::Enemies(*m_App);
         std::vector<std::string> lines = m_Stacks.Frame(enemies, step, inView);
-        for (std::string& jump : m_Jumps.Frame(enemies, step, m_App->ScrollOffset(), inView))
+        std::vector<BrGameAsset*> const layers = GroundLayers();
+        auto layerStep = [&layers](BrEnemy* enemy) { return LayerStep(layers, *enemy); };
+        for (std::string& jump : m_Jumps.Frame(enemies, step, layerStep, inView))
             lines.push_back(std::move(jump));
         float minY = 0.0f;
         float maxY = 0.0f;
@@ -878,6 +880,47 @@ protected:
                 lines.push_back(std::move(off));
         for (std::string const& line : lines)
             Log("frame %d in %s: %s\n", frame, SceneName().c_str(), line.c_str());
+    }
+    // The layers a figure may stand on: the scene's decorations drawn behind the figures and in front of the
+    // scenery (deeper than kSceneryDepth), which passes behind the street at its own pace.
+    static constexpr float kSceneryDepth = -2.0f;
+    std::vector<BrGameAsset*> GroundLayers() const
+    {
+        std::vector<BrGameAsset*> layers;
+        BrScene const* scene = m_App->GetScene();
+        if (scene == nullptr)
+            return layers;
+        for (unsigned int i = 0; i < m_App->CountObjects(); ++i)
+        {
+            auto* object = dynamic_cast<BrGameAsset*>(m_App->ObjectAt(i));
+            if (object != nullptr && scene->IsDecoration(object) && object->GetRender() &&
+                object->GetDepth() < 0.0f && object->GetDepth() >= kSceneryDepth && object->GetMesh() != nullptr)
+                layers.push_back(object);
+        }
+        return layers;
+    }
+    // How far the layer under the enemy's feet scrolled in the frame, among the layers whose picture holds his
+    // ground point. He took the world's scroll in his own update: when he scrolls as one of those layers does
+    // (or stands on none), his own step; else the nearest one's (a figure that does not scroll with the
+    // street he stands on slides along it).
+    static NoxVector3D LayerStep(std::vector<BrGameAsset*> const& layers, BrEnemy const& enemy)
+    {
+        float const x = enemy.GetPosition().GetX();
+        float const y = enemy.GetPosition().GetY() - enemy.GetGroundOffset();
+        BrGameAsset const* under = nullptr;
+        for (BrGameAsset const* layer : layers)
+        {
+            NoxAxisAlignedBox const* box = layer->GetMesh()->GetBoundingBox();
+            if (box == nullptr || x < box->GetWorldMinimum().GetX() || x > box->GetWorldMaximum().GetX() ||
+                y < box->GetWorldMinimum().GetY() || y > box->GetWorldMaximum().GetY())
+                continue;
+            if (layer->GetHScrollingSpeedCoef() == enemy.GetHScrollingSpeedCoef() &&
+                layer->GetVScrollingSpeedCoef() == enemy.GetVScrollingSpeedCoef())
+                return enemy.GetLastScrollStep();
+            if (under == nullptr || layer->GetDepth() > under->GetDepth())
+                under = layer;
+        }
+        return under == nullptr ? enemy.GetLastScrollStep() : under->GetLastScrollStep();
     }
     // The summary line's counts of enemies' places.
     std::string PlacesSummary() const

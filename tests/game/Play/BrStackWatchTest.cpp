@@ -4,6 +4,7 @@
 #include "BrStackWatch.h"
 #include "../World/BrFakeWorld.h"
 #include "BrBandWatch.h"
+#include "BrCharacterStateFreeFall.h"
 #include "BrCharacterStateYuppieTeleport.h"
 #include "BrJumpWatch.h"
 #include "BrTFox.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -72,43 +74,57 @@ TEST(BrStackWatch, TwoInViewOnOneSpotForOverASecondAreOneStackOfTheirKind)
     }
 }
 
-// A jump: farther on the ground in one frame than the fastest flight (or the enemy's own top speed) goes in
-// it, or, knocked down at both ends of the frame, than his fall runs along the street (424 units a second),
-// the world's scroll aside; counted by type while in play and in view at either end of the frame.
-TEST(BrJumpWatch, FartherInAFrameThanAnyStateMovesAnEnemyIsAJumpOfHisKind)
+// A jump, as the screen shows it: the drawn place (raised in a flight) moved farther in one frame than the
+// fastest flight (or the enemy's own top speed) goes in it, or, knocked down at both ends of the frame, than
+// his flight goes at either end (424 units a second along the street), the scroll of the layer he stands on
+// aside; counted by type while in play and in view at either end of the frame.
+TEST(BrJumpWatch, FartherInAFrameThanAnyStateMovesAnEnemysPictureIsAJumpOfHisKind)
 {
     float const dt = 0.1f;
     float const fastest = BrJumpWatch::kFastestFlight * dt; // 95 units
     struct Case
     {
         char const* name;
-        float step;     // along x in the frame
-        float scrolled; // the world's scroll in the frame, along x
-        float scrolledBefore; // in the frame before, which the objects take in this one
-        float height;   // raised off the ground in the frame (a flight), his place with it
+        float step;         // along x in the frame
+        float depth;        // along y on the ground in the frame
+        float layer;        // how far the layer he stands on scrolled in the frame, along x
+        float heightBefore; // raised off the ground (a flight) at the frame's start, his picture with it
+        float heightAfter;  // and at its end
         bool inViewBefore;
         bool inViewAfter;
         bool puppet;
         bool teleport; // the Yuppie's teleport, which places him by design
-        bool falling;  // knocked down at both ends of the frame
+        bool falling;  // knocked down and thrown at both ends of the frame
         std::string summary;
     } const cases[] = {
-        {"a flight's step", fastest - 2.0f, 0.0f, 0.0f, 0.0f, true, true, false, false, false, "0 jumps"},
-        {"a jump across the street", 306.0f, 0.0f, 0.0f, 0.0f, true, true, false, false, false,
+        {"a flight's step", fastest - 2.0f, 0.0f, 0.0f, 0.0f, 0.0f, true, true, false, false, false, "0 jumps"},
+        {"a jump across the street", 306.0f, 0.0f, 0.0f, 0.0f, 0.0f, true, true, false, false, false,
          "1 jumps (Yuppie 1, farthest 306)"},
-        {"just past the fastest", fastest + 5.0f, 0.0f, 0.0f, 0.0f, true, true, false, false, false,
+        {"just past the fastest", fastest + 5.0f, 0.0f, 0.0f, 0.0f, 0.0f, true, true, false, false, false,
          "1 jumps (Yuppie 1, farthest 100)"},
-        {"carried by the scroll", fastest + 40.0f, 45.0f, 0.0f, 0.0f, true, true, false, false, false, "0 jumps"},
-        {"risen in a leap", 10.0f, 0.0f, 0.0f, 200.0f, true, true, false, false, false, "0 jumps"},
-        {"into the view", 306.0f, 0.0f, 0.0f, 0.0f, false, true, false, false, false, "1 jumps (Yuppie 1, farthest 306)"},
-        {"out of view at both ends", 306.0f, 0.0f, 0.0f, 0.0f, false, false, false, false, false, "0 jumps"},
-        {"a script's puppet", 306.0f, 0.0f, 0.0f, 0.0f, true, true, true, false, false, "0 jumps"},
-        {"a teleport", 306.0f, 0.0f, 0.0f, 0.0f, true, true, false, true, false, "0 jumps"},
-        {"a fall's run", 42.0f, 0.0f, 0.0f, 0.0f, true, true, false, false, true, "0 jumps"},
-        {"a faller snapped out of a prop", 71.0f, 0.0f, 0.0f, 0.0f, true, true, false, false, true,
+        {"carried by his layer's scroll", fastest + 40.0f, 0.0f, 45.0f, 0.0f, 0.0f, true, true, false, false, false,
+         "0 jumps"},
+        {"a road's scroll under a layer that keeps still", 104.0f, 0.0f, 0.0f, 0.0f, 0.0f, true, true, false, false,
+         false, "1 jumps (Yuppie 1, farthest 104)"},
+        {"held still while his layer scrolls", 0.0f, 0.0f, -fastest - 5.0f, 0.0f, 0.0f, true, true, false, false,
+         false, "1 jumps (Yuppie 1, farthest 100)"},
+        {"down the street's depth at once", 0.0f, -104.0f, 0.0f, 0.0f, 0.0f, true, true, false, false, false,
+         "1 jumps (Yuppie 1, farthest 104)"},
+        {"risen in a leap at its pace", 10.0f, 0.0f, 0.0f, 0.0f, 90.0f, true, true, false, false, false, "0 jumps"},
+        {"down from a leap's top at once", 0.0f, 0.0f, 0.0f, 153.0f, 0.0f, true, true, false, false, false,
+         "1 jumps (Yuppie 1, farthest 153)"},
+        {"into the view", 306.0f, 0.0f, 0.0f, 0.0f, 0.0f, false, true, false, false, false,
+         "1 jumps (Yuppie 1, farthest 306)"},
+        {"out of view at both ends", 306.0f, 0.0f, 0.0f, 0.0f, 0.0f, false, false, false, false, false, "0 jumps"},
+        {"a script's puppet", 306.0f, 0.0f, 0.0f, 0.0f, 0.0f, true, true, true, false, false, "0 jumps"},
+        {"a teleport", 306.0f, 0.0f, 0.0f, 0.0f, 0.0f, true, true, false, true, false, "0 jumps"},
+        {"a fall's run", 42.0f, 0.0f, 0.0f, 0.0f, 0.0f, true, true, false, false, true, "0 jumps"},
+        {"a fall's rise", 42.0f, 0.0f, 0.0f, 0.0f, 42.0f, true, true, false, false, true, "0 jumps"},
+        {"a faller snapped out of a prop", 71.0f, 0.0f, 0.0f, 0.0f, 0.0f, true, true, false, false, true,
          "1 jumps (Yuppie 1, farthest 71)"},
-        {"a faller carried by the scroll", 80.0f, 40.0f, 0.0f, 0.0f, true, true, false, false, true, "0 jumps"},
-        {"a scroll that stopped in the frame", fastest + 40.0f, 0.0f, 45.0f, 0.0f, true, true, false, false, false,
+        {"a faller put down on the ground at once", 0.0f, 0.0f, 0.0f, 60.0f, 0.0f, true, true, false, false, true,
+         "1 jumps (Yuppie 1, farthest 60)"},
+        {"a faller carried by his layer's scroll", 80.0f, 0.0f, 40.0f, 0.0f, 0.0f, true, true, false, false, true,
          "0 jumps"},
     };
     for (Case const& c : cases)
@@ -119,6 +135,7 @@ TEST(BrJumpWatch, FartherInAFrameThanAnyStateMovesAnEnemyIsAJumpOfHisKind)
         yuppie->SetIsScriptPuppet(c.puppet);
         if (c.falling)
         {
+            yuppie->SetFlyOnFall(true);
             yuppie->GetStateMachine()->ChangeState(new BrCharacterStateFall(yuppie, 1000, false, false));
             yuppie->GetStateMachine()->Update(0.0f);
         }
@@ -126,23 +143,64 @@ TEST(BrJumpWatch, FartherInAFrameThanAnyStateMovesAnEnemyIsAJumpOfHisKind)
         BrJumpWatch watch;
         bool inView = c.inViewBefore;
         auto shown = [&](BrEnemy const*) { return inView; };
-        NoxVector3D scroll(30.0f, 0.0f, 0.0f);
-        EXPECT_TRUE(watch.Frame(enemies, dt, scroll, shown).empty()) << "the first frame seen";
-        scroll += NoxVector3D(c.scrolledBefore, 0.0f, 0.0f);
-        EXPECT_TRUE(watch.Frame(enemies, dt, scroll, shown).empty()) << "a frame standing";
+        NoxVector3D layer(0.0f, 0.0f, 0.0f);
+        auto layerStep = [&](BrEnemy const*) { return layer; };
+        yuppie->SetGroundOffset(c.heightBefore);
+        yuppie->SetPosition(NoxVector3D(0.0f, -50.0f + c.heightBefore, 0.0f));
+        EXPECT_TRUE(watch.Frame(enemies, dt, layerStep, shown).empty()) << "the first frame seen";
+        EXPECT_TRUE(watch.Frame(enemies, dt, layerStep, shown).empty()) << "a frame standing";
         inView = c.inViewAfter;
-        scroll += NoxVector3D(c.scrolled, 0.0f, 0.0f);
+        layer = NoxVector3D(c.layer, 0.0f, 0.0f);
         if (c.teleport)
         {
             yuppie->GetStateMachine()->ChangeState(
                 new BrCharacterStateYuppieTeleport(yuppie, NoxVector3D(c.step, -50.0f, 0.0f)));
             yuppie->GetStateMachine()->Update(0.0f);
         }
-        yuppie->SetGroundOffset(c.height);
-        yuppie->SetPosition(NoxVector3D(c.step, -50.0f + c.height, 0.0f));
-        std::vector<std::string> const lines = watch.Frame(enemies, dt, scroll, shown);
+        yuppie->SetGroundOffset(c.heightAfter);
+        yuppie->SetPosition(NoxVector3D(c.step, -50.0f + c.depth + c.heightAfter, 0.0f));
+        std::vector<std::string> const lines = watch.Frame(enemies, dt, layerStep, shown);
         EXPECT_EQ(watch.Summary(), c.summary);
         EXPECT_EQ(static_cast<int>(lines.size()), watch.Count()) << "a line for each jump";
+    }
+}
+
+// A fall from a height speeds up as gravity has it, past any flight's launch, and is no jump; a picture put
+// down from the same height at once is one.
+TEST(BrJumpWatch, AFallFromAHeightGoesAtGravitysPace)
+{
+    float const dt = 0.1f;
+    for (bool const atOnce : {false, true})
+    {
+        SCOPED_TRACE(atOnce ? "put down at once" : "falling");
+        BrFakeWorld world{BrFakeWorld::Cast::YuppieAndTFox};
+        BrEnemy* yuppie = world.AddEnemy<BrYuppie>("Yuppie", NoxVector3D(0.0f, -50.0f, 0.0f));
+        yuppie->GetStateMachine()->ChangeState(new BrCharacterStateFreeFall(yuppie, 600.0f, false));
+        yuppie->GetStateMachine()->Update(0.0f);
+        std::vector<BrEnemy*> const enemies{yuppie};
+        BrJumpWatch watch;
+        auto shown = [](BrEnemy const*) { return true; };
+        auto still = [](BrEnemy const*) { return NoxVector3D(0.0f, 0.0f, 0.0f); };
+        float fastestStep = 0.0f;
+        for (int frame = 0; frame < 12 && yuppie->GetGroundOffset() > 0.0f; ++frame)
+        {
+            float const y = yuppie->GetPosition().GetY();
+            watch.Frame(enemies, dt, still, shown);
+            if (atOnce && frame == 3)
+            {
+                yuppie->SetPosition(NoxVector3D(0.0f, y - yuppie->GetGroundOffset(), 0.0f));
+                yuppie->SetGroundOffset(0.0f);
+                break;
+            }
+            yuppie->GetStateMachine()->Update(dt);
+            fastestStep = std::max(fastestStep, y - yuppie->GetPosition().GetY());
+        }
+        watch.Frame(enemies, dt, still, shown);
+        if (!atOnce)
+        {
+            EXPECT_GT(fastestStep, BrJumpWatch::kFastestFlight * dt) << "gravity outruns a flight's launch";
+        }
+        EXPECT_EQ(watch.Count(), atOnce ? 1 : 0) << watch.Summary();
     }
 }
 

@@ -1,4 +1,5 @@
 #include "../GameAsset/Character/BrCharacterStateTestWorld.h"
+#include "BrCollisionZone.h"
 #include "BrEnemy.h"
 #include "BrHud.h"
 #include "BrLevelScriptKinds.h"
@@ -183,6 +184,42 @@ TEST(BrRoadSignSetPieceTest, WalkersEnterInsideTheRoofsWallAndRidersFromOffTheSc
             float const x = enemy->GetPosition().GetX();
             EXPECT_LE(x, c.maxX) << c.blocks << " seed " << seed;
             EXPECT_GT(x, c.minX) << c.blocks << " seed " << seed;
+        }
+}
+
+// The draw places an enemy's feet on the roof's band: an agent's ground polygon lies 112 units below his
+// place, and placed by his place his feet fell below the band for most draws, which moved him up to 117
+// units in his first frame in view. Now the band has nothing to move.
+TEST(BrRoadSignSetPieceTest, EnemiesClimbOnWithTheirFeetOnTheRoofsBand)
+{
+    float const minY = -185.0f;
+    float const maxY = -60.0f;
+    for (float const depth : {0.0f, -112.0f})
+        for (int seed = 0; seed < 8; ++seed)
+        {
+            SCOPED_TRACE("feet " + std::to_string(depth) + " below, seed " + std::to_string(seed));
+            RoofRide ride;
+            ride.game.app.GetScene()->SetMinYPos(minY);
+            ride.game.app.GetScene()->SetMaxYPos(maxY);
+            NoxRandom::Seed(static_cast<uint32_t>(seed));
+            BrEnemy* enemy = ride.game.AddEnemy(kWaveAt);
+            BrCollisionZone* feet = enemy->GetPerspectiveCollisionZone();
+            ASSERT_NE(feet, nullptr);
+            feet->AddPoint(NoxVector2D(-30.0f, depth - 10.0f), false);
+            feet->AddPoint(NoxVector2D(30.0f, depth - 10.0f), false);
+            feet->AddPoint(NoxVector2D(30.0f, depth + 10.0f), false);
+            feet->AddPoint(NoxVector2D(-30.0f, depth + 10.0f), true);
+            enemy->RefreshPerspectiveCollisionZone();
+            enemy->SetCollisionBlock(true);
+            ride.wave->AddGameAsset(enemy->GetID());
+            ride.wave->Triggered(ride.hero);
+            enemy->RefreshPerspectiveCollisionZone();
+            float const ground = feet->GetCentroid().GetY();
+            EXPECT_GE(ground, minY - 0.01f);
+            EXPECT_LE(ground, maxY + 0.01f);
+            NoxVector3D const placed = enemy->GetPosition();
+            enemy->KeepOnWalkingBand();
+            EXPECT_FLOAT_EQ(enemy->GetPosition().GetY(), placed.GetY()) << "the band moves him";
         }
 }
 

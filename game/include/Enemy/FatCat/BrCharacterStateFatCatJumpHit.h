@@ -23,9 +23,8 @@ public:
 
     void Enter() override;
     void Update(float dt) override;
-    // A flight cut short ends the flight's invincibility and puts him back on his take-off line at once,
-    // whatever takes over: a knock-down does not carry him down from the air (he does not fly when
-    // knocked down), as it does the leapers who do.
+    // A flight cut short ends the flight's invincibility; a blow brings him down from where it caught him at
+    // a fall's pace, any other state puts him back on his take-off line as it starts.
     void Exit() override;
 
     // The take-off, as the end of the wind-up makes it.

@@ -10,7 +10,8 @@ class BrCharacter;
 class NoxSpriteAnimationPlayer;
 
 // A character knocked off its feet: it drops its weapon, is thrown backwards along a parabola (or crumples
-// where it stands when it does not fly), lands, and is knocked out or lies a moment, gets up and stands.
+// where it stands when it does not fly, dropping under gravity when caught in the air), lands, and is knocked
+// out or lies a moment, gets up and stands.
 // Invincible and open to pits for its length; a hero's controls are off.
 class BrCharacterStateFall : public BrCharacterState
 {
@@ -26,11 +27,12 @@ public:
     void Exit() override;
     void HandleMessage(NoxMessage* message) override;
     void ProcessInputEvent(NoxInputEvent const& event) override;
-    // A flying fall: the line it lands on. It starts from the height it finds.
+    // A flying fall, or one coming down from where it caught a character in the air: the line it lands on. It
+    // starts from the height it finds.
     bool GetGroundLine(float& y) const override;
     bool TakesOverInTheAir() const override { return true; }
 
-    // The fall animation has ended: characters that do not fly land now.
+    // The fall animation has ended: characters that do not fly land now, or once down from the air.
     void DynamicEndFallAnim();
 
     float GetFlightTime() const { return m_FlightTime; }
@@ -76,6 +78,9 @@ private:
     bool Flies() const;
     void DropWeapon();
     void Land();
+    // One that does not fly, caught in the air: down from the height the fall found under gravity, onto his
+    // ground line.
+    void Drop();
     // A flight that meets a stop this frame is held from then on: at the face of a blocking prop it runs
     // into side-on, or at the view's edge when it would leave the view.
     void HoldAtAStop();
@@ -117,4 +122,5 @@ private:
     float m_Inward; // the way back from the stop: 1 rightwards, -1 leftwards
     float m_Place;  // x
     float m_LastX;  // x at the end of the last frame
+    bool m_LandWhenDown; // the fall animation ended while he still came down from the air
 };

@@ -97,11 +97,9 @@ void BrCharacterStateFatCatJumpHit::Exit()
         player->RemoveAnimationEndedCallback(NoxUnicode(BrNames::FatCat::ANIM_LEAP_LANDING), EndFinAnim,
                                              this);
     }
-    if (!IsAirborne())
-        return;
-    fatCat->SetInvincible(LANDING_INVINCIBILITY, false);
-    // He does not fly when knocked down: no state would carry him down from the air.
-    Touchdown();
+    // In the air, what takes over carries him down from there (a blow) or puts him back on the take-off line.
+    if (IsAirborne())
+        fatCat->SetInvincible(LANDING_INVINCIBILITY, false);
 }
 
 void BrCharacterStateFatCatJumpHit::StartJump()

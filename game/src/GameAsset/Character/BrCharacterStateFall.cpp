@@ -37,7 +37,7 @@ BrCharacterStateFall::BrCharacterStateFall(BrCharacter* character, int priority,
     : BrCharacterState(character, priority), m_Speed(LAUNCH_SPEED), m_Angle(FALL_RIGHT), m_IsBlocked(false),
       m_IsOnGround(false), m_GroundTime(GROUND_TIME), m_ForceKO(forceKO), m_Electrified(electrified),
       m_FlightTime(0.0f), m_StartGroundOffset(0.0f), m_SavedCanFreeFall(false), m_HasFlown(false),
-      m_IsHeld(false), m_PassesHeroes(false), m_Inward(0.0f), m_Place(0.0f), m_LastX(0.0f)
+      m_IsHeld(false), m_PassesHeroes(false), m_Inward(0.0f), m_Place(0.0f), m_LastX(0.0f), m_LandWhenDown(false)
 {
 }
 
@@ -109,6 +109,7 @@ void BrCharacterStateFall::Enter()
     m_LastX = m_StartPosition.GetX();
     character->RefreshPerspectiveCollisionZone();
     m_IsOnGround = false;
+    m_LandWhenDown = false;
     m_GroundTime = m_Electrified ? ELECTRIFIED_GROUND_TIME : GROUND_TIME;
 
     if (NoxSpriteAnimationPlayer* player = character->GetSpriteAnimationPlayer())
@@ -180,8 +181,23 @@ void BrCharacterStateFall::Update(float dt)
             Land();
         }
     }
+    else if (character->GetGroundOffset() > 0.0f)
+        Drop();
     if (auto* hero = dynamic_cast<BrPlayer*>(character))
         hero->ComputeScrolling(dt);
+}
+
+void BrCharacterStateFall::Drop()
+{
+    BrCharacter* character = CharacterOf(this);
+    const float t = GetTimeInState();
+    const float h = std::max(0.0f, m_StartGroundOffset - 0.5f * BrGameConstants::GRAVITY * t * t);
+    NoxVector3D position = character->GetPosition();
+    position.SetY(position.GetY() - character->GetGroundOffset() + h);
+    character->SetGroundOffset(h);
+    character->SetPosition(position);
+    if (h <= 0.0f && m_LandWhenDown)
+        Land();
 }
 
 void BrCharacterStateFall::HoldAtAStop()
@@ -407,6 +423,12 @@ void BrCharacterStateFall::DynamicEndFallAnim()
 {
     if (m_IsOnGround || (Flies() && !m_Electrified))
         return;
+    // Still coming down from where the blow caught him: he lands when he gets there.
+    if (CharacterOf(this)->GetGroundOffset() > 0.0f)
+    {
+        m_LandWhenDown = true;
+        return;
+    }
     Land();
 }
 
@@ -434,7 +456,13 @@ void BrCharacterStateFall::Exit()
 bool BrCharacterStateFall::GetGroundLine(float& y) const
 {
     if (!Flies())
-        return false;
+    {
+        BrCharacter const* character = CharacterOf(this);
+        if (character->GetGroundOffset() <= 0.0f)
+            return false;
+        y = character->GetPosition().GetY() - character->GetGroundOffset();
+        return true;
+    }
     y = m_StartPosition.GetY() - m_StartGroundOffset;
     return true;
 }

@@ -1,6 +1,7 @@
 #include "BrScriptTrigger0202Spawn.h"
 
 #include "BrCharacter.h"
+#include "BrCollisionZone.h"
 #include "BrEnemy.h"
 #include "BrHud.h"
 #include "BrNames.h"
@@ -14,8 +15,9 @@
 
 namespace
 {
-// Enemies climb on from the left of the screen, somewhere along the roof. One that walls stop (all but
-// the scooter) starts just inside the roof's left wall (its inner face at x -630), else it never walks on.
+// Enemies climb on from the left of the screen, somewhere along the roof (the depth is their feet's). One
+// that walls stop (all but the scooter) starts just inside the roof's left wall (its inner face at x -630),
+// else it never walks on.
 constexpr int ENEMY_SPAN_X = 50;
 constexpr float ENEMY_MIN_X = 750.0f;
 constexpr int WALKER_SPAN_X = 20;
@@ -33,6 +35,18 @@ BrGameAsset* ArrowFor(BrHud& hud, NoxUnicode const& type)
     if (type == "L22_P2_PillierTransversal")
         return hud.GetJumpArrow();
     return nullptr;
+}
+
+// The place that sets the enemy's feet (his ground polygon, at a fixed depth below his place: 112 units on
+// the roof's agents) at x and feetY, kept on the walking band: the band would move him there in his first
+// frame, a jump of up to a hundred units in view.
+NoxVector3D PlaceFeet(BrEnemy& enemy, float x, float feetY)
+{
+    enemy.RefreshPerspectiveCollisionZone();
+    BrCollisionZone* zone = enemy.GetPerspectiveCollisionZone();
+    float const depth =
+        zone != nullptr && zone->GetPointCount() > 0 ? zone->GetCentroid().GetY() - enemy.GetPosition().GetY() : 0.0f;
+    return enemy.KeepInWalkableBand(NoxVector3D(x, feetY - depth, 0.0f));
 }
 
 void Show(BrGameAsset* sign, bool shown)
@@ -126,15 +140,15 @@ void BrScriptTrigger0202Spawn::OnFirstFiring(BrPlayer*)
         object->SetEnabled(true, true);
         object->SetIsVisibleInGame(true);
         object->SetIsEnabledInGame(true);
-        if (dynamic_cast<BrEnemy*>(object) != nullptr)
+        if (auto* enemy = dynamic_cast<BrEnemy*>(object))
         {
             int const r1 = NoxRandom::Next();
             int const r2 = NoxRandom::Next();
             bool const walker = object->GetCollisionBlock();
             float const x = walker ? static_cast<float>(r2 % WALKER_SPAN_X) + WALKER_MIN_X
                                    : static_cast<float>(r2 % ENEMY_SPAN_X) + ENEMY_MIN_X;
-            object->SetPosition(
-                NoxVector3D(-x, -(static_cast<float>(r1 % ENEMY_SPAN_Y) + ENEMY_MIN_Y), 0.0f));
+            enemy->SetPosition(PlaceFeet(*enemy, -x, -(static_cast<float>(r1 % ENEMY_SPAN_Y) + ENEMY_MIN_Y)));
+            enemy->RefreshPerspectiveCollisionZone();
         }
         else
         {

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -304,6 +305,61 @@ TEST_F(BrFatCatFight, ALeapCutShortInTheAirEndsTheInvincibilityAndTheHeight)
     EXPECT_LE(fatCat->GetInvincibleTime(), 0.1f);
     EXPECT_FLOAT_EQ(fatCat->GetGroundOffset(), 0.0f);
     EXPECT_FLOAT_EQ(fatCat->GetPosition().GetY(), 0.0f);
+}
+
+// Struck in the air (a punch, a jump kick, the last hit points, a taser), he comes down from where the blow
+// caught him at a fall's pace, never more in a frame than gravity has brought him to (plus a knock-down's
+// launch for the taser's throw), and ends on the line he took off from. Before, the leap's end put him on the
+// ground at once, up to 153 units in one frame.
+TEST_F(BrFatCatFight, StruckInTheAirHeComesDownAtAFallsPace)
+{
+    struct Case
+    {
+        char const* name;
+        char const* message;
+        int hitPoints; // before the blow
+    } const cases[] = {
+        {"a punch", BrNames::MSG_HIT1, 500},
+        {"a jump kick", BrNames::MSG_HIT_JUMP, 500},
+        {"the last hit points", BrNames::MSG_HIT1, 1},
+        {"a taser", BrNames::MSG_HIT_TASER, 500},
+    };
+    float const gravity = 1650.5f;
+    float const launch = 600.0f; // a knock-down's throw, units per second
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        BrFakeWorld local{BrFakeWorld::Cast::FatCatAndIvy};
+        FatCat* fatCat = local.AddEnemy<BrFatCat>("FatCat", NoxVector3D(0.0f, 0.0f, 0.0f), 0, 1.0f);
+        BrStateHero* hero = local.AddPlayer("Brute", NoxVector3D(300.0f, 0.0f, 0.0f));
+        fatCat->SetCurrentHitPoints(c.hitPoints);
+        BrHoldingAIState::Hold(fatCat);
+        local.Enter(fatCat, new FatCatLeap(fatCat), FATCAT_STEP);
+        FatCatLeap* leap = local.StateOf<FatCatLeap>(fatCat);
+        ASSERT_NE(leap, nullptr);
+        ASSERT_GT(local.StepUntil(FATCAT_STEP, 40,
+                                  [&] { return leap->IsAirborne() && fatCat->GetGroundOffset() > 120.0f; }),
+                  0);
+        fatCat->SetInvincible(0.0f, false);
+        NoxVector3D last = fatCat->GetPosition();
+        float const struckAt = fatCat->GetGroundOffset();
+        local.Send(hero, fatCat, c.message, FATCAT_STEP);
+        EXPECT_LT(fatCat->GetCurrentHitPoints(), c.hitPoints) << "the blow landed";
+        float elapsed = FATCAT_STEP;
+        for (int frame = 0; frame < 60; ++frame)
+        {
+            NoxVector3D const now = fatCat->GetPosition();
+            float const pace = (launch + gravity * elapsed) * FATCAT_STEP + 0.5f;
+            EXPECT_LE(std::fabs(now.GetY() - last.GetY()), pace) << "frame " << frame << " after the blow";
+            EXPECT_LE(std::fabs(now.GetX() - last.GetX()), launch * FATCAT_STEP + 0.5f) << "frame " << frame;
+            last = now;
+            local.Step(FATCAT_STEP);
+            elapsed += FATCAT_STEP;
+        }
+        EXPECT_FLOAT_EQ(fatCat->GetGroundOffset(), 0.0f) << "down in 3 s";
+        EXPECT_FLOAT_EQ(fatCat->GetPosition().GetY(), 0.0f) << "on his take-off line";
+        EXPECT_GT(struckAt, 120.0f);
+    }
 }
 
 // Fault: a leap refused or cut short left the AI waiting for a landing that never came.

@@ -112,6 +112,54 @@ TEST_F(BrIvyFight, TheLeapFollowsItsParabolaAndLandsOnTheLine)
     }
 }
 
+// A view held still shows no more of the street: a leap from inside it that would come down past its edge
+// stops its run at the edge, at the run's pace, and lands there (before, she came down 120 units past the
+// edge and the street's end wall put her back at once). A view that scrolls on, or a leap from outside it,
+// keeps the whole run.
+TEST_F(BrIvyFight, ALeapFromInsideAHeldViewEndsInsideIt)
+{
+    struct Case
+    {
+        char const* name;
+        float startX;
+        float heading;
+        bool held;
+        bool staysIn; // lands within the view
+    } const cases[] = {
+        {"held, leaping right", 500.0f, 1.0f, true, true},
+        {"held, leaping left", -500.0f, -1.0f, true, true},
+        {"scrolling on, leaping right", 500.0f, 1.0f, false, false},
+        {"held, leaping in from outside", 800.0f, -1.0f, true, true},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        BrFakeWorld local{BrFakeWorld::Cast::FatCatAndIvy};
+        local.app.LockScrolling(c.held);
+        Ivy* ivy = local.AddEnemy<BrIvy>("Ivy", NoxVector3D(c.startX, 0.0f, 0.0f), 0, c.heading);
+        BrHoldingAIState::Hold(ivy);
+        local.Enter(ivy, new IvyLeap(ivy), IVY_STEP);
+        IvyLeap* leap = local.StateOf<IvyLeap>(ivy);
+        ASSERT_NE(leap, nullptr);
+        ASSERT_GT(local.StepUntil(IVY_STEP, 20, [&] { return leap->IsAirborne(); }), 0);
+        float const bound = 640.0f - ivy->GetWidth() * 0.5f;
+        float lastX = ivy->GetPosition().GetX();
+        for (int i = 0; i < 30 && local.StateOf<IvyLeap>(ivy) == leap; ++i)
+        {
+            local.Step(IVY_STEP);
+            float const x = ivy->GetPosition().GetX();
+            EXPECT_LE(std::fabs(x - lastX), 316.96f * IVY_STEP + 0.05f) << "frame " << i;
+            if (c.held && std::fabs(c.startX) < bound)
+            {
+                EXPECT_LE(std::fabs(x), bound + 0.01f) << "frame " << i;
+            }
+            lastX = x;
+        }
+        EXPECT_FLOAT_EQ(ivy->GetGroundOffset(), 0.0f);
+        EXPECT_EQ(std::fabs(ivy->GetPosition().GetX()) <= bound + 0.01f, c.staysIn) << ivy->GetPosition().GetX();
+    }
+}
+
 TEST_F(BrIvyFight, TheStrikingFrameHitsEachHeroInFrontOnce)
 {
     enum class Hero

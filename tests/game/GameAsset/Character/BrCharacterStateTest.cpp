@@ -169,14 +169,13 @@ void StartFlight(BrStateTestWorld& world, BrCharacter* flier, Flight kind, float
 // A state that takes over from a flight (a knock-down's, one begun in the air, a jump, a jump hit, a hero's
 // special leap, Ivy's or FatCat's leap) puts the character back on the ground line that flight would have
 // ended on, as it starts, and he stays there: the TFox's dodge cutting into his fall high up, or any other
-// state. FatCat, who does not fly when knocked down, is put back on it by a knock-down too.
+// state.
 TEST(BrCharacterStateGround, AStateTakingOverFromAFlightPutsTheCharacterBackOnHisGroundLine)
 {
     enum class Next
     {
         Plain,
         Dodge, // the TFox's
-        KnockDown,
     };
     struct Case
     {
@@ -193,7 +192,6 @@ TEST(BrCharacterStateGround, AStateTakingOverFromAFlightPutsTheCharacterBackOnHi
         {"a plain state in a special leap", Flight::SpecialLeap, 0.0f, Next::Plain},
         {"a plain state in Ivy's leap", Flight::IvyLeap, 0.0f, Next::Plain},
         {"a plain state in FatCat's leap", Flight::FatCatLeap, 0.0f, Next::Plain},
-        {"a knock-down in FatCat's leap", Flight::FatCatLeap, 0.0f, Next::KnockDown},
     };
     for (float dt : {1.0f / 60.0f, 0.1f})
         for (Case const& c : cases)
@@ -211,8 +209,6 @@ TEST(BrCharacterStateGround, AStateTakingOverFromAFlightPutsTheCharacterBackOnHi
             NoxGameAssetState* next = nullptr;
             if (c.next == Next::Dodge)
                 next = new BrCharacterStateTFoxDodge(flier, 10);
-            else if (c.next == Next::KnockDown)
-                next = new BrCharacterStateFall(flier, 10, false, false);
             else
                 next = new BrPlainCharacterState(flier, 10);
             world.Enter(flier, next, dt);
@@ -225,7 +221,8 @@ TEST(BrCharacterStateGround, AStateTakingOverFromAFlightPutsTheCharacterBackOnHi
 }
 
 // The states that go on from the air keep the height they find: a jump hit flies on, a knock-down and the
-// stagger of a hit caught in a jump, a special leap or Ivy's leap fall from there.
+// stagger of a hit caught in a jump, a special leap or Ivy's leap fall from there; FatCat, who does not fly
+// when knocked down, drops from there.
 TEST(BrCharacterStateGround, StatesThatGoOnFromTheAirKeepTheHeight)
 {
     float const dt = 1.0f / 60.0f;
@@ -234,7 +231,10 @@ TEST(BrCharacterStateGround, StatesThatGoOnFromTheAirKeepTheHeight)
         char const* what;
         Flight flight;
     } const cases[] = {
-        {"a jump", Flight::Jump}, {"a special leap", Flight::SpecialLeap}, {"Ivy's leap", Flight::IvyLeap}};
+        {"a jump", Flight::Jump},
+        {"a special leap", Flight::SpecialLeap},
+        {"Ivy's leap", Flight::IvyLeap},
+        {"FatCat's leap", Flight::FatCatLeap}};
     for (Case const& c : cases)
         for (bool stagger : {false, true})
         {
@@ -256,7 +256,14 @@ TEST(BrCharacterStateGround, StatesThatGoOnFromTheAirKeepTheHeight)
                 ADD_FAILURE() << "not knocked down";
                 continue;
             }
-            EXPECT_GT(flier->GetPosition().GetY(), 30.0f + height);
+            if (c.flight == Flight::FatCatLeap)
+            {
+                EXPECT_GT(flier->GetPosition().GetY(), 30.0f + height - 10.0f);
+            }
+            else
+            {
+                EXPECT_GT(flier->GetPosition().GetY(), 30.0f + height);
+            }
             world.StepUntil(dt, 200, [&] { return fall->GetIsOnGround(); });
             EXPECT_FLOAT_EQ(flier->GetPosition().GetY(), 30.0f);
         }
