@@ -61,9 +61,9 @@ public:
     // holds it. Returns a note on each change ("Device held ...", "Actions/Action <n> held ...").
     std::vector<std::string> FitToPlayable();
 
-    // How strongly (0 to 1) the event carries the action: 1 for its key or button, or a push of its hat
-    // side (NoxInputPress); for its axis, the size of the change towards the bound side. 0 for any other
-    // event or another device.
+    // How strongly (0 to 1) the event carries the action, a press of it alone (TestActionInEvent): 1 for its
+    // key or button, or a push of its hat side; for its axis, the stick's reach on the bound side as it
+    // crosses half-way. 0 for any other event or another device.
     float TestActionInEventAnalogic(BrAction action, NoxInputEvent const& event) const;
     // Whether the event is a press of the action (NoxInputPress): its key or button down, its hat side
     // pushed, its stick taken across half-way to the bound side.

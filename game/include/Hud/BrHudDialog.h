@@ -16,8 +16,8 @@ using BrHudDialogDesc = BrGameAssetDesc;
 // The dialog box of cut scenes: two panels, each a speaker's portrait and a line typed out at 15
 // characters a second, broken at spaces to fit its panel; with one speaker the box is his panel alone. A
 // complete line holds 2 seconds; once no panel types or holds, the box hides 1.5 seconds later. The confirm
-// action of the player in charge shows a typing line at once, or cuts a hold; a line at the foot of the box
-// names his key for it.
+// action of the player in charge shows a typing line at once, or cuts a hold, or makes a hiding box go at
+// once; a line at the foot of the box names his key for it.
 class BrHudDialog : public BrGameAsset
 {
 public:
@@ -43,6 +43,9 @@ public:
     // while the box is on screen (typing, holding, kept or hiding; also under the pause box). Such a press
     // is not also the hero's.
     bool Answers(NoxInputEvent const& event) const;
+    // Whether the event is a press the box takes to show a typing line whole (before or after the box has
+    // read it): that is all it does, a script waiting on the line does not also take it as the page's end.
+    bool TypesOut(NoxInputEvent const& event) const;
 
     // Panel 1 or 2; any other number changes no panel but still shows the box.
     void SetDialog(unsigned int panel, NoxUnicode const& speaker, NoxUnicode const& text);
@@ -110,4 +113,5 @@ private:
     float m_fHideTime;                  // seconds; 0 or less: no countdown
     char const* m_pBackground;          // the box's picture now (one of BrNames::Hud's)
     bool m_bKept;                       // stays shown once its lines are done
+    unsigned long m_TypedOutAtEvent;    // the input manager's count of the last press that typed a line out
 };

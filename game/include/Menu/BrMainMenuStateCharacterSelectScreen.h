@@ -2,6 +2,7 @@
 
 #include "BrDifficulty.h"
 #include "BrMainMenuState.h"
+#include "NoxGameAssetHandle.h"
 #include "NoxUnicode.h"
 
 class BrButton;
@@ -15,7 +16,8 @@ class NoxLabel;
 // story introduction) follows. Back or Escape returns to the level selection, until the start.
 // The first player also has what every menu answers: the arrow keys, a pad's hat or stick and a confirm
 // (with two players, only what the second player's map leaves free), and the pointer: a card under it
-// takes his frame, a click on it plays that hero.
+// takes his frame, a click on it plays that hero. Lines at the foot name player 1's keys for all this, and
+// player 2's for his choice once he is in.
 class BrMainMenuStateCharacterSelectScreen : public BrMainMenuState
 {
 public:
@@ -70,6 +72,8 @@ public:
         return player < 2 ? m_pFrames[player] : nullptr;
     }
     BrButton* GetBackButton() const { return m_pBackButton; }
+    // The line naming player 1's keys, or player 2's (player 1 or 2).
+    NoxLabel* GetKeysLabel(unsigned int player) const;
 
     static char const* GetHeroName(unsigned int hero);
     // "_FR", "_EN", "_SP", "_IT" or "_GE"; "_EN" for any other language.
@@ -82,6 +86,8 @@ public:
 private:
     bool HasLevelScene(int level, int scene) const;
     bool HasNamedScene(NoxUnicode const& name) const;
+    // The keys' lines for the players in the game.
+    void ShowKeys();
 
     BrGameAsset* m_pBackground = nullptr;
     NoxLabel* m_pTitleLabel = nullptr;
@@ -89,6 +95,7 @@ private:
     NoxLabel* m_pQualities[HERO_COUNT] = {};    // each hero's quality, across the top of the card
     BrGameAsset* m_pFrames[2] = {};             // by player
     BrButton* m_pBackButton = nullptr;
+    NoxGameAssetHandle m_Keys[2]; // by player
     unsigned int m_PlayerCharacters[2] = {NO_HERO, NO_HERO};
     unsigned int m_ReservedCharacters = 0;
     unsigned int m_DeferredRequests = 0;

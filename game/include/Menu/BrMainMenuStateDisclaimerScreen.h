@@ -1,16 +1,19 @@
 #pragma once
 
 #include "BrMainMenuStateBootScreen.h"
+#include "NoxGameAssetHandle.h"
 #include "NoxTObjectArray.h"
 
 class BrGameAsset;
 class NoxLabel;
 
-// The notice in white on black, in the language just chosen; then the profile screen.
+// The notice in white on black, in the language just chosen, and below it the keys that go on, which do so
+// from the screen's first frame; then the profile screen.
 class BrMainMenuStateDisclaimerScreen : public BrMainMenuStateBootScreen
 {
 public:
     bool MovesByItself() const override { return true; }
+    bool AnswersFromItsFirstFrame() const override { return true; }
     explicit BrMainMenuStateDisclaimerScreen(BrMainMenu* menu, int priority = 0);
 
     // The notice is looked up at the first Enter only.
@@ -18,6 +21,7 @@ public:
 
     BrGameAsset* GetBlackScreen() const { return m_pBlackScreen; }
     NoxTObjectArray<NoxLabel*> const& GetLabels() const { return m_Labels; }
+    NoxLabel* GetPrompt() const;
 
 protected:
     BrMainMenuState* MakeNextScreen() override;
@@ -25,4 +29,5 @@ protected:
 private:
     BrGameAsset* m_pBlackScreen = nullptr;
     NoxTObjectArray<NoxLabel*> m_Labels; // the notice, made at the first Enter
+    NoxGameAssetHandle m_Prompt;         // the keys that go on
 };

@@ -13,7 +13,8 @@ class NoxLabel;
 // stays paused while one of the settings screens opened from here is shown. Escape or a player's pause
 // action resumes the game, from the menu or the question alike, unless a button is lit: the arrows, a
 // pad's hat or stick and the players' directions move a focus over the buttons shown, and a confirm
-// (Return, a pad's A or Start, a player's jump or pause action) presses the lit one.
+// (Return, a pad's A or Start, a player's jump or pause action) presses the lit one. A line under the box,
+// and under the question, names player 1's keys for them.
 class BrMainMenuStatePauseScreen : public BrMainMenuState
 {
 public:
@@ -49,6 +50,7 @@ public:
     NoxLabel* GetTitle() const;
     BrGameAsset* GetPauseBox() const;
     BrGameAsset* GetYesNoBox() const;
+    NoxLabel* GetKeysLabel() const;
     bool GetIsAskingYesNo() const { return m_AskingYesNo; }
     BrMenuFocus& GetFocus() { return m_Focus; }
 
@@ -57,6 +59,7 @@ private:
     NoxGameAssetHandle m_Title;
     NoxGameAssetHandle m_YesNoBox;
     NoxGameAssetHandle m_Question;
+    NoxGameAssetHandle m_Keys; // the line naming the keys of what shows, the box's or the question's
     NoxGameAssetHandle m_Buttons[BUTTON_COUNT];
     bool m_AskingYesNo = false;
     Button m_AskedBy = BUTTON_QUIT; // the pause box's button that put the question

@@ -49,8 +49,11 @@ public:
     // Whether the event may reach the current screen: anything but a press made before the screen was shown
     // (while it faded in, read in the frame that brought it, or made before the frame that first drew it
     // whole had reached the screen), which was meant for what the player saw then, however late it is
-    // read. A key held from before answers nothing either: its next press does.
+    // read. A key held from before answers nothing either: its next press does. A screen that answers from
+    // its first frame (BrMenuState::AnswersFromItsFirstFrame) takes a press made once that frame was drawn.
     bool ReachesCurrentScreen(NoxInputEvent const& event) const;
+    // The frames drawn so far (NoxInputManager::GetDrawingCount); 0 without an application.
+    unsigned long GetDrawingCount() const;
 
     // Hands the object to the application's object manager for deletion at the end of the frame; false
     // when there is no object, application or manager.
@@ -61,9 +64,6 @@ protected:
     bool RequestScreen(BrMenuState* screen);
 
 private:
-    // The frames drawn so far (NoxInputManager::GetDrawingCount); 0 without an application.
-    unsigned long GetDrawingCount() const;
-
     BrApplication* m_pApplication;
     NoxTStateMachine<BrMenu>* m_pStateMachine; // owned
     bool m_Activated = false;

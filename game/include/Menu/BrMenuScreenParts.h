@@ -1,10 +1,13 @@
 #pragma once
 
+#include "BrAction.h"
 #include "NoxColor.h"
 #include "NoxFontAlign.h"
 #include "NoxGameAssetHandle.h"
 #include "NoxUnicode.h"
 #include "NoxVector3D.h"
+
+#include <initializer_list>
 
 class BrGameAsset;
 class BrButton;
@@ -66,6 +69,16 @@ void SetClickableText(NoxLabel* label, NoxUnicode const& text);
 // that key): made at the first call, given the current language's words and shown at each.
 NoxLabel* ShowGoOnPrompt(BrMainMenuState& screen, NoxGameAssetHandle& prompt, char const* textKey = nullptr);
 constexpr float GO_ON_PROMPT_Y = -440.0f; // HUD units: below a full screen of text
+// The text of a line naming a player's keys: the language's text of that key, its %s filled in order with
+// the names of the player's bindings of the actions (BrBindingText); empty without a profile or when the text
+// does not take them.
+NoxUnicode KeysText(BrMainMenuState const& screen, unsigned int player, char const* textKey,
+                    std::initializer_list<BrAction> actions);
+// The line under a screen's choices that names its keys, grey and smaller than they: made at the first call,
+// given the text and the place, and shown at each.
+NoxLabel* ShowKeysLine(BrMainMenuState& screen, NoxGameAssetHandle& line, NoxUnicode const& text,
+                       NoxVector3D const& position);
+constexpr float KEYS_LINE_SIZE = 0.4f; // font size coefficient
 // A press of the keys that line names: Escape, or the player's pause action (Return on the keyboard's map).
 bool IsGoOnPress(BrMainMenuState const& screen, unsigned int player, NoxInputEvent const& event);
 // A press of the Escape key.

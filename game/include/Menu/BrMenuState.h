@@ -19,7 +19,7 @@ public:
     BrMenuState& operator=(BrMenuState const&) = delete;
     ~BrMenuState() override;
 
-    // Time 0, not shown yet, and the fade back in at the menu's speed.
+    // Time 0, not shown yet (the frames drawn so far noted), and the fade back in at the menu's speed.
     void Enter() override;
     // Counts the time while the menu is activated.
     void Update(float dt) override;
@@ -29,6 +29,9 @@ public:
     // True for a screen that moves by itself (play, loading, texts that scroll or type): it is drawn every
     // frame; any other is drawn only now and then while nothing happens on it.
     virtual bool MovesByItself() const { return false; }
+    // True for a screen that says what a press does from its first drawn frame on (a line naming its keys
+    // that fades in with it): a press made once that frame was drawn reaches it, while it still fades in too.
+    virtual bool AnswersFromItsFirstFrame() const { return false; }
 
     BrMenu* GetMenu() const { return GetOwner(); }
     float GetTimeInScreen() const { return m_TimeInScreen; }
@@ -44,6 +47,9 @@ public:
         m_Shown = true;
     }
     unsigned long GetShownAtDrawing() const { return m_ShownAtDrawing; }
+    // The frames drawn (NoxInputManager::GetDrawingCount) when it was last entered: the next was the first
+    // to show it.
+    unsigned long GetEnteredAtDrawing() const { return m_EnteredAtDrawing; }
 
     // Through the application's sound player; nothing (false) without one.
     BrSoundPlayer* GetSoundPlayer() const;
@@ -55,4 +61,5 @@ private:
     float m_TimeInScreen = 0.0f; // seconds
     bool m_Shown = false;
     unsigned long m_ShownAtDrawing = 0;
+    unsigned long m_EnteredAtDrawing = 0;
 };

@@ -76,7 +76,8 @@ public:
     void Update(float dt) override;
     void HandleMessage(NoxMessage* message) override;
     // A press that answers a box is not also the hero's (IsAnsweredByABox), though it is noted among his
-    // presses for the scripts that wait on the box.
+    // presses for the scripts that wait on the box; one that only shows the box's typing line whole is not
+    // (BrHudDialog::TypesOut).
     void ProcessInputEvent(NoxInputEvent const& event) override;
     // Whether the event is a box's: any event read while the game is paused or the press that resumed it
     // (the pause box's), or a press the dialog box takes (BrHudDialog::Answers).

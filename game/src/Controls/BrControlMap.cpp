@@ -14,6 +14,7 @@
 #include "NoxXMLElement.h"
 #include "NoxXMLFile.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <sstream>
@@ -225,14 +226,16 @@ float BrControlMap::TestActionInEventAnalogic(BrAction action, NoxInputEvent con
                    : 0.0f;
     case NOX_EVENT_JOYPAD_AXIS_MOVED:
     {
+        // A press of a stick is its crossing of half-way outwards (NoxInputPress); a drift and the rest of
+        // the way are none.
         auto const* axis = dynamic_cast<NoxJoypadAxisEvent const*>(&event);
-        if (!axis || Code(axis->GetAxis()) != binding.m_CustomData)
+        auto const* joypad = dynamic_cast<NoxJoypad const*>(device);
+        if (!axis || !joypad || Code(axis->GetAxis()) != binding.m_CustomData)
             return 0.0f;
-        // Only a move towards the bound side counts; a stick coming back to the centre does not.
-        float const change = axis->GetVelocity();
-        if ((change > 0.0f && binding.m_ValidValue > 0.0f) || (change < 0.0f && binding.m_ValidValue < 0.0f))
-            return std::fabs(change);
-        return 0.0f;
+        int const crossing = NoxInputPress::StickCrossing(event);
+        if (crossing == 0 || (crossing > 0) != (binding.m_ValidValue > 0.0f))
+            return 0.0f;
+        return std::min(1.0f, std::fabs(joypad->GetAxisValue(axis->GetAxis())));
     }
     default:
         return 0.0f;
@@ -241,16 +244,7 @@ float BrControlMap::TestActionInEventAnalogic(BrAction action, NoxInputEvent con
 
 bool BrControlMap::TestActionInEvent(BrAction action, NoxInputEvent const& event) const
 {
-    if (event.GetType() != NOX_EVENT_JOYPAD_AXIS_MOVED)
-        return TestActionInEventAnalogic(action, event) != 0.0f;
-    if (!IsAction(action))
-        return false;
-    BrControlMapInfo const& binding = m_Bindings[action];
-    auto const* axis = dynamic_cast<NoxJoypadAxisEvent const*>(&event);
-    int const crossing = NoxInputPress::StickCrossing(event);
-    return binding.m_EventType == NOX_EVENT_JOYPAD_AXIS_MOVED && event.GetDevice() == GetDevice() && axis &&
-           Code(axis->GetAxis()) == binding.m_CustomData && crossing != 0 &&
-           (crossing > 0) == (binding.m_ValidValue > 0.0f);
+    return TestActionInEventAnalogic(action, event) != 0.0f;
 }
 
 float BrControlMap::TestActionAnalogic(BrAction action) const

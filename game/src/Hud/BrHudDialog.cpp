@@ -21,6 +21,7 @@
 #include "NoxLabelDesc.h"
 
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -51,7 +52,8 @@ char16_t UnitAt(NoxUnicode const& text, unsigned int index)
 
 BrHudDialog::BrHudDialog()
     : m_apHeads{}, m_abPortraits{}, m_apTextLabels{}, m_pKeysLabel(nullptr), m_afTypingCarry{},
-      m_pFont(nullptr), m_afHoldTimes{}, m_fHideTime(0.0f), m_pBackground(nullptr), m_bKept(false)
+      m_pFont(nullptr), m_afHoldTimes{}, m_fHideTime(0.0f), m_pBackground(nullptr), m_bKept(false),
+      m_TypedOutAtEvent(0)
 {
 }
 
@@ -357,11 +359,32 @@ bool BrHudDialog::Answers(NoxInputEvent const& event) const
     return player != nullptr && player->TestControlMap(event, ACTION_USE) > 0.0f;
 }
 
+bool BrHudDialog::TypesOut(NoxInputEvent const& event) const
+{
+    if (!Answers(event))
+        return false;
+    NoxInputManager const* input = GetInputManager();
+    bool const typedOut =
+        input != nullptr && input->IsDispatching() && input->GetEventCount() == m_TypedOutAtEvent;
+    return typedOut || IsPanelTyping(0) || IsPanelTyping(1);
+}
+
 void BrHudDialog::ProcessInputEvent(NoxInputEvent const& event)
 {
-    // A hiding box has nothing left to confirm: the press is only the scripts' to turn the page.
-    if (!Answers(event) || !(IsTyping() || m_bKept))
+    if (!Answers(event))
         return;
+    // A hiding box has nothing left to confirm: the press is the scripts' to turn the page, and shows that
+    // the box took it, which goes at its next update (not during the press's reading, for which the box is
+    // still the one that answers it).
+    if (!(IsTyping() || m_bKept))
+    {
+        if (!IsPaused())
+            m_fHideTime = std::numeric_limits<float>::min();
+        return;
+    }
+    NoxInputManager const* input = GetInputManager();
+    if (input != nullptr && (IsPanelTyping(0) || IsPanelTyping(1)))
+        m_TypedOutAtEvent = input->GetEventCount();
     for (unsigned int i = 0; i < PANEL_COUNT; ++i)
         if (m_Speakers[i].Length() != 0)
             ConfirmPanel(i);

@@ -27,6 +27,9 @@
 
 namespace SetupNames = BrNames::SetupScreens;
 using BrMenuScreenParts::IsActionInEvent;
+using BrMenuScreenParts::Hide;
+using BrMenuScreenParts::KeysText;
+using BrMenuScreenParts::ShowKeysLine;
 
 constexpr unsigned int BrMainMenuStateCharacterSelectScreen::CONTINUES[DIFFICULTY_COUNT];
 
@@ -35,6 +38,9 @@ namespace
 NoxVector3D const kPortraitPositions[BrMainMenuStateCharacterSelectScreen::HERO_COUNT] = {
     NoxVector3D(-500.0f, 0.0f, -0.1f), NoxVector3D(0.0f, 0.0f, -0.1f), NoxVector3D(500.0f, 0.0f, -0.1f)};
 NoxVector3D const kFrameOffset(0.0f, 8.0f, 0.0f);
+// At the foot, the keys: player 1's to choose, play and go back; under them player 2's to choose.
+constexpr char const* kKeysTexts[2] = {"LOC01564", "LOC01568"};
+NoxVector3D const kKeysPositions[2] = {NoxVector3D(0.0f, -400.0f, -0.1f), NoxVector3D(0.0f, -445.0f, -0.1f)};
 
 void CharacterBackButtonCallback(NoxWidget*, NoxCursor*, void* data)
 {
@@ -147,6 +153,7 @@ void BrMainMenuStateCharacterSelectScreen::Enter()
     }
     DeclareButton(this, m_pBackButton, "    ", BrNames::MenuScreens::ANIM_BACK_BUTTON,
                   CharacterBackButtonCallback, NoxVector3D(-832.0f, -430.0f, -0.1f));
+    ShowKeys();
     SelectCharacter(0, 0);
     if (!two)
     {
@@ -155,6 +162,23 @@ void BrMainMenuStateCharacterSelectScreen::Enter()
     }
     else
         SelectCharacter(1, 1);
+}
+
+void BrMainMenuStateCharacterSelectScreen::ShowKeys()
+{
+    ShowKeysLine(*this, m_Keys[0],
+                 KeysText(*this, 0, kKeysTexts[0], {ACTION_LEFT, ACTION_RIGHT, ACTION_START, ACTION_JUMP}),
+                 kKeysPositions[0]);
+    if (GetMainMenu()->GetPlayerCount() == 2)
+        ShowKeysLine(*this, m_Keys[1], KeysText(*this, 1, kKeysTexts[1], {ACTION_LEFT, ACTION_RIGHT}),
+                     kKeysPositions[1]);
+    else
+        Hide(*this, GetKeysLabel(2));
+}
+
+NoxLabel* BrMainMenuStateCharacterSelectScreen::GetKeysLabel(unsigned int player) const
+{
+    return player == 1 || player == 2 ? m_Keys[player - 1].GetAs<NoxLabel>() : nullptr;
 }
 
 bool BrMainMenuStateCharacterSelectScreen::CharacterAvailable(unsigned int hero) const
@@ -287,6 +311,7 @@ void BrMainMenuStateCharacterSelectScreen::ProcessInputEvent(NoxInputEvent const
         mainMenu->SetPlayerCount(2);
         if (m_pFrames[1] != nullptr)
             m_pFrames[1]->SetEnabled(true, true);
+        ShowKeys();
         return;
     }
     // A back asked for by the same event wins: the start would leave its players behind.

@@ -2,9 +2,7 @@
 
 #include "BrAction.h"
 #include "BrApplication.h"
-#include "BrBindingText.h"
 #include "BrButton.h"
-#include "BrControlMap.h"
 #include "BrGameAsset.h"
 #include "BrLevel.h"
 #include "BrMainMenu.h"
@@ -27,7 +25,6 @@ namespace
 NoxVector3D const kContinueAnchor(0.0f, -50.0f, 0.0f);
 // Under the answers, the keys that light and give them: player 1's left, right, jump and start.
 constexpr char const* kContinueKeysText = "LOC01563";
-BrAction const kContinueKeys[] = {ACTION_LEFT, ACTION_RIGHT, ACTION_JUMP, ACTION_START};
 
 void OnContinueYesPressedAndReleased(NoxWidget*, NoxCursor*, void* data)
 {
@@ -110,27 +107,9 @@ void BrMainMenuStateContinueScreen::Enter()
 
 void BrMainMenuStateContinueScreen::ShowKeys()
 {
-    BrApplication* application = GetApplication();
-    BrProfile* profile = application != nullptr ? application->GetCurrentProfile() : nullptr;
-    BrControlMap const* map = profile != nullptr ? profile->GetControlMap(0) : nullptr;
-    NoxUnicode text;
-    if (map != nullptr)
-    {
-        NoxUnicode names[4];
-        for (unsigned int i = 0; i < 4; ++i)
-            names[i] = BrBindingText(*this, kContinueKeys[i], map->GetControlMapInfo(kContinueKeys[i]));
-        if (text.WNPrintf(256, GetLoc(kContinueKeysText), names[0], names[1], names[2], names[3]) == nullptr)
-            text = NoxUnicode();
-    }
-    if (GetKeysLabel() == nullptr && application != nullptr)
-        m_Keys = NoxGameAssetHandle(
-            MakeLabel(*this, BrNames::Menu::POPUP_TITLE, text, application->GetZedoVavidOvarFont(), 0.4f,
-                      NoxColor(0.8f, 0.8f, 0.8f, 1.0f), kContinueAnchor + NoxVector3D(0.0f, -175.0f, -0.1f)));
-    if (NoxLabel* keys = GetKeysLabel())
-    {
-        keys->SetText(text);
-        Show(*this, keys);
-    }
+    ShowKeysLine(*this, m_Keys,
+                 KeysText(*this, 0, kContinueKeysText, {ACTION_LEFT, ACTION_RIGHT, ACTION_JUMP, ACTION_START}),
+                 kContinueAnchor + NoxVector3D(0.0f, -175.0f, -0.1f));
 }
 
 NoxLabel* BrMainMenuStateContinueScreen::GetKeysLabel() const

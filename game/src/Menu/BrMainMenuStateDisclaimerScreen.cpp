@@ -3,12 +3,14 @@
 #include "BrGameAsset.h"
 #include "BrMainMenu.h"
 #include "BrMainMenuStateProfileScreen.h"
+#include "BrMenuScreenParts.h"
 #include "BrNames.h"
 #include "NoxLabel.h"
 
 namespace
 {
 char const* const kNoticeKey = "LOC01208";
+char const* const kGoOnKeys = "LOC01567"; // what the boot screens take: Escape, a click, a pad's press
 } // namespace
 
 BrMainMenuStateDisclaimerScreen::BrMainMenuStateDisclaimerScreen(BrMainMenu* menu, int priority)
@@ -30,6 +32,12 @@ void BrMainMenuStateDisclaimerScreen::Enter()
               NoxVector3D(-500.0f, 150.0f, -0.1f));
     if (first && notice != nullptr)
         m_Labels.Add(notice);
+    BrMenuScreenParts::ShowGoOnPrompt(*this, m_Prompt, kGoOnKeys);
+}
+
+NoxLabel* BrMainMenuStateDisclaimerScreen::GetPrompt() const
+{
+    return m_Prompt.GetAs<NoxLabel>();
 }
 
 BrMainMenuState* BrMainMenuStateDisclaimerScreen::MakeNextScreen()

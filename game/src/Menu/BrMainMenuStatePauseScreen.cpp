@@ -72,6 +72,12 @@ void PauseNoButtonCallback(NoxWidget*, NoxCursor*, void* data)
     PauseScreenOf(data).Resume(1000.0f);
 }
 
+// The keys' lines under the box and under the question: player 1's for moving, confirming and answering.
+constexpr char const* kPauseKeysText = "LOC01565";
+constexpr char const* kQuestionKeysText = "LOC01566";
+NoxVector3D const kPauseKeysPosition(0.0f, -400.0f, -0.1f);
+NoxVector3D const kQuestionKeysPosition(0.0f, -215.0f, -0.05f);
+
 struct PauseButtonRow
 {
     char const* text;
@@ -137,6 +143,11 @@ BrGameAsset* BrMainMenuStatePauseScreen::GetYesNoBox() const
     return m_YesNoBox.GetAs<BrGameAsset>();
 }
 
+NoxLabel* BrMainMenuStatePauseScreen::GetKeysLabel() const
+{
+    return m_Keys.GetAs<NoxLabel>();
+}
+
 void BrMainMenuStatePauseScreen::Enter()
 {
     BrMainMenuState::Enter();
@@ -196,6 +207,14 @@ void BrMainMenuStatePauseScreen::ShowYesNo(bool show, NoxUnicode const& question
     ShowPausePart(GetQuestion(), show);
     ShowPauseButton(GetButton(BUTTON_YES), show);
     ShowPauseButton(GetButton(BUTTON_NO), show);
+    if (show)
+        ShowKeysLine(*this, m_Keys,
+                     KeysText(*this, 0, kQuestionKeysText, {ACTION_LEFT, ACTION_RIGHT, ACTION_JUMP, ACTION_START}),
+                     kQuestionKeysPosition);
+    else
+        ShowKeysLine(*this, m_Keys,
+                     KeysText(*this, 0, kPauseKeysText, {ACTION_UP, ACTION_DOWN, ACTION_JUMP, ACTION_START}),
+                     kPauseKeysPosition);
     // The keys move over what shows. The question opens with nothing lit; its answers stand in a row, Yes
     // on the left, and up or down first lights No.
     m_Focus.SetRow(show);

@@ -66,6 +66,8 @@ bool BrMenu::ReachesCurrentScreen(NoxInputEvent const& event) const
     // answered the picture before it, however late it is read (a slow frame).
     unsigned long const drawings = GetDrawingCount();
     unsigned long const madeAfter = event.IsMadeBeforeLastDrawing() && drawings > 0 ? drawings - 1 : drawings;
+    if (screen->AnswersFromItsFirstFrame() && madeAfter > screen->GetEnteredAtDrawing())
+        return true;
     return screen->IsShown() && madeAfter >= screen->GetShownAtDrawing();
 }
 

@@ -1,6 +1,7 @@
 #include "BrMenuScreenParts.h"
 
 #include "BrApplication.h"
+#include "BrBindingText.h"
 #include "BrButton.h"
 #include "BrControlMap.h"
 #include "BrGameAsset.h"
@@ -14,6 +15,7 @@
 #include "BrNames.h"
 #include "BrProfile.h"
 #include "NoxFont.h"
+#include "NoxFormatArg.h"
 #include "NoxGameAssetManager.h"
 #include "NoxInputCodes.h"
 #include "NoxInputPress.h"
@@ -22,6 +24,8 @@
 #include "NoxLabelDesc.h"
 #include "NoxMesh.h"
 #include "NoxVertex.h"
+
+#include <vector>
 
 namespace BrMenuScreenParts
 {
@@ -216,6 +220,44 @@ NoxLabel* ShowGoOnPrompt(BrMainMenuState& screen, NoxGameAssetHandle& prompt, ch
     if (label != nullptr)
     {
         label->SetText(screen.GetLoc(textKey != nullptr ? textKey : BrNames::MenuScreens::LOC_STORY_PROMPT));
+        Show(screen, label);
+    }
+    return label;
+}
+
+NoxUnicode KeysText(BrMainMenuState const& screen, unsigned int player, char const* textKey,
+                    std::initializer_list<BrAction> actions)
+{
+    BrApplication* application = screen.GetApplication();
+    BrProfile* profile = application != nullptr ? application->GetCurrentProfile() : nullptr;
+    BrControlMap const* map = profile != nullptr ? profile->GetControlMap(player) : nullptr;
+    if (map == nullptr)
+        return NoxUnicode();
+    std::vector<NoxUnicode> names;
+    for (BrAction action : actions)
+        names.push_back(BrBindingText(screen, action, map->GetControlMapInfo(action)));
+    std::vector<NoxFormatArg> args(names.begin(), names.end());
+    args.emplace_back();
+    NoxUnicode text;
+    if (text.WNPrintfArgs(256, screen.GetLoc(textKey), args.data(), static_cast<unsigned int>(names.size())) ==
+        nullptr)
+        return NoxUnicode();
+    return text;
+}
+
+NoxLabel* ShowKeysLine(BrMainMenuState& screen, NoxGameAssetHandle& line, NoxUnicode const& text,
+                       NoxVector3D const& position)
+{
+    BrApplication* application = screen.GetApplication();
+    if (line.Get() == nullptr && application != nullptr)
+        line = NoxGameAssetHandle(MakeLabel(screen, BrNames::Menu::POPUP_TITLE, text,
+                                            application->GetZedoVavidOvarFont(), KEYS_LINE_SIZE,
+                                            NoxColor(0.8f, 0.8f, 0.8f, 1.0f), position));
+    auto* label = line.GetAs<NoxLabel>();
+    if (label != nullptr)
+    {
+        label->SetText(text);
+        label->SetPosition(position);
         Show(screen, label);
     }
     return label;

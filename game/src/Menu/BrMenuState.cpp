@@ -15,6 +15,7 @@ void BrMenuState::Enter()
     m_TimeInScreen = 0.0f;
     m_Shown = false;
     BrMenu* menu = GetMenu();
+    m_EnteredAtDrawing = menu != nullptr ? menu->GetDrawingCount() : 0;
     if (menu != nullptr && menu->GetApplication() != nullptr)
         menu->GetApplication()->Fade(-menu->GetAbsoluteFadeSpeed());
 }

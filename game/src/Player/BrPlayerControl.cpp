@@ -191,7 +191,12 @@ bool BrPlayer::IsAnsweredByABox(NoxInputEvent const& event) const
 
 void BrPlayer::ProcessInputEvent(NoxInputEvent const& event)
 {
-    NotePresses(event);
+    // The press that shows the box's typing line whole does only that; a script waiting on the line does not
+    // read it.
+    BrHud const* hud = GetWorld().Notices();
+    BrHudDialog const* dialog = hud != nullptr ? hud->GetHudDialog() : nullptr;
+    if (dialog == nullptr || !dialog->TypesOut(event))
+        NotePresses(event);
     // The scripts that wait on a box read its press among the noted ones; the hero does not move on it.
     if (IsAnsweredByABox(event))
     {

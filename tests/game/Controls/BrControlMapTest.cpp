@@ -182,7 +182,7 @@ TEST(BrControlMap, EventTestsCheckDeviceThenTypeThenCode)
     }
 }
 
-TEST(BrControlMap, AxisBindingCountsMovesTowardsItsSide)
+TEST(BrControlMap, AxisBindingCountsCrossingsTowardsItsSide)
 {
     TestOwner owner;
     BrControlMap map(&owner);
@@ -192,23 +192,27 @@ TEST(BrControlMap, AxisBindingCountsMovesTowardsItsSide)
     map.SetControlMapInfo(ACTION_LEFT, NOX_EVENT_JOYPAD_AXIS_MOVED, NOX_JOYPAD_LEFT_X, -1.0f);
     TestJoypad& joypad = owner.joypads[0];
 
-    // Event strength: the size of the change towards the bound side, no dead zone.
+    // Event strength: a press alone, the stick's crossing of half-way to the bound side, read as the reach
+    // it crossed to; a drift, a move on past half-way or back, and another axis carry nothing.
     struct
     {
         NoxJoypadAxis axis;
-        float change;
+        float from;
+        float to;
         float expected;
     } events[] = {
-        {NOX_JOYPAD_LEFT_X, -0.6f, 0.6f},
-        {NOX_JOYPAD_LEFT_X, 0.6f, 0.0f}, // coming back to the centre
-        {NOX_JOYPAD_LEFT_X, -0.05f, 0.05f},
-        {NOX_JOYPAD_LEFT_Y, -0.6f, 0.0f},
+        {NOX_JOYPAD_LEFT_X, 0.0f, -0.6f, 0.6f},    {NOX_JOYPAD_LEFT_X, -0.6f, 0.0f, 0.0f},
+        {NOX_JOYPAD_LEFT_X, 0.0f, -0.05f, 0.0f},   {NOX_JOYPAD_LEFT_X, -0.05f, -0.45f, 0.0f},
+        {NOX_JOYPAD_LEFT_X, -0.45f, -0.55f, 0.55f}, {NOX_JOYPAD_LEFT_X, -0.55f, -1.0f, 0.0f},
+        {NOX_JOYPAD_LEFT_X, -1.0f, 0.6f, 0.0f},    {NOX_JOYPAD_LEFT_Y, 0.0f, -0.6f, 0.0f},
     };
     for (const auto& e : events)
     {
-        NoxJoypadAxisEvent event(NOX_EVENT_JOYPAD_AXIS_MOVED, &joypad, e.axis, e.change);
+        joypad.SetAxisValue(e.axis, e.to);
+        NoxJoypadAxisEvent event(NOX_EVENT_JOYPAD_AXIS_MOVED, &joypad, e.axis, e.to - e.from);
         EXPECT_FLOAT_EQ(map.TestActionInEventAnalogic(ACTION_LEFT, event), e.expected)
-            << e.axis << " " << e.change;
+            << e.axis << " " << e.from << " to " << e.to;
+        joypad.SetAxisValue(e.axis, 0.0f);
     }
 
     // Held strength: the value beyond the dead zone on the bound side; held from half-way out, and a move

@@ -34,10 +34,11 @@ struct PressOwner : BrControlMapOwner
 
 // One rule of what a press is, and of what is held, read alike by everything that takes input: the screens
 // and boxes (NoxInputPress::IsPress), the hero's presses, the menus' action keys and the run's tap
-// (BrControlMap::TestActionInEvent), what the hero's moves and the question box read as held
-// (BrControlMap::TestAction), and the controls screen, which binds a press and keeps waiting on anything
-// else. Inputs in order, as a person makes them: left is A on the keyboard, the left stick's left or the
-// hat's left on the pad, use the pad's X.
+// (BrControlMap::TestActionInEvent), the strength the hero's states, the dialog box and the screens read from
+// an event (BrControlMap::TestActionInEventAnalogic: none but for a press of the action), what the hero's
+// moves and the question box read as held (BrControlMap::TestAction), and the controls screen, which binds a
+// press and keeps waiting on anything else. Inputs in order, as a person makes them: left is A on the
+// keyboard, the left stick's left or the hat's left on the pad, use the pad's X.
 TEST(BrPressRule, EveryUserReadsAKeyAButtonAHatAndAStickAlike)
 {
     PressOwner owner;
@@ -127,6 +128,7 @@ TEST(BrPressRule, EveryUserReadsAKeyAButtonAHatAndAStickAlike)
         std::unique_ptr<NoxInputEvent> const event = row.make();
         EXPECT_EQ(NoxInputPress::IsPress(*event), row.press) << row.what;
         EXPECT_EQ(row.map->TestActionInEvent(row.action, *event), row.pressed) << row.what;
+        EXPECT_EQ(row.map->TestActionInEventAnalogic(row.action, *event) != 0.0f, row.pressed) << row.what;
         EXPECT_EQ(row.map->TestAction(row.action), row.held) << row.what;
         EXPECT_EQ(BrMainMenuStateControlsScreen::Capture(row.action, *event).bound, row.binds) << row.what;
     }

@@ -5,9 +5,11 @@
 #include "BrCollisionZone.h"
 #include "BrHud.h"
 #include "BrHudDialog.h"
+#include "BrMainMenuStatePauseScreen.h"
 #include "BrPlayer.h"
 #include "BrScriptTrigger0101Start.h"
 #include "BrWeapon.h"
+#include "NoxClock.h"
 
 #include <gtest/gtest.h>
 
@@ -187,13 +189,19 @@ TEST_F(BrDialogPressWindowTest, ThePressOnTheBoxIsTheBoxsAtEveryMomentOfAPage)
     EXPECT_GE(pressed, 4) << "lines pressed";
     EXPECT_EQ(Hero()->GetWeaponID(), 0);
 
-    // In play, while the last line's box hides, the key is still the box's, and so is one held on until the
-    // box has gone; a press once it has gone is the hero's, who takes the club.
+    // In play, while the last line's box hides, the key is still the box's, which shows it took the press:
+    // it goes in the frame that reads it. A key held on from it stays the box's; a press once the box has
+    // gone is the hero's, who takes the club.
     ASSERT_TRUE(Hiding()) << "the last line's box";
     ASSERT_TRUE(m_Keys.Send(XK_l, true));
     Seen held;
-    while (Box()->GetRender() && Box()->HasLines())
+    int shownFrames = 0;
+    while (Box()->GetRender() && Box()->HasLines() && shownFrames < 600)
+    {
         Frame(held);
+        ++shownFrames;
+    }
+    EXPECT_EQ(shownFrames, 1) << "frames the box stayed on after the press it took";
     for (int i = 0; i < 10; ++i)
         Frame(held);
     ASSERT_TRUE(m_Keys.Send(XK_l, false));
@@ -201,4 +209,51 @@ TEST_F(BrDialogPressWindowTest, ThePressOnTheBoxIsTheBoxsAtEveryMomentOfAPage)
     EXPECT_FALSE(held.pickedUp) << "a press held from the box: the hero took the club";
     Seen play = Press(6);
     EXPECT_TRUE(play.pickedUp) << "in play the hero does not take the club at his feet: " << play.heroDid;
+}
+
+// The first page's press while its line types shows the line whole, and that is all it does: the script
+// still gives the line its time before the next page (its 8 s from the greeting), which a second press would
+// cut.
+TEST_F(BrDialogPressWindowTest, APressThatShowsTheFirstLineWholeLeavesTheLineItsTime)
+{
+    StartLevelThroughMenus();
+    ASSERT_NE(Hero(), nullptr);
+    ASSERT_NE(Box(), nullptr);
+    ASSERT_TRUE(RunUntil([this] { return Box()->GetRender() && Box()->HasLines(); }, 1200, 1.0 / 60.0, false))
+        << "the first line";
+    double const greeted = NoxClock::GetSeconds();
+    std::string const greeting = Page();
+    ASSERT_TRUE(Box()->IsTyping() && !TypedOut()) << greeting;
+    RunFrames(60, 1.0 / 60.0, false);
+    ASSERT_TRUE(Box()->IsTyping() && !TypedOut()) << "a second in, the line types";
+    Seen typing = Press(4);
+    EXPECT_TRUE(typing.typedOut) << "the line was not shown whole";
+    EXPECT_EQ(typing.pagesBegun, 0);
+    ASSERT_TRUE(RunUntil([&] { return Page() != greeting; }, 60 * 20, 1.0 / 60.0, false)) << "the second page";
+    double const shownFor = NoxClock::GetSeconds() - greeted;
+    EXPECT_GE(shownFor, BrScriptTrigger0101Start::LINE - 0.1) << "the first page's time, cut by the one press";
+    EXPECT_LE(shownFor, BrScriptTrigger0101Start::LINE + 0.5);
+}
+
+// Escape in the opening's first seconds, while the level's title card shows, opens the pause box as it does
+// in play.
+TEST_F(BrDialogPressWindowTest, EscapeOnTheTitleCardOpensThePauseBox)
+{
+    StartLevelThroughMenus();
+    auto intro = [this]() -> BrScriptTrigger0101Start*
+    {
+        for (unsigned int i = 0; i < m_App->CountObjects(); ++i)
+            if (auto* script = dynamic_cast<BrScriptTrigger0101Start*>(m_App->ObjectAt(i)))
+                return script;
+        return nullptr;
+    };
+    ASSERT_TRUE(RunUntil([&] { return intro() != nullptr && intro()->GetTitle().IsCreated(); }, 600,
+                         1.0 / 60.0, false))
+        << "the title card";
+    RunFrames(5);
+    ASSERT_TRUE(m_Keys.Send(XK_Escape, true));
+    RunFrames(1);
+    ASSERT_TRUE(m_Keys.Send(XK_Escape, false));
+    EXPECT_TRUE(RunUntilShown<BrMainMenuStatePauseScreen>(60)) << "no pause box";
+    EXPECT_TRUE(m_App->GetPaused());
 }

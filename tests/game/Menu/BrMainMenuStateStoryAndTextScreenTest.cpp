@@ -5,6 +5,7 @@
 #include "BrMainMenuStateStoryScreen.h"
 #include "BrMainMenuStateTextScreen.h"
 #include "BrPlayer.h"
+#include "NoxInputManager.h"
 #include "NoxKeyboard.h"
 #include "NoxKeyboardEvent.h"
 #include "NoxLabel.h"
@@ -91,6 +92,36 @@ TEST_F(BrStoryAndTextScreens, TheStoryKeepsSixteenLinesAndEscapeStartsTheFirstLe
     ASSERT_NE(loading, nullptr);
     EXPECT_EQ(loading->GetLevelIndex(), 0u);
     EXPECT_EQ(loading->GetSceneIndex(), 0u);
+}
+
+// The line naming the keys shows from the story's first drawn frame, while the screen still fades in: a
+// press of them made from then on goes on, as the line says; one made before that frame was drawn (read in
+// the frame that brought the screen) was meant for the screen before.
+TEST_F(BrStoryAndTextScreens, TheKeysGoOnFromTheFirstFrameThatShowsTheirLine)
+{
+    for (NoxKey key : {NOX_KEY_RETURN, NOX_KEY_ESCAPE})
+    {
+        BrMenuScreenTestApplication fresh;
+        fresh.LoadProfiles();
+        fresh.SetLanguage(LANGUAGE_ENGLISH,
+                          {{"LOC20006", "One\nTwo"}, {"LOC01350", "Press Return or Escape to continue"}});
+        auto* screen = new BrMainMenuStateStoryScreen(fresh.menu);
+        fresh.menu->ChangeScreen(screen, 1.0f);
+        fresh.FinishFade();
+        fresh.MenuFrame(0.1f);
+        ASSERT_EQ(fresh.menu->GetCurrentScreen(), screen);
+        ASSERT_TRUE(fresh.IsFading());
+        NoxKeyboardEvent const press(NOX_EVENT_KEY_DOWN, fresh.keyboard, key, NoxUnicode(""));
+        fresh.menu->ProcessInputEvent(press);
+        EXPECT_EQ(fresh.menu->GetPendingScreen(), nullptr) << key << ": made before the screen was drawn";
+        fresh.GetInputManager()->NoteDrawing(); // its first frame, faint, with the line
+        fresh.MenuFrame(0.1f);
+        ASSERT_TRUE(fresh.IsFading());
+        ASSERT_TRUE(screen->GetPrompt()->GetRender());
+        fresh.menu->ProcessInputEvent(press);
+        EXPECT_NE(dynamic_cast<BrMainMenuStateLoadingScreen*>(fresh.menu->GetPendingScreen()), nullptr)
+            << key << ": pressed while the line shows";
+    }
 }
 
 TEST_F(BrStoryAndTextScreens, WithoutALocalisationKitTheStoryShowsOnlyItsBlackScreen)

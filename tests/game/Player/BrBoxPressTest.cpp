@@ -115,7 +115,7 @@ TEST_F(BrBoxPress, APressThatAnswersABoxIsNotAlsoAMoveInTheStreet)
 }
 
 // While the box is on screen its key is its own, the box hiding included (it looks as when it holds its
-// line): a press on a hiding box does not pick up the club. A use key pressed for the box and held on once
+// line): a press on a hiding box does not pick up the club, and the box shows it took it: it goes at once. A use key pressed for the box and held on once
 // the box is gone stays the box's until let go: it is not held for play; the next press is the hero's.
 TEST_F(BrBoxPress, TheBoxsKeyStaysItsOwnWhileTheBoxShowsAndUntilLetGo)
 {
@@ -126,8 +126,10 @@ TEST_F(BrBoxPress, TheBoxsKeyStaysItsOwnWhileTheBoxShowsAndUntilLetGo)
     ASSERT_GT(dialog->GetHideTime(), 0.0f);
     ASSERT_TRUE(dialog->GetRender());
     PressUse();
+    EXPECT_TRUE(dialog->GetRender()) << "gone while its press was still read";
     world.Step(0.1f);
     EXPECT_FALSE(PicksUp()) << "a press on the hiding box";
+    EXPECT_FALSE(dialog->GetRender()) << "the box took the press and shows it: it goes at once";
 
     dialog->SetDialog(1, "TV", "Hi again");
     NoxInputManager* input = world.app.GetInputManager();
@@ -143,6 +145,44 @@ TEST_F(BrBoxPress, TheBoxsKeyStaysItsOwnWhileTheBoxShowsAndUntilLetGo)
     input->Capture();
     world.app.keyboard->SetKeyState(NOX_KEY_L, false);
     input->ProcessEvent(NoxKeyboardEvent(NOX_EVENT_KEY_UP, world.app.keyboard, NOX_KEY_L, ""));
+    PressUse();
+    world.Step(0.1f);
+    EXPECT_TRUE(PicksUp()) << "the next press, the box gone";
+}
+
+// The box's hold on its key lasts until the key is let go, whatever else the player does meanwhile: with L
+// still held from the box, a step to the right (D down and up) moves the hero and leaves L the box's.
+TEST_F(BrBoxPress, TheBoxsHoldOnItsKeyOutlastsOtherKeysPressedMeanwhile)
+{
+    BrHudDialog* dialog = world.app.GetHud()->GetHudDialog();
+    dialog->SetDialog(1, "TV", "Hi");
+    NoxInputManager* input = world.app.GetInputManager();
+    auto send = [&](NoxKey key, bool down)
+    {
+        input->Capture();
+        world.app.keyboard->SetKeyState(key, down);
+        input->ProcessEvent(
+            NoxKeyboardEvent(down ? NOX_EVENT_KEY_DOWN : NOX_EVENT_KEY_UP, world.app.keyboard, key, ""));
+    };
+    send(NOX_KEY_L, true); // shows the line whole, and is held on
+    dialog->Clear();
+    dialog->SetRender(false, true);
+    world.Step(0.1f);
+    for (bool down : {true, false})
+    {
+        send(NOX_KEY_D, down);
+        if (down)
+        {
+            EXPECT_GT(hero->TestControlMap(ACTION_RIGHT), 0.0f) << "the step is the hero's";
+        }
+        world.Step(0.1f);
+        EXPECT_EQ(hero->TestControlMap(ACTION_USE), 0.0f)
+            << "the box's key held on reads as held for play once D went " << (down ? "down" : "up");
+        EXPECT_FALSE(PicksUp()) << "D " << (down ? "down" : "up");
+    }
+    send(NOX_KEY_L, false);
+    club->SetPosition(hero->GetPosition()); // where the step took him
+    world.Step(0.1f);
     PressUse();
     world.Step(0.1f);
     EXPECT_TRUE(PicksUp()) << "the next press, the box gone";

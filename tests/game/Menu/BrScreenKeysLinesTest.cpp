@@ -1,0 +1,125 @@
+#include "BrMenuScreenTestParts.h"
+
+#include "BrButton.h"
+#include "BrMainMenuStateCharacterSelectScreen.h"
+#include "BrMainMenuStateDisclaimerScreen.h"
+#include "BrMainMenuStatePauseScreen.h"
+#include "BrMenuScreenParts.h"
+#include "NoxLabel.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace
+{
+// The screen handed to the menu, entered and faded in.
+template <class Screen> Screen* ShowScreen(BrMenuScreenTestApplication& app, Screen* screen)
+{
+    app.menu->ChangeScreen(screen, 10000.0f);
+    for (int i = 0; i < 10 && app.menu->GetCurrentScreen() != screen; ++i)
+    {
+        app.FinishFade();
+        app.menu->Update(0.0f);
+    }
+    app.FinishFade();
+    app.menu->Update(0.0f);
+    return screen;
+}
+
+// What a keys line shows, its text (or "none shown": no line, or one hidden), and how high it stands.
+struct Seen
+{
+    std::string text;
+    float y = 0.0f;
+};
+Seen Shown(BrMainMenuState const& screen, NoxLabel const* line)
+{
+    if (line == nullptr || !line->GetRender() || !BrMenuScreenParts::IsOnHud(screen, line))
+        return {"none shown"};
+    return {line->GetText().ToUTF8(), line->GetPosition().GetY()};
+}
+} // namespace
+
+// Every screen that waits on the player names the keys it takes, player 1's as his map binds them (as the
+// continue screen does), on a line under what they choose: the hero choice (and player 2's choice once he
+// is in), the pause box and its questions, and the notice at the start.
+TEST(BrScreenKeysLines, EveryScreenThatWaitsOnThePlayerNamesItsKeys)
+{
+    struct Row
+    {
+        char const* what;
+        // Shows the screen in the application: what its line shows, and the height of the lowest thing it
+        // stands under.
+        std::function<Seen(BrMenuScreenTestApplication&, float& under)> show;
+        char const* expected;
+    };
+    auto heroes = [](int players, unsigned int player)
+    {
+        return [players, player](BrMenuScreenTestApplication& app, float& under)
+        {
+            app.AddMenuAnimations();
+            AddKeptAnimations(app, {"Menu_Retour", "Menu_PlayerSelect1", "Menu_Player2Select"});
+            for (char const* hero : {"Dozi", "Razad", "Zerido"})
+                AddKeptAnimations(app, {(std::string("Menu_Character") + hero + "_EN").c_str()});
+            app.menu->SetPlayerCount(players);
+            auto* screen = ShowScreen(app, new BrMainMenuStateCharacterSelectScreen(app.menu));
+            under = screen->GetPortrait(0)->GetPosition().GetY();
+            return Shown(*screen, screen->GetKeysLabel(player));
+        };
+    };
+    auto pause = [](bool question)
+    {
+        return [question](BrMenuScreenTestApplication& app, float& under)
+        {
+            AddKeptAnimations(app, {"HUD_PauseBox", "HUD_BoxChoix", "Menu_BoutonPetit"});
+            app.SetPaused(true);
+            auto* screen = ShowScreen(app, new BrMainMenuStatePauseScreen(app.menu));
+            if (question)
+                screen->ReturnToMenu();
+            under = screen->GetButton(question ? BrMainMenuStatePauseScreen::BUTTON_YES
+                                               : BrMainMenuStatePauseScreen::BUTTON_QUIT)
+                        ->GetPosition()
+                        .GetY();
+            return Shown(*screen, screen->GetKeysLabel());
+        };
+    };
+    Row const rows[] = {
+        {"hero choice", heroes(1, 1), "Hero: A / D / Play: Return or J / Back: Escape"},
+        {"hero choice, player 2 not in", heroes(1, 2), "none shown"},
+        {"hero choice, player 2's", heroes(2, 2), "Player 2, hero: Left / Right"},
+        {"pause box", pause(false), "Choose: W / S / Confirm: J or Return / Resume: Escape"},
+        {"main menu question", pause(true), "Yes: A / No: D / Answer: J or Return / Back: Escape"},
+        {"notice",
+         [](BrMenuScreenTestApplication& app, float& under)
+         {
+             app.AddMenuAnimations();
+             auto* screen = ShowScreen(app, new BrMainMenuStateDisclaimerScreen(app.menu));
+             under = screen->GetLabels()[0]->GetPosition().GetY();
+             return Shown(*screen, screen->GetPrompt());
+         },
+         "Press Escape, click or press a pad button to continue"},
+    };
+    for (Row const& row : rows)
+    {
+        BrMenuScreenTestApplication app;
+        app.LoadProfiles();
+        app.SetLanguage(LANGUAGE_ENGLISH,
+                        {{"LOC01564", "Hero: %s / %s / Play: %s or %s / Back: Escape"},
+                         {"LOC01568", "Player 2, hero: %s / %s"},
+                         {"LOC01565", "Choose: %s / %s / Confirm: %s or %s / Resume: Escape"},
+                         {"LOC01566", "Yes: %s / No: %s / Answer: %s or %s / Back: Escape"},
+                         {"LOC01567", "Press Escape, click or press a pad button to continue"},
+                         {"LOC01626", "Return"},
+                         {"LOC01612", "Left"},
+                         {"LOC01613", "Right"}});
+        float under = 0.0f;
+        Seen const seen = row.show(app, under);
+        EXPECT_EQ(seen.text, row.expected) << row.what;
+        if (seen.text == row.expected && seen.text != "none shown")
+        {
+            EXPECT_LT(seen.y, under) << row.what << ": the line stands over what it names the keys of";
+        }
+    }
+}
