@@ -4,6 +4,7 @@
 #include "BrDataRange.h"
 #include "BrSceneIDMap.h"
 #include "BrSceneRegistry.h"
+#include "NoxFile.h"
 #include "NoxUnicode.h"
 #include "NoxVector3D.h"
 
@@ -347,6 +348,10 @@ private:
     bool m_OpenForEditing = false;
     std::vector<std::string> m_ChangesASaveMakes;
     std::string m_ToldCopyNotRead;
+    // What the last load of the scene's file read, or its last save wrote, and of which name: a save judges
+    // the copy it would replace by it.
+    NoxFile::Provenance m_Provenance;
+    NoxUnicode m_ProvenanceName;
     BrSceneIDMap m_FileLevelByReal;  // the scene file's level IDs as last read or written, by real ID
     BrSceneIDMap m_FileOrderByReal;  // and each object's place among the file's elements
     int m_FileLastLevelID = 0;       // the highest level ID of that file

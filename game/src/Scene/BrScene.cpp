@@ -163,6 +163,7 @@ void BrScene::Close(bool deleteUnusedSprites)
     m_KeptDocument.reset();
     m_Decorations.Clear();
     m_Name = NoxUnicode();
+    m_ProvenanceName = NoxUnicode();
     m_IsLoaded = false;
     m_FileLevelByReal.Clear();
     m_FileOrderByReal.Clear();
@@ -257,6 +258,8 @@ void BrScene::Load(NoxUnicode const& name, bool)
         throw;
     }
     m_FileName = fileName.ToUTF8();
+    m_Provenance = document->GetProvenance();
+    m_ProvenanceName = fileName;
     m_ChangesASaveMakes = std::move(changes);
     m_ToldCopyNotRead = std::move(told);
 
@@ -357,7 +360,11 @@ void BrScene::Save()
     }
     m_Saving = false;
     m_Root = previousRoot;
+    // Written over only what the scene read or saved, or a copy that holds nothing the game did not write.
+    document->StandFor(fileName, m_ProvenanceName == fileName ? m_Provenance : NoxFile::Provenance());
     document->Save(fileName, NoxFile::SAVE_PLAIN);
+    m_Provenance = document->GetProvenance();
+    m_ProvenanceName = fileName;
     KeepFileIDs();
 }
 
