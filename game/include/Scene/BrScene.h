@@ -179,8 +179,9 @@ public:
     // flies, or has no ground polygon), else " at G, outside the walking band from A to B".
     static std::string BandRefusal(NoxXMLElement* characters, NoxUnicode const& type, float yPos, float scale,
                                    float minY, float maxY);
-    // The same against this scene's band, for the editor's tools.
+    // The same against this scene's band, or the band from minY to maxY, for the editor's tools.
     std::string BandRefusal(NoxUnicode const& type, float yPos, float scale) const;
+    std::string BandRefusal(NoxUnicode const& type, float yPos, float scale, float minY, float maxY) const;
     // How far above the figure's place his ground (the centre of his Characters.xml ground polygon, at his
     // scale) stands (negative: below it); 0 when the catalogue gives him none. The static one answers false
     // then.
