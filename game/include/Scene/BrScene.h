@@ -225,6 +225,8 @@ public:
     // level ID 12", the level ID the file holds (as last read or written); an object the file does not
     // hold yet is "... (new, not in the scene file yet)".
     std::string DescribeObject(NoxGameAsset const* asset) const;
+    // An object as DescribeObject names it: its element, type and level ID (0: not in the file yet).
+    static std::string NameObject(std::string const& element, std::string const& type, int levelID);
     // The level ID under which the scene file as last read or written holds the object; 0 for none.
     int GetFileLevelID(int realID) const { return realID == 0 ? 0 : m_FileLevelByReal.Find(realID); }
     // The identifier of the object the last refused save named (0 for none), for the editor to show it.
