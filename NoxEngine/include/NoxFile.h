@@ -98,7 +98,25 @@ public:
     // wrote, in this run, and the copy no longer holds what was saved or read. Once saved where its name is
     // looked for, the file stands for the copy it wrote, which a later load reads. Save checks it before it
     // writes.
+    // A file that did not read the archive's copy (a document made afresh, one read under another name) does
+    // not replace a copy of an archived name that differs from the archive's either, unless the game wrote
+    // it.
     void CheckSaveReplacesWhatWasRead(const NoxUnicode& name) const;
+
+    // What the file's last load read, or its last save wrote, where its name is looked for: what
+    // CheckSaveReplacesWhatWasRead judges the copy on disk by.
+    struct Provenance
+    {
+        bool m_ReadFromArchive = false;
+        bool m_HasSaved = false;
+        NoxFileFingerprint m_Saved;
+        bool m_SavedWasRead = false;
+    };
+    Provenance GetProvenance() const { return {m_ReadFromArchive, m_HasSaved, m_Saved, m_SavedWasRead}; }
+    // Has a document made afresh to replace the file of that name (a save that writes a new tree) stand for
+    // the file whose load or save gave the provenance (a default one: nothing of the name was read), so
+    // that its save judges the copy on disk as that file's would.
+    void StandFor(const NoxUnicode& name, const Provenance& provenance);
 
     // The name as lookups compare names: '\' read as '/', and without regard to ASCII case.
     static std::string FoldedName(const std::string& name);

@@ -100,11 +100,11 @@ public:
     void SetShadowedCopyAdvice(std::string advice) { m_ShadowedAdvice = std::move(advice); }
     // Checks the archived name (once a run) and tells; the text told, empty when nothing was.
     std::string TellShadowedCopy(const NoxFile& file, const NoxUnicode& name);
-    // Why a file read from an archive may not be saved under the name: the copy on disk that the save would
-    // replace is one such a differing copy (above), which was not read, followed by the advice; empty when it
-    // may. The copy is read whatever the record says; one that cannot be read is RefuseReplacingUnreadable's,
-    // which a save asks first.
-    std::string RefuseReplacing(const NoxFile& file, const NoxUnicode& name) const;
+    // Why a file may not be saved under the name: the copy on disk that the save would replace is one such a
+    // differing copy (above), which was not read (`read`: the file read the archive's copy and changed it),
+    // followed by how to save and the advice; empty when it may. The copy is read whatever the record says;
+    // one that cannot be read is RefuseReplacingUnreadable's, which a save asks first.
+    std::string RefuseReplacing(const NoxFile& file, const NoxUnicode& name, bool read = true) const;
     // Why no save may replace what stands where the file looks for the name on disk: it cannot be read (no
     // reading rights, a folder, a link to nothing), so what it holds cannot be told; empty when it may.
     std::string RefuseReplacingUnreadable(const NoxFile& file, const NoxUnicode& name) const;
@@ -129,8 +129,14 @@ private:
     {
         std::set<std::string> names;
         std::map<std::string, NoxFileFingerprint> pending;
+        bool seen = false;         // the list stood on disk when this run last read or wrote it,
+        NoxFileFingerprint onDisk; // holding that
     };
     KeptList& KeptNames(const std::string& root) const;
+    // The list file at the path read whole; false when there is none. Raises when it cannot be read.
+    static bool ReadKeptList(const std::string& path, std::string& text);
+    // Takes the names and the lines of saves cut short that the text lists.
+    static void ParseKeptList(const std::string& text, KeptList& into);
     // True when the root's list names the name, for good or with what the copy there now holds.
     bool KeptUnder(const std::string& root, const std::string& folded) const;
     void SaveKeptNames(const std::string& root) const;

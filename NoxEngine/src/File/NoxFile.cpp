@@ -118,11 +118,22 @@ void NoxFile::CheckSaveReplacesWhatWasRead(const NoxUnicode& name) const
                 ToPathText(name), __FILE__, __LINE__);
         return;
     }
-    if (!m_ReadFromArchive)
+    // A copy the game wrote is the game's to replace; any other of an archived name only when it holds what
+    // the archive does.
+    if (!m_ReadFromArchive && m_pManager->WasWritten(ToPathText(name)))
         return;
-    const std::string refusal = m_pManager->RefuseReplacing(*this, name);
+    const std::string refusal = m_pManager->RefuseReplacing(*this, name, m_ReadFromArchive && name == m_Name);
     if (!refusal.empty())
         throw FileError(refusal, ToPathText(name), __FILE__, __LINE__);
+}
+
+void NoxFile::StandFor(const NoxUnicode& name, const Provenance& provenance)
+{
+    m_Name = name;
+    m_ReadFromArchive = provenance.m_ReadFromArchive;
+    m_HasSaved = provenance.m_HasSaved;
+    m_Saved = provenance.m_Saved;
+    m_SavedWasRead = provenance.m_SavedWasRead;
 }
 
 void NoxFile::Save(const NoxUnicode& name, SAVE_OPTION)

@@ -352,7 +352,7 @@ std::string NoxFileManager::RefuseReplacingUnreadable(const NoxFile& file, const
            ", so what it holds, which would be lost, cannot be told. It is left as it is";
 }
 
-std::string NoxFileManager::RefuseReplacing(const NoxFile& file, const NoxUnicode& name) const
+std::string NoxFileManager::RefuseReplacing(const NoxFile& file, const NoxUnicode& name, bool read) const
 {
     std::string loose;
     const NoxBigFile* archive = DifferingLooseCopy(file, name, loose, false);
@@ -360,7 +360,10 @@ std::string NoxFileManager::RefuseReplacing(const NoxFile& file, const NoxUnicod
         return std::string();
     return "The file \"" + loose + "\" is not written over: it differs from the copy of \"" +
            NoxFile::ToPathText(name) + "\" in the archive \"" + NoxFile::ToPathText(archive->GetName()) +
-           "\", which is the one that was read and changed, and would be lost. It is left as it is" +
+           (read
+                ? "\", which is the one that was read and changed, and would be lost. It is left as it is"
+                : "\", and what it holds, which the game did not write, would be lost. It is left as it is") +
+           ": to save, move it out of that folder first" +
            (m_ShadowedAdvice.empty() ? std::string() : ". " + m_ShadowedAdvice);
 }
 
@@ -371,55 +374,82 @@ NoxFileManager::KeptList& NoxFileManager::KeptNames(const std::string& root) con
     if (found != m_KeptNames.end())
         return found->second;
     KeptList kept;
-    const std::string path = key + kWrittenList;
-    if (noxpath::IsRegularFile(path))
+    std::string text;
+    if (ReadKeptList(key + kWrittenList, text))
     {
-        long long length = 0;
-        FILE* stream = noxpath::OpenRegularForReading(path, length);
-        if (stream == nullptr)
-            throw NoxFileException("Can't read the list of files the game wrote \"" + path + "\"", __FILE__,
-                                   __LINE__);
-        if (length > kWrittenListLimit)
-        {
-            std::fclose(stream);
-            throw NoxFileException("The list of files the game wrote \"" + path + "\" is too large", __FILE__,
-                                   __LINE__);
-        }
-        std::string text(static_cast<size_t>(length), '\0');
-        const size_t read = text.empty() ? 0 : std::fread(&text[0], 1, text.size(), stream);
-        std::fclose(stream);
-        if (read != text.size())
-            throw NoxFileException("Can't read the list of files the game wrote \"" + path + "\"", __FILE__,
-                                   __LINE__);
-        size_t start = 0;
-        while (start < text.size())
-        {
-            size_t end = text.find('\n', start);
-            if (end == std::string::npos)
-                end = text.size();
-            std::string line = text.substr(start, end - start);
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            const size_t tab = line.find('\t');
-            NoxFileFingerprint holding;
-            if (tab == std::string::npos)
-            {
-                if (!line.empty())
-                    kept.names.insert(noxpath::FoldName(line));
-            }
-            else if (tab > 0 && NoxFileFingerprint::FromText(line.substr(tab + 1), holding))
-                kept.pending[noxpath::FoldName(line.substr(0, tab))] = holding;
-            start = end + 1;
-        }
+        ParseKeptList(text, kept);
+        kept.seen = true;
+        kept.onDisk = NoxFileFingerprint::Of(text.data(), text.size());
     }
     return m_KeptNames.emplace(key, std::move(kept)).first->second;
+}
+
+bool NoxFileManager::ReadKeptList(const std::string& path, std::string& text)
+{
+    if (!noxpath::IsRegularFile(path))
+        return false;
+    long long length = 0;
+    FILE* stream = noxpath::OpenRegularForReading(path, length);
+    if (stream == nullptr)
+        throw NoxFileException("Can't read the list of files the game wrote \"" + path + "\"", __FILE__,
+                               __LINE__);
+    if (length > kWrittenListLimit)
+    {
+        std::fclose(stream);
+        throw NoxFileException("The list of files the game wrote \"" + path + "\" is too large", __FILE__,
+                               __LINE__);
+    }
+    text.assign(static_cast<size_t>(length), '\0');
+    const size_t read = text.empty() ? 0 : std::fread(&text[0], 1, text.size(), stream);
+    std::fclose(stream);
+    if (read != text.size())
+        throw NoxFileException("Can't read the list of files the game wrote \"" + path + "\"", __FILE__,
+                               __LINE__);
+    return true;
+}
+
+void NoxFileManager::ParseKeptList(const std::string& text, KeptList& into)
+{
+    size_t start = 0;
+    while (start < text.size())
+    {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const size_t tab = line.find('\t');
+        NoxFileFingerprint holding;
+        if (tab == std::string::npos)
+        {
+            if (!line.empty())
+                into.names.insert(noxpath::FoldName(line));
+        }
+        else if (tab > 0 && NoxFileFingerprint::FromText(line.substr(tab + 1), holding))
+            into.pending[noxpath::FoldName(line.substr(0, tab))] = holding;
+        start = end + 1;
+    }
 }
 
 void NoxFileManager::SaveKeptNames(const std::string& root) const
 {
     const std::string key = RootKey(root);
     const std::string path = key + kWrittenList;
-    const KeptList& kept = m_KeptNames[key];
+    KeptList& kept = m_KeptNames[key];
+    // A list changed by another hand since this run read or wrote it keeps what it lists: its lines are
+    // taken in before it is written again.
+    std::string before;
+    if (ReadKeptList(path, before) &&
+        (!kept.seen || NoxFileFingerprint::Of(before.data(), before.size()) != kept.onDisk))
+    {
+        KeptList other;
+        ParseKeptList(before, other);
+        kept.names.insert(other.names.begin(), other.names.end());
+        for (const auto& pending : other.pending)
+            if (kept.names.count(pending.first) == 0)
+                kept.pending.insert(pending);
+    }
     std::string text;
     for (const std::string& name : kept.names)
         text += name + "\n";
@@ -442,4 +472,6 @@ void NoxFileManager::SaveKeptNames(const std::string& root) const
         throw NoxFileException("Can't write the list of files the game wrote \"" + path + "\" (" +
                                    std::strerror(errno) + ")",
                                __FILE__, __LINE__);
+    kept.seen = true;
+    kept.onDisk = NoxFileFingerprint::Of(text.data(), text.size());
 }

@@ -36,6 +36,9 @@ public:
 private:
     // Moves the lower and the upper limit; limits Refusal refuses are not set, and the mode label says why.
     void Move(float lower, float upper) const;
+    // Why the limits min and max (the lower, the upper or both moved) may not be set: an enemy who stands
+    // inside the band now would stand outside it, which a save refuses; empty when none would.
+    std::string EnemyRefusal(bool lower, bool upper, float min, float max) const;
 
     BrEditorToolWidgets m_Widgets;
 };

@@ -18,6 +18,9 @@ public:
     // Above every other screen: a request made in the same frame never displaces the report.
     static constexpr int PRIORITY = 100;
     static constexpr unsigned int LINE_LENGTH = 46; // characters of the message per line
+    // Lines of that length that fit above the hint; a longer message is set smaller, its lines a third
+    // longer.
+    static constexpr unsigned int MESSAGE_LINES = 8;
 
     // What a press leads to.
     enum class After

@@ -3,6 +3,7 @@
 #include "NoxException.h"
 
 #include <string>
+#include <utility>
 
 // Raised for malformed scene, level and arena files and for saving a scene without a usable name. The
 // messages name the file and the element where the fault was met.
@@ -16,4 +17,12 @@ public:
     BrLevelException(BrLevelException const& other) = default;
     BrLevelException& operator=(BrLevelException const& other) = default;
     ~BrLevelException() override;
+
+    // The object of the scene the fault is in, named as the editor names it ("the 'Obstacle' Crate of level
+    // ID 22"); empty when the fault is in none.
+    std::string const& GetObjectName() const { return m_ObjectName; }
+    void SetObjectName(std::string name) { m_ObjectName = std::move(name); }
+
+private:
+    std::string m_ObjectName;
 };

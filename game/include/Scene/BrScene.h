@@ -4,6 +4,7 @@
 #include "BrDataRange.h"
 #include "BrSceneIDMap.h"
 #include "BrSceneRegistry.h"
+#include "NoxFile.h"
 #include "NoxUnicode.h"
 #include "NoxVector3D.h"
 
@@ -178,8 +179,9 @@ public:
     // flies, or has no ground polygon), else " at G, outside the walking band from A to B".
     static std::string BandRefusal(NoxXMLElement* characters, NoxUnicode const& type, float yPos, float scale,
                                    float minY, float maxY);
-    // The same against this scene's band, for the editor's tools.
+    // The same against this scene's band, or the band from minY to maxY, for the editor's tools.
     std::string BandRefusal(NoxUnicode const& type, float yPos, float scale) const;
+    std::string BandRefusal(NoxUnicode const& type, float yPos, float scale, float minY, float maxY) const;
     // How far above the figure's place his ground (the centre of his Characters.xml ground polygon, at his
     // scale) stands (negative: below it); 0 when the catalogue gives him none. The static one answers false
     // then.
@@ -223,6 +225,8 @@ public:
     // level ID 12", the level ID the file holds (as last read or written); an object the file does not
     // hold yet is "... (new, not in the scene file yet)".
     std::string DescribeObject(NoxGameAsset const* asset) const;
+    // An object as DescribeObject names it: its element, type and level ID (0: not in the file yet).
+    static std::string NameObject(std::string const& element, std::string const& type, int levelID);
     // The level ID under which the scene file as last read or written holds the object; 0 for none.
     int GetFileLevelID(int realID) const { return realID == 0 ? 0 : m_FileLevelByReal.Find(realID); }
     // The identifier of the object the last refused save named (0 for none), for the editor to show it.
@@ -347,6 +351,10 @@ private:
     bool m_OpenForEditing = false;
     std::vector<std::string> m_ChangesASaveMakes;
     std::string m_ToldCopyNotRead;
+    // What the last load of the scene's file read, or its last save wrote, and of which name: a save judges
+    // the copy it would replace by it.
+    NoxFile::Provenance m_Provenance;
+    NoxUnicode m_ProvenanceName;
     BrSceneIDMap m_FileLevelByReal;  // the scene file's level IDs as last read or written, by real ID
     BrSceneIDMap m_FileOrderByReal;  // and each object's place among the file's elements
     int m_FileLastLevelID = 0;       // the highest level ID of that file

@@ -2,8 +2,10 @@
 
 #include "BrDataNumber.h"
 #include "BrEditor.h"
+#include "BrEnemy.h"
 #include "BrNames.h"
 #include "BrScene.h"
+#include "NoxApplication.h"
 #include "NoxKeyboardEvent.h"
 
 BrEditorStateSetYLimits::BrEditorStateSetYLimits(BrEditor* editor) : BrEditorState(editor), m_Widgets(editor)
@@ -50,8 +52,11 @@ void BrEditorStateSetYLimits::Move(float lower, float upper) const
     BrScene* scene = GetEditor()->GetScene();
     float const min = scene->GetMinYPos() + lower;
     float const max = scene->GetMaxYPos() + upper;
-    // Limits the scene's reader refuses are never set, so no save writes them.
-    std::string const refusal = Refusal(min, max);
+    // Limits the scene's reader refuses are never set, so no save writes them; nor those that leave an enemy
+    // who stood on the street outside the band.
+    std::string refusal = Refusal(min, max);
+    if (refusal.empty())
+        refusal = EnemyRefusal(lower != 0.0f, upper != 0.0f, min, max);
     if (!refusal.empty())
     {
         GetEditor()->SetModeNameLabel(NoxUnicode(refusal.c_str()));
@@ -59,6 +64,35 @@ void BrEditorStateSetYLimits::Move(float lower, float upper) const
     }
     scene->SetMinYPos(min);
     scene->SetMaxYPos(max);
+}
+
+std::string BrEditorStateSetYLimits::EnemyRefusal(bool lower, bool upper, float min, float max) const
+{
+    BrEditor* editor = GetEditor();
+    BrScene const* scene = editor->GetScene();
+    NoxGameAsset const* world = editor->GetEngine()->GetWorldRoot();
+    if (scene == nullptr || world == nullptr)
+        return std::string();
+    for (unsigned int i = 0; i < world->GetChildCount(); ++i)
+    {
+        auto const* enemy = KindCast<BrEnemy>(world->GetChild(i));
+        if (enemy == nullptr)
+            continue;
+        float const y = enemy->GetPosition().GetY();
+        float const scale = enemy->GetScale().GetX();
+        // The van riders and others waiting off the street on purpose stay where they are.
+        if (!scene->BandRefusal(enemy->GetType(), y, scale).empty())
+            continue;
+        std::string const why = scene->BandRefusal(enemy->GetType(), y, scale, min, max);
+        if (why.empty())
+            continue;
+        std::string const limits = lower && upper ? "the limits cannot go to " + BrDataNumber::Plain(min) +
+                                                        " and " + BrDataNumber::Plain(max)
+                                   : lower ? "the lower limit cannot go to " + BrDataNumber::Plain(min)
+                                           : "the upper limit cannot go to " + BrDataNumber::Plain(max);
+        return "SetYLimits: " + limits + ", " + editor->Describe(enemy) + " would stand" + why;
+    }
+    return std::string();
 }
 
 void BrEditorStateSetYLimits::Update(float dt)

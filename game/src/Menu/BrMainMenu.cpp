@@ -3,6 +3,8 @@
 #include "BrMainMenuStateProfileScreen.h"
 
 #include "BrApplication.h"
+#include "BrDataSetCheck.h"
+#include "BrLevelException.h"
 #include "BrMainMenuStateErrorScreen.h"
 #include "BrMainMenuStateLoadingScreen.h"
 #include "BrMainMenuStateLogoScreen.h"
@@ -12,6 +14,8 @@
 #include "BrScriptTrigger.h"
 #include "NoxCursor.h"
 #include "NoxException.h"
+
+#include <cstdio>
 
 BrMainMenu::BrMainMenu(BrApplication* application) : BrMenu(application)
 {
@@ -76,9 +80,18 @@ void BrMainMenu::Update(float dt)
 
 void BrMainMenu::ShowLoadFailure(NoxException const& error)
 {
+    // As a start stopped by a data file tells it: the object as the editor names it, and what to do.
+    std::string text = error.GetMessage();
+    auto const* level = dynamic_cast<BrLevelException const*>(&error);
+    if (level != nullptr && !level->GetObjectName().empty())
+        text += "\n\nIn the editor: " + level->GetObjectName() + ".";
+    std::string const remedy = BrDataSetCheck::Remedy(GetApplication()->GetFileManager(), error.GetMessage());
+    text += "\n\n" + remedy;
     error.Report();
+    if (level != nullptr && !level->GetObjectName().empty())
+        std::fprintf(stderr, "In the editor: %s.\n", level->GetObjectName().c_str());
+    std::fprintf(stderr, "%s\n", remedy.c_str());
     NoxUnicode message;
-    std::string const text = error.GetMessage();
     message.SetFromUTF8(text.c_str(), static_cast<unsigned int>(text.size()));
     ChangeScreen(new BrMainMenuStateErrorScreen(this, message), 1.0f);
 }

@@ -8,6 +8,7 @@
 #include "BrNames.h"
 #include "NoxLabel.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -117,8 +118,16 @@ void BrMainMenuStateErrorScreen::Enter()
     bool const start = m_After == After::Quit;
     ShowLabel(m_pTitleLabel, BrNames::Menu::ERROR_TITLE, GetLoc(start ? kStartTitleKey : kTitleKey),
               NOX_FONT_ALIGN_CENTER, 0.5f, NoxVector3D(0.0f, 170.0f, 0.0f));
-    ShowLabel(m_pMessageLabel, BrNames::Menu::ERROR_MESSAGE,
-              FromUTF8(WrapLines(m_Message.ToUTF8(), LINE_LENGTH)), NOX_FONT_ALIGN_CENTER, 0.4f,
+    // A long message (an error with what to do about it) is set smaller, as wide, so that it stays above the
+    // hint.
+    std::string message = WrapLines(m_Message.ToUTF8(), LINE_LENGTH);
+    float size = 0.4f;
+    if (std::count(message.begin(), message.end(), '\n') >= static_cast<long>(MESSAGE_LINES))
+    {
+        size = 0.3f;
+        message = WrapLines(m_Message.ToUTF8(), LINE_LENGTH * 4 / 3);
+    }
+    ShowLabel(m_pMessageLabel, BrNames::Menu::ERROR_MESSAGE, FromUTF8(message), NOX_FONT_ALIGN_CENTER, size,
               NoxVector3D(0.0f, 80.0f, 0.0f));
     ShowLabel(m_pHintLabel, BrNames::Menu::ERROR_HINT, GetLoc(start ? kStartHintKey : kHintKey),
               NOX_FONT_ALIGN_CENTER, 0.35f, NoxVector3D(0.0f, -170.0f, 0.0f));

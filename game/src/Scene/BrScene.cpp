@@ -163,6 +163,7 @@ void BrScene::Close(bool deleteUnusedSprites)
     m_KeptDocument.reset();
     m_Decorations.Clear();
     m_Name = NoxUnicode();
+    m_ProvenanceName = NoxUnicode();
     m_IsLoaded = false;
     m_FileLevelByReal.Clear();
     m_FileOrderByReal.Clear();
@@ -257,6 +258,8 @@ void BrScene::Load(NoxUnicode const& name, bool)
         throw;
     }
     m_FileName = fileName.ToUTF8();
+    m_Provenance = document->GetProvenance();
+    m_ProvenanceName = fileName;
     m_ChangesASaveMakes = std::move(changes);
     m_ToldCopyNotRead = std::move(told);
 
@@ -357,7 +360,11 @@ void BrScene::Save()
     }
     m_Saving = false;
     m_Root = previousRoot;
+    // Written over only what the scene read or saved, or a copy that holds nothing the game did not write.
+    document->StandFor(fileName, m_ProvenanceName == fileName ? m_Provenance : NoxFile::Provenance());
     document->Save(fileName, NoxFile::SAVE_PLAIN);
+    m_Provenance = document->GetProvenance();
+    m_ProvenanceName = fileName;
     KeepFileIDs();
 }
 
@@ -370,9 +377,12 @@ std::string BrScene::DescribeObject(NoxGameAsset const* asset) const
         element = kept->GetElement() != nullptr ? kept->GetElement()->GetName().ToUTF8() : std::string();
     else
         m_Registry.FindOwner(asset, &element);
-    std::string const text =
-        "the " + (element.empty() ? std::string() : "'" + element + "' ") + asset->GetType().ToUTF8();
-    int const levelID = GetFileLevelID(asset->GetID());
+    return NameObject(element, asset->GetType().ToUTF8(), GetFileLevelID(asset->GetID()));
+}
+
+std::string BrScene::NameObject(std::string const& element, std::string const& type, int levelID)
+{
+    std::string const text = "the " + (element.empty() ? std::string() : "'" + element + "' ") + type;
     return levelID != 0 ? text + " of level ID " + std::to_string(levelID)
                         : text + " (new, not in the scene file yet)";
 }
@@ -473,6 +483,17 @@ void BrScene::Fail(std::string const& message, NoxXMLElement const* element, int
         top = top->GetParent();
     if (m_Saving && top != nullptr && top->GetParent() == m_Root && top->GetChildCount() > 0)
         m_SaveRefusedID = GetRealID(top->GetChild(0)->GetContent().CastToInt());
-    throw BrLevelException(message + Where(element), __FILE__, line);
+    BrLevelException error(message + Where(element), __FILE__, line);
+    // A fault met while reading names the object as the editor shows it too.
+    while (!m_Saving && top != nullptr && top->GetParent() != nullptr && top->GetParent() != m_Root)
+        top = top->GetParent();
+    double levelID = 0.0;
+    if (!m_Saving && top != nullptr && m_Root != nullptr && top->GetParent() == m_Root &&
+        top->GetChildCount() > 1 && top->GetChild(0)->GetName() == "ID" &&
+        top->GetChild(1)->GetName() == "Type" &&
+        BrDataRange(1, std::numeric_limits<int>::max(), true).Read(top->GetChild(0)->GetContent(), levelID))
+        error.SetObjectName(NameObject(top->GetName().ToUTF8(), top->GetChild(1)->GetContent().ToUTF8(),
+                                       static_cast<int>(levelID)));
+    throw error;
 }
 

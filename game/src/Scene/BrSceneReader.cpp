@@ -269,11 +269,17 @@ std::string BrScene::BandRefusal(NoxXMLElement* characters, NoxUnicode const& ty
 
 std::string BrScene::BandRefusal(NoxUnicode const& type, float yPos, float scale) const
 {
+    return BandRefusal(type, yPos, scale, m_MinYPos, m_MaxYPos);
+}
+
+std::string BrScene::BandRefusal(NoxUnicode const& type, float yPos, float scale, float minY,
+                                 float maxY) const
+{
     NoxFileManager* files = DataFiles();
     if (files == nullptr)
         return std::string();
-    return BandRefusal(BrCharacter::GetCharactersDocument(files)->GetXMLRoot(), type, yPos, scale, m_MinYPos,
-                       m_MaxYPos);
+    return BandRefusal(BrCharacter::GetCharactersDocument(files)->GetXMLRoot(), type, yPos, scale, minY,
+                       maxY);
 }
 
 NoxXMLElement const* BrScene::FindStreetEnd(NoxXMLElement const& root)

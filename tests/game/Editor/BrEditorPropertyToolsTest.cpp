@@ -689,6 +689,48 @@ TEST(BrEditorPropertyTools, TheYLimitsMoveByStepsAreDrawnWhileTheToolRunsAndRetu
     EXPECT_FALSE(f.app.Editor()->GetRenderYLimits());
 }
 
+// The walking band narrowed step by step, and then gliding, towards an enemy who stands on the street: it
+// stops short of him, saying why, and the scene still saves. One already off the street does not hold it.
+TEST(BrEditorPropertyTools, TheYToolDoesNotNarrowTheBandPastAnEnemyOnTheStreet)
+{
+    ToolFixture f;
+    BrScene* scene = f.app.GetScene();
+    BrGameAsset* enemy = f.Find("Yuppie");
+    ASSERT_NE(enemy, nullptr);
+    float const ground = enemy->GetPosition().GetY() + scene->GroundOffset(enemy->GetType(), 1.0f);
+    ASSERT_TRUE(f.Start<BrEditorStateSetYLimits>(nullptr, NOX_KEY_Y) != nullptr);
+    for (int press = 0; press < 40; ++press)
+        f.app.Press(NOX_KEY_UP);
+    EXPECT_LE(scene->GetMinYPos(), ground);
+    EXPECT_GT(scene->GetMinYPos(), ground - BrEditorStateSetYLimits::STEP);
+    std::string const told = f.app.Editor()->GetModeName().ToUTF8();
+    EXPECT_EQ(told.rfind("SetYLimits: the lower limit cannot go to " +
+                             BrDataNumber::Plain(scene->GetMinYPos() + BrEditorStateSetYLimits::STEP) +
+                             ", the 'Enemy' Yuppie of level ID 3 would stand at ",
+                         0),
+              0u)
+        << told;
+    EXPECT_NE(told.find(", outside the walking band from "), std::string::npos) << told;
+    // Held, the upper limit glides down to him and stops there too.
+    f.app.keyboard->SetKeyState(NOX_KEY_LEFT, true);
+    for (int frame = 0; frame < 60; ++frame)
+        f.app.Frame();
+    f.app.keyboard->SetKeyState(NOX_KEY_LEFT, false);
+    EXPECT_GE(scene->GetMaxYPos(), ground);
+    f.app.Press(NOX_KEY_RETURN);
+    f.app.Frame();
+    f.app.Press(NOX_KEY_S, {NOX_KEY_LEFT_CTRL});
+    f.app.Frame();
+    EXPECT_EQ(f.app.Editor()->GetModeName(), "Saved Tools.xml");
+
+    // Off the street already, he does not hold the band.
+    enemy->SetPosition(NoxVector3D(enemy->GetPosition().GetX(), scene->GetMaxYPos() + 100.0f, 0.0f));
+    float const max = scene->GetMaxYPos();
+    f.Start<BrEditorStateSetYLimits>(nullptr, NOX_KEY_Y);
+    f.app.Press(NOX_KEY_LEFT);
+    EXPECT_FLOAT_EQ(scene->GetMaxYPos(), max - BrEditorStateSetYLimits::STEP);
+}
+
 TEST(BrEditorPropertyTools, WhatTheToolsChangeIsSavedWithCtrlSAndReadBackByTheNextLoad)
 {
     ToolFixture f;

@@ -20,6 +20,8 @@
 #include "NoxTextFile.h"
 #include "TestFiles.h"
 #include "TestGameWindowFixture.h"
+// Last: Xlib's macros stay out of the game's headers.
+#include "TestXKeys.h"
 
 #include <chrono>
 #include <filesystem>
@@ -153,6 +155,67 @@ protected:
 
     std::string m_Path;
     std::string m_Original;
+};
+
+// Keys pressed through the X server to the game's window, as a keyboard's.
+template <class Base> class WithXKeys : public Base
+{
+protected:
+    // The key pressed and let go, with Control held around it when asked; a frame after each change.
+    void XKey(KeySym key, bool control = false)
+    {
+        if (control)
+        {
+            ASSERT_TRUE(m_Keys.Send(XK_Control_L, true));
+            this->RunFrames(1);
+        }
+        ASSERT_TRUE(m_Keys.Send(key, true));
+        this->RunFrames(1);
+        ASSERT_TRUE(m_Keys.Send(key, false));
+        this->RunFrames(1);
+        if (control)
+        {
+            ASSERT_TRUE(m_Keys.Send(XK_Control_L, false));
+            this->RunFrames(1);
+        }
+    }
+    // The street opened, one of its props moved.
+    void OpenAndMoveAProp()
+    {
+        ASSERT_TRUE(this->RunUntil(
+            [this]
+            {
+                return this->template Shows<BrMainMenuStateIdle>() && this->Editor()->GetActivated() &&
+                       this->InState("idle");
+            },
+            600, 0.05))
+            << "the street opens in the editor";
+        this->RunFrames(2);
+        std::vector<BrObstacle*> const props = this->template WorldObjects<BrObstacle>();
+        ASSERT_FALSE(props.empty());
+        props.front()->SetPosition(props.front()->GetPosition() + NoxVector3D(40.0f, 0.0f, 0.0f));
+        this->RunFrames(1);
+    }
+
+    TestXKeys m_Keys;
+};
+
+class BrEditorXKeysWindowTest : public WithXKeys<BrEditorWindowFixture>
+{
+};
+
+// The street's file changed by hand as in BrEditorHandEditedStreetWindowTest.
+class BrEditorHandEditedStreetSaveWindowTest : public WithXKeys<BrEditorHandEditedStreetWindowTest>
+{
+protected:
+    std::string HandEdited() const
+    {
+        std::string text = m_Original;
+        size_t const sky = text.find("<Type>L1_Sky</Type>\n<XPos>0.000000</XPos>");
+        if (sky != std::string::npos)
+            text[sky + 26] = '9';
+        return text;
+    }
 };
 
 // How many times the text holds the part.
@@ -361,8 +424,10 @@ TEST_F(BrEditorHandEditedCatalogueWindowTest, AGroundOffsetIsNotWrittenOverTheCa
         Editor()->GetModeName().ToUTF8(),
         "The file \"./Obstacles.xml\" is not written over: it differs from the copy of \"Obstacles.xml\" in "
         "the archive \"MyBigFile.vbf\", which is the one that was read and changed, and would be lost. It is "
-        "left as it is. To have it read, put it in its folder under data/ in the sources (data/levels/ for "
-        "Levels.xml and the scenes) and build: the build packs it into the archive. Scenes and Obstacles.xml "
+        "left as it is: to save, move it out of that folder first. To have it read, put it in its folder "
+        "under "
+        "data/ in the sources (data/levels/ for Levels.xml and the scenes) and build: the build packs it "
+        "into the archive. Scenes and Obstacles.xml "
         "saved from the editor are read from the data folder. (file \"Obstacles.xml\")");
     Shot("editor-catalogue-refused");
     EXPECT_TRUE(testfiles::ReadText(m_Catalogue) == m_ByHand) << "the hand's change was written over";
@@ -512,4 +577,107 @@ TEST_F(BrEditorHandEditedStreetWindowTest, TheEditorOpensTheCopyPlayReadsAndSays
             sky = object;
     ASSERT_NE(sky, nullptr);
     EXPECT_FLOAT_EQ(sky->GetPosition().GetX(), 0.0f) << "the archive's copy, not the hand's 9";
+}
+
+// The designer's route: the street changed by hand beside the archive, opened in the editor (which reads the
+// archive's copy), a prop moved and Ctrl + S pressed on the keyboard. The hand's copy is not written over:
+// the label names it and says what to do, and the file keeps the hand's change. Moved out of the folder, the
+// street is saved, and the hand's copy stands where it was moved, as it was.
+TEST_F(BrEditorHandEditedStreetSaveWindowTest, CtrlSDoesNotWriteOverTheStreetChangedByHand)
+{
+    std::string const byHand = HandEdited();
+    ASSERT_NE(byHand, m_Original);
+    OpenAndMoveAProp();
+    XKey(XK_s, true);
+    Shot("editor-hand-edited-street-save-refused");
+    std::string const told = Editor()->GetModeName().ToUTF8();
+    EXPECT_EQ(
+        told.rfind("The file \"./L1S1.xml\" is not written over: it differs from the copy of \"L1S1.xml\" "
+                   "in the archive \"MyBigFile.vbf\", which is the one that was read and changed, and "
+                   "would be lost. It is left as it is: to save, move it out of that folder first. To "
+                   "have it read, put it in its folder under data/ in the sources (data/levels/ for ",
+                   0),
+        0u)
+        << told;
+    EXPECT_TRUE(testfiles::ReadText(m_Path) == byHand) << "the hand's change was written over";
+
+    std::string const aside = testpaths::DataDir() + "/L1S1.mine.xml";
+    KeepFile(aside);
+    std::filesystem::rename(m_Path, aside);
+    XKey(XK_s, true);
+    EXPECT_EQ(Editor()->GetModeName().ToUTF8(), "Saved L1S1.xml");
+    EXPECT_TRUE(testfiles::ReadText(aside) == byHand);
+    std::string const saved = testfiles::ReadText(m_Path);
+    EXPECT_NE(saved, byHand);
+    EXPECT_NE(saved.find("<Type>L1_Sky</Type>\n<XPos>0.000000</XPos>"), std::string::npos)
+        << "the archive's street, as the editor showed it";
+}
+
+// A new scene given the name of the street changed by hand, its replacement asked for with Return again:
+// the hand's copy, which the game never read, is not written over either.
+TEST_F(BrEditorHandEditedStreetSaveWindowTest, ANewSceneOfTheNameDoesNotWriteOverTheStreetChangedByHand)
+{
+    std::string const byHand = HandEdited();
+    ASSERT_TRUE(RunUntil(
+        [this] { return Shows<BrMainMenuStateIdle>() && Editor()->GetActivated() && InState("idle"); }, 600,
+        0.05));
+    RunFrames(2);
+    XKey(XK_n, true);
+    TypeText("L1S1");
+    XKey(XK_Return);
+    std::string const asked = Editor()->GetModeName().ToUTF8();
+    EXPECT_NE(asked.find("exists: Return again to replace it"), std::string::npos) << asked;
+    XKey(XK_Return);
+    RunFrames(2);
+    Shot("editor-hand-edited-street-new-scene-refused");
+    std::string const told = Editor()->GetModeName().ToUTF8();
+    EXPECT_NE(
+        told.find("The file \"./L1S1.xml\" is not written over: it differs from the copy of \"L1S1.xml\" "
+                  "in the archive \"MyBigFile.vbf\", and what it holds, which the game did not write, "
+                  "would be lost. It is left as it is: to save, move it out of that folder first."),
+        std::string::npos)
+        << told;
+    EXPECT_TRUE(testfiles::ReadText(m_Path) == byHand) << "the hand's change was written over";
+}
+
+// The catalogue changed by hand (BrEditorHandEditedCatalogueWindowTest), its ground offset set with G, the
+// value and Return typed on the keyboard: refused, and the file keeps the hand's change.
+TEST_F(BrEditorHandEditedCatalogueWindowTest,
+       AGroundOffsetTypedOnTheKeyboardIsNotWrittenOverTheHandsCatalogue)
+{
+    ASSERT_NE(SelectCrate(), nullptr);
+    TestXKeys keys;
+    for (KeySym const key :
+         {KeySym(XK_g), KeySym(XK_BackSpace), KeySym(XK_1), KeySym(XK_2), KeySym(XK_Return)})
+    {
+        ASSERT_TRUE(keys.Send(key, true));
+        RunFrames(1);
+        ASSERT_TRUE(keys.Send(key, false));
+        RunFrames(1);
+    }
+    RunFrames(2);
+    std::string const told = Editor()->GetModeName().ToUTF8();
+    EXPECT_EQ(told.rfind("The file \"./Obstacles.xml\" is not written over: it differs from the copy of "
+                         "\"Obstacles.xml\" in the archive \"MyBigFile.vbf\", which is the one that was read "
+                         "and changed, and would be lost. It is left as it is: to save, move it out of that "
+                         "folder first.",
+                         0),
+              0u)
+        << told;
+    EXPECT_TRUE(testfiles::ReadText(m_Catalogue) == m_ByHand) << "the hand's change was written over";
+}
+
+// The folder's list of the files the game wrote, changed by hand while the editor runs (a name added): a save
+// that lists the street, Ctrl + S pressed on the keyboard, keeps the hand's line.
+TEST_F(BrEditorXKeysWindowTest, ASaveKeepsWhatTheListOfWrittenFilesGotByHand)
+{
+    OpenAndMoveAProp();
+    KeepFile(m_WrittenList);
+    std::string const byHand = testfiles::ReadText(m_WrittenList) + "Handmade.xml\n";
+    testfiles::WriteText(m_WrittenList, byHand);
+    XKey(XK_s, true);
+    EXPECT_EQ(Editor()->GetModeName().ToUTF8(), "Saved L1S1.xml");
+    std::string const list = testfiles::ReadText(m_WrittenList);
+    EXPECT_NE(list.find("handmade.xml\n"), std::string::npos) << list;
+    EXPECT_NE(list.find("l1s1.xml\n"), std::string::npos) << list;
 }

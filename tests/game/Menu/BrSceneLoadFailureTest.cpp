@@ -52,6 +52,8 @@ struct FailureCase
     std::string levels;
     std::string scene; // the text of S1.xml
     char const* message;
+    char const* named = nullptr; // the object as the editor names it, when the fault is in one
+    char const* remedy = "Mend ";
 };
 } // namespace
 
@@ -63,7 +65,12 @@ TEST(BrSceneLoadFailure, TheErrorIsShownAndTheStartScreenComesBack)
         Element("Enemy", Common(1, "Nobody", 100, -200) + List("ToSpawnOnDeath", {}) + Leaf("Weapon", "0")));
     FailureCase const cases[] = {
         {"unknown enemy kind", Levels("S1"), unknownEnemy,
-         "Unknown enemy type \"Nobody\" while loading scene (file \"S1.xml\", element 2 \"Enemy\")"},
+         "Unknown enemy type \"Nobody\" while loading scene (file \"S1.xml\", element 2 \"Enemy\")",
+         "the 'Enemy' Nobody of level ID 1"},
+        {"a depth out of range", Levels("S1"),
+         Scene(Element("Obstacle", Common(7, "Poubelle", 100, -200)) +
+               Element("Obstacle", Common(22, "Poubelle", 300, -200, 2000000.0f))),
+         "'Depth' must be ", "the 'Obstacle' Poubelle of level ID 22", "S1.xml, the copy the game read."},
         {"truncated scene file", Levels("S1"), kGoodScene.substr(0, kGoodScene.size() / 2),
          "A tag is cut off by the end of the document at line 1 (file \"S1.xml\")"},
         {"empty scene file", Levels("S1"), "", "The scene file is empty (file \"S1.xml\")"},
@@ -101,6 +108,13 @@ TEST(BrSceneLoadFailure, TheErrorIsShownAndTheStartScreenComesBack)
         std::string shown = error->GetMessageLabel()->GetText().ToUTF8();
         std::replace(shown.begin(), shown.end(), '\n', ' ');
         EXPECT_THAT(shown, HasSubstr(c.message)) << "on screen, in lines";
+        if (c.named != nullptr)
+        {
+            EXPECT_THAT(shown, HasSubstr(std::string("In the editor: ") + c.named + ".")) << shown;
+            EXPECT_THAT(report, HasSubstr(std::string("In the editor: ") + c.named + "."));
+        }
+        EXPECT_THAT(shown, HasSubstr(c.remedy)) << "what to do";
+        EXPECT_THAT(report, HasSubstr(c.remedy));
         EXPECT_EQ(error->GetTitleLabel()->GetText(), "Could not load");
         EXPECT_EQ(error->GetHintLabel()->GetText(), "Press a key");
 
