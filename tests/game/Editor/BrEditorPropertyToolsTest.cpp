@@ -945,3 +945,102 @@ TEST(BrEditorPropertyTools, ARefusedTypedValueKeepsTheToolAndACorrectedOneIsWrit
     EXPECT_NE(ReadFile(f.app.data.File("Obstacles.xml")).find("<GroundOffset>2.000000</GroundOffset>"),
               std::string::npos);
 }
+
+namespace
+{
+// A text typed into a tool's field with the keys and confirmed with Return, judged as typed by the rule of the
+// value's reader: what the mode label says, what the object holds and what the files hold after it.
+struct TypedTextRow
+{
+    char const* what;
+    NoxKey key;
+    char const* target;
+    char const* keys;  // typed after the first key clears the value shown ('\b' Backspace)
+    char const* field; // the field's text before Return
+    std::string told;  // the mode label after Return
+    bool taken;        // the tool ends (the value given to the object); else it stays and nothing changes
+    float value;       // what the object holds when taken
+    char const* catalogue; // the line of Obstacles.xml when taken by the ground offset
+};
+
+std::string const kEmpty = "an empty value is refused, ";
+std::string const kOffsetRule = "the 'GroundOffset' of Obstacles.xml must be a number from -1000000 to 1000000";
+std::string const kCustomRule = "the 'CustomValue' of the scene file must be a number from -1000000 to 1000000";
+std::string const kAIModeRule = "the 'AIMode' of the scene file must be a whole number from 0 to 2147483647";
+char const* const kClear = "0\b";
+
+TypedTextRow const kTypedTextRows[] = {
+    {"empty ground offset", NOX_KEY_G, "Caisse", kClear, "", "Set Ground Offset: " + kEmpty + kOffsetRule, false,
+     0, nullptr},
+    {"empty custom value", NOX_KEY_X, "0101Start", kClear, "", "Set Trigger Custom Value: " + kEmpty + kCustomRule,
+     false, 0, nullptr},
+    {"empty scale of a trigger", NOX_KEY_S, "0101Start", kClear, "",
+     "Scale: " + kEmpty + "the 'Scale' of the scene file must be a number from -1000000 to 1000000", false, 0,
+     nullptr},
+    {"1e309 ground offset", NOX_KEY_G, "Caisse", "1e309", "1e309",
+     "Set Ground Offset: '1e309' is refused, " + kOffsetRule, false, 0, nullptr},
+    {"1e309 custom value", NOX_KEY_X, "0101Start", "1e309", "1e309",
+     "Set Trigger Custom Value: '1e309' is refused, " + kCustomRule, false, 0, nullptr},
+    {"a sign alone", NOX_KEY_X, "0101Start", "-", "-", "Set Trigger Custom Value: '-' is refused, " + kCustomRule,
+     false, 0, nullptr},
+    {"an exponent without digits", NOX_KEY_G, "Caisse", "1e", "1e", "Set Ground Offset: '1e' is refused, " + kOffsetRule,
+     false, 0, nullptr},
+    {"two points", NOX_KEY_G, "Caisse", "1.2.3", "1.2.3", "Set Ground Offset: '1.2.3' is refused, " + kOffsetRule,
+     false, 0, nullptr},
+    {"a sign after a digit", NOX_KEY_X, "0101Start", "3-2", "3-2",
+     "Set Trigger Custom Value: '3-2' is refused, " + kCustomRule, false, 0, nullptr},
+    {"a part of a whole AI mode", NOX_KEY_Q, "Yuppie", "1.5", "1.5", "Set AI Mode: '1.5' is refused, " + kAIModeRule,
+     false, 0, nullptr},
+    {"the AI mode just past the reader's", NOX_KEY_Q, "Yuppie", "2147483648", "2147483648",
+     "Set AI Mode: '2147483648' is refused, " + kAIModeRule, false, 0, nullptr},
+    // Within the reader's rule, past the tool's own bound: held there, and told.
+    {"the reader's highest AI mode", NOX_KEY_Q, "Yuppie", "2147483647", "2147483647",
+     "Set AI Mode: '2147483647' is held at 1, the highest AI mode of the enemy's kind", true, 1, nullptr},
+    {"an AI mode past the enemy's highest", NOX_KEY_Q, "Yuppie", "99", "99",
+     "Set AI Mode: '99' is held at 1, the highest AI mode of the enemy's kind", true, 1, nullptr},
+    {"a scale of 0", NOX_KEY_S, "L1_Sky", "0", "0",
+     "Scale: '0' is held at 0.01, the smallest scale the tool gives", true, 0.01f, nullptr},
+    {"a negative ground offset", NOX_KEY_G, "Caisse", "-5", "-5",
+     "Set Ground Offset: '-5' is held at 0, the smallest the tool gives", true, 0, "<GroundOffset>0.000000</GroundOffset>"},
+    // A form the reader reads is taken as it reads it.
+    {"an exponent", NOX_KEY_G, "Caisse", "1e3", "1e3", "Idle", true, 1000,
+     "<GroundOffset>1000.000000</GroundOffset>"},
+    {"a leading plus", NOX_KEY_X, "0101Start", "+2.5", "+2.5", "Idle", true, 2.5f, nullptr},
+};
+} // namespace
+
+TEST(BrEditorPropertyTools, ATypedTextIsJudgedAsTypedByTheReadersRuleAndARefusedOneWritesNothing)
+{
+    for (TypedTextRow const& row : kTypedTextRows)
+    {
+        SCOPED_TRACE(row.what);
+        ToolFixture f;
+        BrGameAsset* object = f.Find(row.target);
+        ASSERT_NE(object, nullptr);
+        BrEditorStateSetValue* tool = f.Start(object, row.key);
+        ASSERT_NE(tool, nullptr);
+        // The tool's row outlives the tool.
+        BrEditorValueTool const& values = tool->GetTool();
+        float const before = values.m_Read(object);
+        std::string const scene = f.app.GetScene()->WriteText();
+        std::string const obstacles = ReadFile(f.app.data.File("Obstacles.xml"));
+        f.app.TypeKeys(row.keys);
+        f.app.Frame();
+        EXPECT_EQ(tool->GetWidgets().GetValueField()->GetText().ToUTF8(), row.field);
+        f.app.Press(NOX_KEY_RETURN);
+        f.app.Frame();
+        EXPECT_EQ(f.app.Editor()->GetModeName().ToUTF8(), row.told);
+        if (!row.taken)
+        {
+            EXPECT_EQ(f.app.State(), tool) << "the tool stays, its text editable";
+            EXPECT_EQ(values.m_Read(object), before);
+            EXPECT_TRUE(f.app.GetScene()->WriteText() == scene) << "what a save would write";
+            EXPECT_TRUE(ReadFile(f.app.data.File("Obstacles.xml")) == obstacles) << "Obstacles.xml written";
+            continue;
+        }
+        EXPECT_TRUE(f.Idle());
+        EXPECT_FLOAT_EQ(values.m_Read(object), row.value);
+        if (row.catalogue != nullptr)
+            EXPECT_NE(ReadFile(f.app.data.File("Obstacles.xml")).find(row.catalogue), std::string::npos);
+    }
+}
