@@ -4,8 +4,8 @@
 
 #include <string>
 
-// Numbers of the game's data files checked against the range the game can use them in, so that a value a
-// modder got wrong is refused when the file is read rather than met as a broken game.
+// Numbers of the game's data files as their text gives them. What a value may hold is its BrDataRange, the
+// one rule its reader and the editor's tool that writes it share.
 class BrDataNumber
 {
 public:
@@ -13,14 +13,10 @@ public:
     // level, and far below where single-precision steps grow coarse.
     static constexpr double MAX_COORDINATE = 1.0e6;
 
-    // The text read whole (blanks around it allowed, nothing else) as a number from min to max, a whole
-    // number when whole is set. False for an empty text, text that is not a number, NaN, infinity or a
-    // number out of the range; value is then left alone.
-    static bool Read(NoxUnicode const& text, double min, double max, bool whole, double& value);
-    // A finite value from min to max (false for NaN).
-    static bool IsWithin(double value, double min, double max);
-    // What the file must give, for messages: "a whole number from 1 to 1000000", "a number from 0.1 to 10".
-    static std::string Describe(double min, double max, bool whole);
+    // The text read whole (blanks around it allowed, nothing else) as a number: digits with a point, a sign
+    // in front, an exponent. False for an empty text, text that is no number and a number beyond a double;
+    // value is then left alone. NaN and infinity are read as such (no range holds them).
+    static bool Parse(NoxUnicode const& text, double& value);
     // The value as a person types it, for messages: up to six decimals, no trailing zeros, no exponent.
     static std::string Plain(double value);
     // The text as a message quotes what was found: "'nan'", or "nothing" when it is empty.

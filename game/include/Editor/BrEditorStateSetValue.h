@@ -13,6 +13,8 @@ class BrGameAsset;
 // (BrEditorStateScale, BrEditorStateRotate, ...). While it is current, mouse motion changes the selected
 // object's value at once; the value field takes a typed value that Return applies, the first character typed
 // replacing the value shown and Backspace editing it; a key the field cannot take is said in the mode label;
+// Return judges the text as typed by the rule of the value's reader (BrEditorValueTool::Refusal), and a
+// value held at the tool's own bound is said too;
 // a right click puts back the value the object had when the tool began; any mouse button or Escape ends the
 // tool. A label at the cursor shows the value. With nothing the tool works on selected, it goes back to idle.
 class BrEditorStateSetValue : public BrEditorState
@@ -38,7 +40,8 @@ public:
     BrGameAsset* GetTarget() const;
 
 private:
-    // Applies the typed value; one the tool's file refuses is put back (PutBack) and the refusal goes on.
+    // Applies the typed text: one its reader refuses leaves the object as it is, the tool saying why; one the
+    // file's write refuses is put back (PutBack) and the refusal goes on.
     void ApplyTyped(BrGameAsset* target);
     // The value the object had when the tool began.
     void PutBack(BrGameAsset* target);

@@ -10,7 +10,7 @@ class BrEditor;
 class BrGameAsset;
 
 // What a single-value property tool is: the number it reads and sets on the selected object, how mouse
-// motion changes it, its bounds, the characters its field keeps, and its texts. One state,
+// motion changes it, its bounds, and its texts. One state,
 // BrEditorStateSetValue, runs every one of them.
 struct BrEditorValueTool
 {
@@ -25,12 +25,6 @@ struct BrEditorValueTool
         GroundOffset,
         Rotation,
     };
-    enum class Filter
-    {
-        Digits,        // 0 to 9
-        Decimal,       // digits and points
-        SignedDecimal, // digits, points and a minus sign in front
-    };
     enum class Axis
     {
         X, // positive to the right
@@ -41,17 +35,22 @@ struct BrEditorValueTool
 
     // The row of the tool.
     static BrEditorValueTool const& Get(Kind kind);
-    // The characters of the text the filter keeps.
-    static NoxUnicode FilterText(NoxUnicode const& text, Filter filter);
-
     bool HasField() const { return m_FieldType != nullptr; }
-    float Bound(BrGameAsset const* asset, float value) const;
+    // The value held within the tool's own bounds for the object; when it was held there, `held` says so of
+    // the value typed as `given` ("Scale: '0' is held at 0.01, the smallest scale the tool gives"), or of a
+    // dragged one when `given` is empty ("Scale: held at 0.01, ...").
+    double Bound(BrGameAsset const* asset, double value, std::string const& given, std::string& held) const;
     NoxUnicode Format(float value) const;
     // Why the value, which the tool would give the object and its file would hold, is one the file's reader
     // refuses (its rule, with what it takes); empty when the reader takes it.
     std::string Refusal(float value) const;
+    // Why the text typed is refused as its reader would refuse it in the file: empty, no number or one the
+    // rule does not hold; empty when the reader takes it, `value` then the number it reads.
+    std::string Refusal(NoxUnicode const& typed, double& value) const;
     // What the reader's rule says of a dragged value that it held at the rule's bound.
     std::string HeldAt(float value) const;
+    // "the '<element>' of <file> must be <the rule>".
+    std::string Demand() const;
 
     char const* m_Mode = "";           // the editor's mode label while the tool runs
     char const* m_LabelType = nullptr; // value label's type text
@@ -61,9 +60,8 @@ struct BrEditorValueTool
     float m_Factor = 0.1f;             // value per pixel of that motion
     float (BrEditor::*m_Speed)() const = nullptr; // an editor speed the factor is multiplied by
     bool m_Whole = false;                         // whole numbers: motion truncated, no decimals shown
-    float m_Minimum;                              // lowest value the mouse reaches (none as built)
-    bool m_BoundTyped = false;                    // a typed value is held within the bounds too
-    Filter m_Filter = Filter::Decimal;
+    float m_Minimum;                              // lowest value the tool gives (none as built)
+    char const* m_MinimumIs = "the smallest the tool gives"; // the minimum in words, for the message
     bool m_LeftClickConfirms = false; // the left button applies the typed value like Return
     // The objects the tool works on; every selected object when null.
     bool (*m_Applies)(BrGameAsset const* asset) = nullptr;
@@ -78,6 +76,7 @@ struct BrEditorValueTool
     void (*m_Write)(BrGameAsset* asset, float value) = nullptr;
     // Highest value for the object; none when null.
     float (*m_Maximum)(BrGameAsset const* asset) = nullptr;
+    char const* m_MaximumIs = ""; // the maximum in words, for the message
     // The info label's text; the value when null.
     NoxUnicode (*m_Info)(BrGameAsset const* asset) = nullptr;
     // What a right click puts back; the value when null.

@@ -3,7 +3,6 @@
 #include "NoxDecimalText.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstdio>
 
 namespace
@@ -12,19 +11,9 @@ bool IsBlank(char16_t c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
-
-std::string Show(double value)
-{
-    char text[32];
-    if (value == std::floor(value) && std::fabs(value) < 1.0e15)
-        std::snprintf(text, sizeof(text), "%.0f", value);
-    else
-        std::snprintf(text, sizeof(text), "%g", value);
-    return text;
-}
 } // namespace
 
-bool BrDataNumber::Read(NoxUnicode const& text, double min, double max, bool whole, double& value)
+bool BrDataNumber::Parse(NoxUnicode const& text, double& value)
 {
     unsigned int bytes = 0;
     char16_t const* first = text.GetDatas(bytes);
@@ -59,20 +48,8 @@ bool BrDataNumber::Read(NoxUnicode const& text, double min, double max, bool who
         if (result.ec != std::errc() || result.ptr != end)
             return false;
     }
-    if (!IsWithin(read, min, max) || (whole && read != std::floor(read)))
-        return false;
     value = read;
     return true;
-}
-
-bool BrDataNumber::IsWithin(double value, double min, double max)
-{
-    return std::isfinite(value) && value >= min && value <= max;
-}
-
-std::string BrDataNumber::Describe(double min, double max, bool whole)
-{
-    return std::string(whole ? "a whole number" : "a number") + " from " + Show(min) + " to " + Show(max);
 }
 
 std::string BrDataNumber::Found(NoxUnicode const& text)

@@ -39,6 +39,11 @@ bool BrEditorFieldTyping::IsPlain(char16_t c, unsigned int)
            c == u'-';
 }
 
+bool BrEditorFieldTyping::IsNumeral(char16_t c, unsigned int)
+{
+    return (c >= u'0' && c <= u'9') || c == u'.' || c == u'-' || c == u'+' || c == u'e' || c == u'E';
+}
+
 BrEditorFieldTyping::Outcome BrEditorFieldTyping::Key(NoxTextField* field, NoxKeyboardEvent const& event)
 {
     if (field == nullptr)

@@ -17,7 +17,6 @@ BrEditorValueTool BrEditorStateDepthChange::Row()
     tool.m_LabelType = "DepthLabel";
     tool.m_LabelText = "Depth : ";
     tool.m_FieldType = "DepthText";
-    tool.m_Filter = BrEditorValueTool::Filter::SignedDecimal;
     tool.m_Rule = &BrScene::SCENE_NUMBER;
     tool.m_Element = BrNames::SCENE_DEPTH;
     tool.m_Read = [](BrGameAsset const* asset) { return asset->GetDepth(); };

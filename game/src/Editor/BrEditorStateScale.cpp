@@ -21,8 +21,7 @@ BrEditorValueTool BrEditorStateScale::Row()
     tool.m_Factor = 1.0f;
     tool.m_Speed = &BrEditor::GetScaleSpeed;
     tool.m_Minimum = SMALLEST_SCALE;
-    tool.m_BoundTyped = true;
-    tool.m_Filter = BrEditorValueTool::Filter::SignedDecimal;
+    tool.m_MinimumIs = "the smallest scale the tool gives";
     tool.m_Rule = &BrScene::SCENE_NUMBER;
     tool.m_Element = BrNames::SCENE_SCALE;
     tool.m_Read = [](BrGameAsset const* asset) { return asset->GetScale().GetX(); };

@@ -21,8 +21,6 @@ BrEditorValueTool BrEditorStateSetAIMode::Row()
     tool.m_Factor = 1.0f;
     tool.m_Whole = true;
     tool.m_Minimum = 0.0f;
-    tool.m_BoundTyped = true;
-    tool.m_Filter = BrEditorValueTool::Filter::Digits;
     tool.m_Applies = [](BrGameAsset const* asset) { return dynamic_cast<BrEnemy const*>(asset) != nullptr; };
     tool.m_AppliesTo = "an enemy";
     tool.m_Rule = &BrScene::AI_MODE;
@@ -33,5 +31,6 @@ BrEditorValueTool BrEditorStateSetAIMode::Row()
     { static_cast<BrEnemy*>(asset)->SetAIMode(static_cast<int>(value)); };
     tool.m_Maximum = [](BrGameAsset const* asset)
     { return static_cast<float>(static_cast<BrEnemy const*>(asset)->GetMaxAIMode()); };
+    tool.m_MaximumIs = "the highest AI mode of the enemy's kind";
     return tool;
 }

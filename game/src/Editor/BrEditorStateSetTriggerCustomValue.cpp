@@ -18,8 +18,6 @@ BrEditorValueTool BrEditorStateSetTriggerCustomValue::Row()
     tool.m_LabelType = "CustomValueLabel";
     tool.m_LabelText = "Custom value : ";
     tool.m_FieldType = "CustomValueText";
-    // The value has no bound, so its field keeps the sign: a negative value can be typed and confirmed.
-    tool.m_Filter = BrEditorValueTool::Filter::SignedDecimal;
     tool.m_Applies = &BrEditorKeptTrigger::IsTrigger;
     tool.m_AppliesTo = "a trigger";
     tool.m_Rule = &BrScene::SCENE_NUMBER;

@@ -12,44 +12,9 @@
 
 #include <cmath>
 
-namespace
-{
-bool IsWholeChar(char16_t c, unsigned int)
-{
-    return c >= u'0' && c <= u'9';
-}
-
-bool IsDecimalChar(char16_t c, unsigned int position)
-{
-    return IsWholeChar(c, position) || c == u'.';
-}
-
-bool IsSignedDecimalChar(char16_t c, unsigned int position)
-{
-    return IsDecimalChar(c, position) || (c == u'-' && position == 0);
-}
-
-BrEditorFieldTyping MakeTyping(BrEditorValueTool::Filter filter)
-{
-    switch (filter)
-    {
-    case BrEditorValueTool::Filter::Digits:
-        return BrEditorFieldTyping(&IsWholeChar, "the value is a whole number",
-                                   BrEditorFieldTyping::NO_LIMIT);
-    case BrEditorValueTool::Filter::Decimal:
-        return BrEditorFieldTyping(&IsDecimalChar, "the value is digits and a point",
-                                   BrEditorFieldTyping::NO_LIMIT);
-    case BrEditorValueTool::Filter::SignedDecimal:
-        break;
-    }
-    return BrEditorFieldTyping(&IsSignedDecimalChar, "the value is digits, a point and a minus sign in front",
-                               BrEditorFieldTyping::NO_LIMIT);
-}
-} // namespace
-
 BrEditorStateSetValue::BrEditorStateSetValue(BrEditor* editor, BrEditorValueTool::Kind kind)
     : BrEditorState(editor), m_Tool(BrEditorValueTool::Get(kind)), m_Widgets(editor),
-      m_Typing(MakeTyping(m_Tool.m_Filter))
+      m_Typing(&BrEditorFieldTyping::IsNumeral, BrEditorFieldTyping::NUMERAL, BrEditorFieldTyping::NO_LIMIT)
 {
 }
 
@@ -86,8 +51,6 @@ void BrEditorStateSetValue::Update(float)
         return;
     m_Widgets.FollowCursor(m_Tool.m_Info != nullptr ? m_Tool.m_Info(target)
                                                     : m_Tool.Format(m_Tool.m_Read(target)));
-    if (NoxTextField* field = m_Widgets.GetValueField())
-        field->SetText(BrEditorValueTool::FilterText(field->GetText(), m_Tool.m_Filter));
 }
 
 void BrEditorStateSetValue::HandleMouseMoved(NoxInputEvent const& event)
@@ -104,13 +67,17 @@ void BrEditorStateSetValue::HandleMouseMoved(NoxInputEvent const& event)
     float factor = m_Tool.m_Factor;
     if (m_Tool.m_Speed != nullptr)
         factor *= (GetEditor()->*m_Tool.m_Speed)();
-    float value = m_Tool.Bound(target, m_Tool.m_Read(target) + motion * factor);
-    // The mouse goes no further than the file's reader takes, and the mode label says why it stops.
+    // The mouse goes no further than the tool gives and the file's reader takes, and the mode label says why
+    // it stops.
+    std::string held;
+    auto value = static_cast<float>(m_Tool.Bound(target, m_Tool.m_Read(target) + motion * factor, "", held));
     if (!m_Tool.Refusal(value).empty())
     {
         value = static_cast<float>(m_Tool.m_Rule->Hold(value));
-        GetEditor()->SetModeNameLabel(NoxUnicode(m_Tool.HeldAt(value).c_str()));
+        held = m_Tool.HeldAt(value);
     }
+    if (!held.empty())
+        GetEditor()->SetModeNameLabel(NoxUnicode(held.c_str()));
     m_Tool.m_Write(target, value);
     SetFieldText(m_Tool.Format(m_Tool.m_Read(target)));
 }
@@ -159,26 +126,29 @@ void BrEditorStateSetValue::HandleMousePressed(NoxMouseButtonEvent const& event)
 
 void BrEditorStateSetValue::ApplyTyped(BrGameAsset* target)
 {
-    NoxTextField const* field = m_Widgets.GetValueField();
-    float value = field != nullptr ? field->GetText().CastToFloat() : m_Tool.m_Read(target);
-    if (m_Tool.m_Whole)
-        value = std::trunc(value);
-    // A value the file's reader refuses is not given to the object, so no save writes it: the tool stays,
-    // saying what the reader takes, its text editable.
-    std::string const refusal = m_Tool.Refusal(value);
-    if (!refusal.empty())
+    double value = m_Tool.m_Read(target);
+    std::string held;
+    if (NoxTextField const* field = m_Widgets.GetValueField())
     {
-        m_Typing.Refuse(GetEditor(), NoxUnicode(refusal.c_str()));
-        return;
+        // The text is judged as typed, as the file's reader would judge it: one it refuses is not given to
+        // the object, so no save writes it; the tool stays, saying what the reader takes, its text editable.
+        NoxUnicode const typed = field->GetText();
+        std::string const refusal = m_Tool.Refusal(typed, value);
+        if (!refusal.empty())
+        {
+            m_Typing.Refuse(GetEditor(), NoxUnicode(refusal.c_str()));
+            return;
+        }
+        value = m_Tool.Bound(target, value, "'" + typed.ToUTF8() + "'", held);
     }
-    if (m_Tool.m_BoundTyped)
-        value = m_Tool.Bound(target, value);
-    m_Tool.m_Write(target, m_Tool.m_Whole ? std::trunc(value) : value);
-    NoxUnicode message;
+    m_Tool.m_Write(target, static_cast<float>(value));
+    NoxUnicode message(held.c_str());
     try
     {
-        if (m_Tool.m_Confirmed != nullptr)
-            message = m_Tool.m_Confirmed(GetEditor(), target);
+        NoxUnicode const confirmed =
+            m_Tool.m_Confirmed != nullptr ? m_Tool.m_Confirmed(GetEditor(), target) : NoxUnicode();
+        if (confirmed.Length() != 0)
+            message = message.Length() != 0 ? message + NoxUnicode("; ") + confirmed : confirmed;
     }
     catch (NoxException const&)
     {

@@ -34,9 +34,9 @@ std::string BrEditorStateSetYLimits::Refusal(float min, float max)
         float const limit = lower ? min : max;
         if (!BrScene::SCENE_NUMBER.Holds(limit))
             return std::string("SetYLimits: ") + (lower ? "the lower" : "the upper") +
-                   " limit cannot go to " + BrDataNumber::Plain(limit) + ", the '" +
-                   (lower ? BrNames::SCENE_MIN : BrNames::SCENE_MAX) + limits + " must be " +
-                   BrScene::SCENE_NUMBER.Describe();
+                   " limit cannot go to " + BrDataNumber::Plain(limit) + ", " +
+                   BrScene::SCENE_NUMBER.Demand(std::string("the '") +
+                                                (lower ? BrNames::SCENE_MIN : BrNames::SCENE_MAX) + limits);
     }
     if (!BrScene::IsBand(min, max))
         return "SetYLimits: the lower limit cannot pass the upper one, the '" +

@@ -53,9 +53,11 @@ std::string BrEditorStateTranslate::PlaceRefusal(BrGameAsset const* object) cons
         float const value = x ? place.GetX() : place.GetY();
         if (!BrScene::SCENE_NUMBER.Holds(value))
             return "Translate: " + GetEditor()->Describe(object) + " cannot stand at " + (x ? "x " : "y ") +
-                   BrDataNumber::Plain(value) + ", the '" +
-                   (x ? BrNames::SCENE_X_POS : BrNames::SCENE_Y_POS) + "' of the scene file must be " +
-                   BrScene::SCENE_NUMBER.Describe() + ": put back";
+                   BrDataNumber::Plain(value) + ", " +
+                   BrScene::SCENE_NUMBER.Demand(std::string("the '") +
+                                                (x ? BrNames::SCENE_X_POS : BrNames::SCENE_Y_POS) +
+                                                "' of the scene file") +
+                   ": put back";
     }
     return std::string();
 }

@@ -12,7 +12,6 @@
 #include "BrEditorStateSetTriggerCustomValue.h"
 #include "BrEditorStateVScrollChange.h"
 
-#include <algorithm>
 #include <cfloat>
 #include <string>
 
@@ -32,27 +31,22 @@ BrEditorValueTool const& BrEditorValueTool::Get(Kind kind)
     return tools[static_cast<int>(kind)];
 }
 
-NoxUnicode BrEditorValueTool::FilterText(NoxUnicode const& text, Filter filter)
+double BrEditorValueTool::Bound(BrGameAsset const* asset, double value, std::string const& given,
+                                std::string& held) const
 {
-    std::string kept;
-    std::string const typed = text.ToUTF8();
-    for (char const c : typed)
+    double bound = value;
+    char const* why = m_MinimumIs;
+    if (value < m_Minimum)
+        bound = m_Minimum;
+    else if (m_Maximum != nullptr && value > m_Maximum(asset))
     {
-        bool const digit = c >= '0' && c <= '9';
-        bool const point = c == '.' && filter != Filter::Digits;
-        bool const sign = c == '-' && filter == Filter::SignedDecimal && kept.empty();
-        if (digit || point || sign)
-            kept += c;
+        bound = m_Maximum(asset);
+        why = m_MaximumIs;
     }
-    return NoxUnicode(kept.c_str());
-}
-
-float BrEditorValueTool::Bound(BrGameAsset const* asset, float value) const
-{
-    value = std::max(value, m_Minimum);
-    if (m_Maximum != nullptr)
-        value = std::min(value, m_Maximum(asset));
-    return value;
+    if (bound != value)
+        held = std::string(m_Mode) + ": " + (given.empty() ? std::string() : given + " is ") + "held at " +
+               BrDataNumber::Plain(bound) + ", " + why;
+    return bound;
 }
 
 NoxUnicode BrEditorValueTool::Format(float value) const
@@ -64,12 +58,24 @@ std::string BrEditorValueTool::Refusal(float value) const
 {
     if (m_Rule->Holds(value))
         return std::string();
-    return std::string(m_Mode) + ": " + BrDataNumber::Plain(value) + " is refused, the '" + m_Element +
-           "' of " + m_File + " must be " + m_Rule->Describe();
+    return std::string(m_Mode) + ": " + BrDataNumber::Plain(value) + " is refused, " + Demand();
+}
+
+std::string BrEditorValueTool::Refusal(NoxUnicode const& typed, double& value) const
+{
+    if (m_Rule->Read(typed, value))
+        return std::string();
+    std::string const shown =
+        typed.Length() == 0 ? std::string("an empty value") : "'" + typed.ToUTF8() + "'";
+    return std::string(m_Mode) + ": " + shown + " is refused, " + Demand();
 }
 
 std::string BrEditorValueTool::HeldAt(float value) const
 {
-    return std::string(m_Mode) + ": held at " + BrDataNumber::Plain(value) + ", the '" + m_Element + "' of " +
-           m_File + " must be " + m_Rule->Describe();
+    return std::string(m_Mode) + ": held at " + BrDataNumber::Plain(value) + ", " + Demand();
+}
+
+std::string BrEditorValueTool::Demand() const
+{
+    return m_Rule->Demand(std::string("the '") + m_Element + "' of " + m_File);
 }

@@ -2,6 +2,7 @@
 
 #include "BrDataElement.h"
 #include "BrDataNumber.h"
+#include "BrDataRange.h"
 #include "BrGameAssetFileException.h"
 #include "NoxAnimationElement.h"
 #include "NoxException.h"
@@ -25,18 +26,16 @@ std::string AnimationWhere(char const* element, NoxUnicode const& animation, uns
 
 // The number within its range, and the one the sprite manager reads from the same text (it reads no more than
 // the first hundred-odd characters).
-void CheckNumber(NoxXMLElement const* element, double min, double max, bool whole,
-                 NoxUnicode const& animation, unsigned int frame = 0)
+void CheckNumber(NoxXMLElement const* element, BrDataRange const& range, NoxUnicode const& animation,
+                 unsigned int frame = 0)
 {
     NoxUnicode const& text = element->GetContent();
     double value = 0.0;
-    if (!BrDataNumber::Read(text, min, max, whole, value) ||
-        (whole ? text.CastToInt() != static_cast<int>(value)
-               : text.CastToFloat() != static_cast<float>(value)))
+    if (!range.Read(text, value) || (range.GetWhole() ? text.CastToInt() != static_cast<int>(value)
+                                                      : text.CastToFloat() != static_cast<float>(value)))
         throw BrGameAssetFileException(
-            "Invalid value in Animations.xml, '" + element->GetName().ToUTF8() + "' must be " +
-                BrDataNumber::Describe(min, max, whole) + ", found " +
-                BrDataNumber::Found(element->GetContent()) +
+            "Invalid value in Animations.xml, " + range.Demand("'" + element->GetName().ToUTF8() + "'") +
+                ", found " + BrDataNumber::Found(element->GetContent()) +
                 AnimationWhere(element->GetName().ToUTF8().c_str(), animation, frame),
             __FILE__, __LINE__);
 }
@@ -45,22 +44,22 @@ void CheckAnimation(NoxXMLElement const* element)
 {
     NoxAnimationElement const animation(element);
     NoxUnicode const& name = animation.GetName()->GetContent();
-    CheckNumber(animation.GetSpeed(), BrAnimationCatalogue::MIN_SPEED, BrAnimationCatalogue::MAX_SPEED, false,
-                name);
-    CheckNumber(animation.GetLoop(), 0, 1, true, name);
+    CheckNumber(animation.GetSpeed(),
+                BrDataRange(BrAnimationCatalogue::MIN_SPEED, BrAnimationCatalogue::MAX_SPEED, false), name);
+    CheckNumber(animation.GetLoop(), BrDataRange(0, 1, true), name);
     // A player of an animation without frames has nothing to draw.
     if (animation.GetFrameCount() == 0)
         throw BrGameAssetFileException(
             "Missing node in Animations.xml, an animation needs at least one 'Frame'" +
                 AnimationWhere("Animation", name),
             __FILE__, __LINE__);
-    double const limit = BrAnimationCatalogue::MAX_OFFSET;
+    BrDataRange const offset(-BrAnimationCatalogue::MAX_OFFSET, BrAnimationCatalogue::MAX_OFFSET, false);
     for (unsigned int i = 0; i < animation.GetFrameCount(); ++i)
     {
         NoxAnimationElement::Frame const frame = animation.ReadFrame(i);
         for (NoxXMLElement const* point : {frame.xOffset, frame.yOffset, frame.xCustom, frame.yCustom})
             if (point != nullptr)
-                CheckNumber(point, -limit, limit, false, name, i + 1);
+                CheckNumber(point, offset, name, i + 1);
     }
 }
 } // namespace

@@ -37,11 +37,10 @@ double ReadNumber(NoxXMLElement const* element, NoxUnicode const& entryName, BrD
 {
     double value = 0.0;
     if (!range.Read(element->GetContent(), value))
-        throw BrGameAssetFileException("Invalid value in Obstacles.xml, '" + element->GetName().ToUTF8() +
-                                           "' must be " + range.Describe() + ", found " +
-                                           BrDataNumber::Found(element->GetContent()) +
-                                           FoundIn(element, entryName),
-                                       __FILE__, __LINE__);
+        throw BrGameAssetFileException(
+            "Invalid value in Obstacles.xml, " + range.Demand("'" + element->GetName().ToUTF8() + "'") +
+                ", found " + BrDataNumber::Found(element->GetContent()) + FoundIn(element, entryName),
+            __FILE__, __LINE__);
     return value;
 }
 
@@ -165,11 +164,11 @@ bool BrObstacleCatalogue::WriteGroundOffset(NoxFileManager* files, NoxUnicode co
 {
     // What the next start would refuse is not written.
     if (!GROUND_OFFSET.Holds(offset))
-        throw BrGameAssetFileException("Invalid value for Obstacles.xml, the 'GroundOffset' of '" +
-                                           type.ToUTF8() + "' must be " + GROUND_OFFSET.Describe() +
-                                           ", not " + NoxUnicode(offset).ToUTF8() + " (file \"" +
-                                           BrNames::OBSTACLES_FILE + "\", not written)",
-                                       __FILE__, __LINE__);
+        throw BrGameAssetFileException(
+            "Invalid value for Obstacles.xml, " +
+                GROUND_OFFSET.Demand("the 'GroundOffset' of '" + type.ToUTF8() + "'") + ", not " +
+                NoxUnicode(offset).ToUTF8() + " (file \"" + BrNames::OBSTACLES_FILE + "\", not written)",
+            __FILE__, __LINE__);
     NoxXMLFile* document = DocumentToEdit(files);
     NoxXMLElement* entry = FindEntryElement(document->GetXMLRoot(), type);
     if (entry == nullptr)
@@ -304,7 +303,7 @@ void BrObstacleCatalogue::ReadEntry(NoxXMLElement const* element, Entry& entry)
                     Fail("Invalid node in Obstacles.xml, should be 'XPos'", x, entryName, __FILE__, __LINE__);
                 if (y->GetName() != "YPos")
                     Fail("Invalid node in Obstacles.xml, should be 'YPos'", y, entryName, __FILE__, __LINE__);
-                BrDataRange const place(-BrDataNumber::MAX_COORDINATE, BrDataNumber::MAX_COORDINATE, false);
+                BrDataRange const& place = BrDataRange::COORDINATE;
                 entry.m_ZonePoints.push_back(
                     NoxVector2D(static_cast<float>(ReadNumber(x, entryName, place)),
                                 static_cast<float>(ReadNumber(y, entryName, place))));

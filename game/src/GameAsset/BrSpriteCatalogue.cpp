@@ -2,6 +2,7 @@
 
 #include "BrDataElement.h"
 #include "BrDataNumber.h"
+#include "BrDataRange.h"
 #include "BrGameAssetFileException.h"
 #include "NoxAnimationElement.h"
 #include "NoxAnimationIndex.h"
@@ -127,10 +128,10 @@ void BrSpriteCatalogue::CheckDocument(NoxFileManager* files)
             {
                 NoxXMLElement const* element = sprite->GetChild(k + 1);
                 ExpectName(element, kDimensions[k], name, j);
-                double const least = k < 2 ? 0.0 : 1.0;
-                if (!BrDataNumber::Read(element->GetContent(), least, kMaxPixels, false, values[k]))
-                    Fail(std::string("Invalid value in ") + kFile + ", '" + kDimensions[k] + "' must be " +
-                             BrDataNumber::Describe(least, kMaxPixels, false) + ", found " +
+                BrDataRange const range(k < 2 ? 0.0 : 1.0, kMaxPixels, false);
+                if (!range.Read(element->GetContent(), values[k]))
+                    Fail(std::string("Invalid value in ") + kFile + ", " +
+                             range.Demand(std::string("'") + kDimensions[k] + "'") + ", found " +
                              BrDataNumber::Found(element->GetContent()),
                          Where(element, name, j, spriteName), __LINE__);
             }

@@ -3,6 +3,7 @@
 #include "BrCollisionZone.h"
 #include "BrDataElement.h"
 #include "BrDataNumber.h"
+#include "BrDataRange.h"
 #include "BrGameAssetFileException.h"
 #include "BrNames.h"
 #include "NoxArrayException.h"
@@ -46,13 +47,10 @@ float ReadCoordinate(NoxXMLElement const* element, BrItemCatalogue::Format const
                      NoxUnicode const& entryType)
 {
     double value = 0.0;
-    if (!BrDataNumber::Read(element->GetContent(), -BrDataNumber::MAX_COORDINATE, BrDataNumber::MAX_COORDINATE,
-                            false, value))
+    if (!BrDataRange::COORDINATE.Read(element->GetContent(), value))
         throw BrGameAssetFileException(
-            InEntry(std::string("Invalid value in ") + format.m_ShownName + ", '" +
-                        element->GetName().ToUTF8() + "' must be " +
-                        BrDataNumber::Describe(-BrDataNumber::MAX_COORDINATE, BrDataNumber::MAX_COORDINATE,
-                                               false),
+            InEntry(std::string("Invalid value in ") + format.m_ShownName + ", " +
+                        BrDataRange::COORDINATE.Demand("'" + element->GetName().ToUTF8() + "'"),
                     "found " + BrDataNumber::Found(element->GetContent()), format, entryType),
             __FILE__, __LINE__);
     return static_cast<float>(value);

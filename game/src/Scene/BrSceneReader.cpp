@@ -379,8 +379,8 @@ void BrScene::CheckNumber(NoxXMLElement const& value, NoxXMLElement const& eleme
 {
     double read = 0.0;
     if (!range.Read(value.GetContent(), read))
-        Fail("Invalid value while loading scene, '" + value.GetName().ToUTF8() + "' must be " +
-                 range.Describe() + ", found " + BrDataNumber::Found(value.GetContent()),
+        Fail("Invalid value while loading scene, " + range.Demand("'" + value.GetName().ToUTF8() + "'") +
+                 ", found " + BrDataNumber::Found(value.GetContent()),
              &element, __LINE__);
 }
 

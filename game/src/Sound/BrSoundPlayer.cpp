@@ -2,6 +2,7 @@
 
 #include "BrDataElement.h"
 #include "BrDataNumber.h"
+#include "BrDataRange.h"
 #include "BrGameAssetFileException.h"
 #include "NoxException.h"
 #include "NoxFileManager.h"
@@ -68,16 +69,15 @@ NoxXMLElement const* SoundName(NoxXMLElement const* root, unsigned int index)
     return soundName;
 }
 
-double ReadSoundNumber(NoxXMLElement const* element, unsigned int index, NoxUnicode const& name, double min,
-                       double max, bool whole)
+double ReadSoundNumber(NoxXMLElement const* element, unsigned int index, NoxUnicode const& name,
+                       BrDataRange const& range)
 {
     double value = 0.0;
-    if (!BrDataNumber::Read(element->GetContent(), min, max, whole, value))
-        throw BrGameAssetFileException("Invalid value in Sounds.xml, '" + element->GetName().ToUTF8() +
-                                           "' must be " + BrDataNumber::Describe(min, max, whole) +
-                                           ", found " + BrDataNumber::Found(element->GetContent()) +
-                                           SoundWhere(element, index, name),
-                                       __FILE__, __LINE__);
+    if (!range.Read(element->GetContent(), value))
+        throw BrGameAssetFileException(
+            "Invalid value in Sounds.xml, " + range.Demand("'" + element->GetName().ToUTF8() + "'") +
+                ", found " + BrDataNumber::Found(element->GetContent()) + SoundWhere(element, index, name),
+            __FILE__, __LINE__);
     return value;
 }
 } // namespace
@@ -145,7 +145,7 @@ void BrSoundPlayer::ReadParams(NoxXMLElement const* root, unsigned int index, Br
         if (kind == "Type")
         {
             double type = 0.0;
-            if (!BrDataNumber::Read(child->GetContent(), 0, 1, true, type))
+            if (!BrDataRange(0, 1, true).Read(child->GetContent(), type))
                 throw BrGameAssetFileException(
                     "Invalid value in Sounds.xml, 'Type' must be 0 (an effect) or 1 (a "
                     "music), found " +
@@ -154,9 +154,10 @@ void BrSoundPlayer::ReadParams(NoxXMLElement const* root, unsigned int index, Br
             params.m_Type = static_cast<int>(type);
         }
         else if (kind == "Gain")
-            params.m_Gain = static_cast<float>(ReadSoundNumber(child, index, name, 0, MAX_GAIN, false));
+            params.m_Gain =
+                static_cast<float>(ReadSoundNumber(child, index, name, BrDataRange(0, MAX_GAIN, false)));
         else if (kind == "Loop")
-            params.m_Loop = ReadSoundNumber(child, index, name, kIntMin, kIntMax, true) != 0.0;
+            params.m_Loop = ReadSoundNumber(child, index, name, BrDataRange(kIntMin, kIntMax, true)) != 0.0;
         else
             throw BrGameAssetFileException("Invalid node found in Sounds.xml while importing params" +
                                                SoundWhere(child, index, name),

@@ -2,6 +2,7 @@
 
 #include "BrDataElement.h"
 #include "BrDataNumber.h"
+#include "BrDataRange.h"
 #include "BrLevelException.h"
 #include "BrNames.h"
 #include "BrSurvivalSpawnTable.h"
@@ -16,6 +17,8 @@
 namespace
 {
 constexpr float kMaxSeconds = 100000.0f; // longer than any run: the timed script stops at 10000 s
+constexpr BrDataRange kSeconds(0.0, kMaxSeconds, false);
+constexpr BrDataRange kCount(0, BrArena::MAX_COUNT, true);
 
 // " (file "Arena.xml", arena "<name>", wave <n> "<wave>")", the wave counted from 1.
 std::string WaveWhere(NoxUnicode const& arena, unsigned int position, NoxXMLElement const& wave)
@@ -51,9 +54,9 @@ void AppendSide(NoxXMLElement const& side, std::vector<NoxUnicode>& names, std::
                      "' is no enemy the survival scripts bring in" + WhereIn(where, entry),
                  __LINE__);
         double number = 0.0;
-        if (!BrDataNumber::Read(entry.GetContent(), 0, BrArena::MAX_COUNT, true, number))
-            Fail("Invalid value while loading arena, the count of '" + entry.GetName().ToUTF8() +
-                     "' must be " + BrDataNumber::Describe(0, BrArena::MAX_COUNT, true) + ", found " +
+        if (!kCount.Read(entry.GetContent(), number))
+            Fail("Invalid value while loading arena, " +
+                     kCount.Demand("the count of '" + entry.GetName().ToUTF8() + "'") + ", found " +
                      BrDataNumber::Found(entry.GetContent()) + WhereIn(where, entry),
                  __LINE__);
         int const count = static_cast<int>(number);
@@ -69,10 +72,9 @@ void AppendSide(NoxXMLElement const& side, std::vector<NoxUnicode>& names, std::
 float ReadSeconds(NoxXMLElement const& value, std::string const& where)
 {
     double seconds = 0.0;
-    if (!BrDataNumber::Read(value.GetContent(), 0.0, kMaxSeconds, false, seconds))
-        Fail("Invalid value while loading arena, '" + value.GetName().ToUTF8() + "' must be " +
-                 BrDataNumber::Describe(0.0, kMaxSeconds, false) + ", found " +
-                 BrDataNumber::Found(value.GetContent()) + WhereIn(where, value),
+    if (!kSeconds.Read(value.GetContent(), seconds))
+        Fail("Invalid value while loading arena, " + kSeconds.Demand("'" + value.GetName().ToUTF8() + "'") +
+                 ", found " + BrDataNumber::Found(value.GetContent()) + WhereIn(where, value),
              __LINE__);
     return static_cast<float>(seconds);
 }
@@ -80,10 +82,9 @@ float ReadSeconds(NoxXMLElement const& value, std::string const& where)
 int ReadBatch(NoxXMLElement const& value, std::string const& where)
 {
     double count = 0.0;
-    if (!BrDataNumber::Read(value.GetContent(), 0, BrArena::MAX_COUNT, true, count))
-        Fail("Invalid value while loading arena, '" + value.GetName().ToUTF8() + "' must be " +
-                 BrDataNumber::Describe(0, BrArena::MAX_COUNT, true) + ", found " +
-                 BrDataNumber::Found(value.GetContent()) + WhereIn(where, value),
+    if (!kCount.Read(value.GetContent(), count))
+        Fail("Invalid value while loading arena, " + kCount.Demand("'" + value.GetName().ToUTF8() + "'") +
+                 ", found " + BrDataNumber::Found(value.GetContent()) + WhereIn(where, value),
              __LINE__);
     return static_cast<int>(count);
 }

@@ -1,7 +1,9 @@
 #include "BrDataNumber.h"
+#include "BrDataRange.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace
@@ -14,7 +16,7 @@ NoxUnicode Text(const char* utf8)
 }
 } // namespace
 
-TEST(BrDataNumber, ReadsAWholeTextAsANumberWithinItsRange)
+TEST(BrDataRange, ReadsAWholeTextAsANumberWithinItsRange)
 {
     const std::string padded = std::string(70, '0') + "9";
     const struct
@@ -58,12 +60,53 @@ TEST(BrDataNumber, ReadsAWholeTextAsANumberWithinItsRange)
         {"nan", 0, 100, false, false, 0},
         {"inf", 0, 1e300, false, false, 0},
         {"\xc3\xa9", 0, 100, true, false, 0},
+        {"1e309", 0, 1e300, false, false, 0},
+        {"1e", 0, 100, false, false, 0},
+        {"2147483647", 0, 2147483647.0, true, true, 2147483647.0},
+        {"2147483648", 0, 2147483647.0, true, false, 0},
     };
     for (const auto& c : cases)
     {
         double value = -1.0;
-        EXPECT_EQ(BrDataNumber::Read(Text(c.text), c.min, c.max, c.whole, value), c.read)
+        EXPECT_EQ(BrDataRange(c.min, c.max, c.whole).Read(Text(c.text), value), c.read)
             << "'" << c.text << "'";
         EXPECT_EQ(value, c.read ? c.value : -1.0) << "'" << c.text << "'";
     }
+}
+
+// The rule's one test, which a reader's text and an editor's value both meet: finite, within, and whole when
+// the range asks for it. A value is held exactly when its plain text is read.
+TEST(BrDataRange, HoldsAFiniteValueWithinItsBoundsWholeWhenAsked)
+{
+    BrDataRange const whole(0, 2147483647.0, true);
+    BrDataRange const any(-1.0e6, 1.0e6, false);
+    const struct
+    {
+        BrDataRange const* range;
+        double value;
+        bool holds;
+    } cases[] = {
+        {&whole, 0, true},
+        {&whole, 2147483647.0, true},
+        {&whole, 2147483648.0, false},
+        {&whole, 1.5, false},
+        {&whole, 0.999999, false},
+        {&whole, -1, false},
+        {&whole, std::nan(""), false},
+        {&any, 1.5, true},
+        {&any, -1.0e6, true},
+        {&any, 1.0e6 + 0.5, false},
+        {&any, HUGE_VAL, false},
+        {&any, -HUGE_VAL, false},
+        {&any, std::nan(""), false},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(c.range->Holds(c.value), c.holds) << c.value;
+        double read = -7.0;
+        EXPECT_EQ(c.range->Read(Text(BrDataNumber::Plain(c.value).c_str()), read), c.holds) << c.value;
+    }
+    EXPECT_EQ(whole.Describe(), "a whole number from 0 to 2147483647");
+    EXPECT_EQ(any.Demand("the 'Depth' of the scene file"),
+              "the 'Depth' of the scene file must be a number from -1000000 to 1000000");
 }

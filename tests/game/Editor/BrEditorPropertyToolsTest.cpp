@@ -100,10 +100,10 @@ struct ToolFixture
         app.Editor()->ProcessInputEvent(move);
         app.mouse->MoveBy(0.0f, 0.0f);
     }
-    // Text typed into the field shows filtered after the next update.
-    void Type(BrEditorStateSetValue* tool, char const* text)
+    // Text typed into the tool's field with the keys, the first key typed replacing the value shown.
+    void Type(BrEditorStateSetValue*, char const* text)
     {
-        tool->GetWidgets().GetValueField()->SetText(NoxUnicode(text));
+        app.TypeKeys(text);
         app.Frame();
     }
     bool Idle() const { return dynamic_cast<BrEditorStateIdle*>(app.State()) != nullptr; }
@@ -112,7 +112,7 @@ struct ToolFixture
 };
 
 // One row per single-value tool: what it works on, how the mouse changes the value, where the mouse stops
-// it, what its field keeps of a typed text and what Return applies.
+// it, what its field keeps of a text typed with the keys and what Return applies.
 struct ValueRow
 {
     Kind kind;
@@ -133,20 +133,20 @@ struct ValueRow
 ValueRow const kValueRows[] = {
     {Kind::Scale, NOX_KEY_S, "L1_Sky", "Scale", "Scale : ", 2.0f, 10, 0, 3.0f, -1000, 0, 0.01f, "a-2b", "-2",
      0.01f},
-    {Kind::VScroll, NOX_KEY_V, "L1_Sky", "Set VScroll", "VScroll : ", 1.0f, 0, 10, 2.0f, 0, -30, 0.0f,
-     "-1.5x", "1.5", 1.5f},
+    {Kind::VScroll, NOX_KEY_V, "L1_Sky", "Set VScroll", "VScroll : ", 1.0f, 0, 10, 2.0f, 0, -30, 0.0f, "1.5x",
+     "1.5", 1.5f},
     {Kind::HScroll, NOX_KEY_H, "L1_Sky", "Set HScroll", "HScroll : ", 1.0f, 0, 20, 3.0f, 0, -50, 0.0f, "1a.5",
      "1.5", 1.5f},
-    {Kind::Depth, NOX_KEY_D, "L1_Sky", "Set Depth", "Depth : ", 1.0f, 0, 20, 3.0f, 0, -50, -4.0f, "3-2", "32",
+    {Kind::Depth, NOX_KEY_D, "L1_Sky", "Set Depth", "Depth : ", 1.0f, 0, 20, 3.0f, 0, -50, -4.0f, "3x2", "32",
      32.0f},
-    {Kind::Depth, NOX_KEY_SPACE, "Caisse", "Set Depth", "Depth : ", 0.0f, 0, -10, -1.0f, 0, 0, 0.0f, "1.2.3",
-     "1.2.3", 1.2f},
+    {Kind::Depth, NOX_KEY_SPACE, "Caisse", "Set Depth", "Depth : ", 0.0f, 0, -10, -1.0f, 0, 0, 0.0f, "1.2",
+     "1.2", 1.2f},
     {Kind::TriggerCustomValue, NOX_KEY_X, "0101Start", "Set Trigger Custom Value", "Custom value : ", 1.0f, 0,
-     -30, -2.0f, 0, 1000, 101.0f, "--2.5", "-2.5", -2.5f},
-    {Kind::AIMode, NOX_KEY_Q, "Yuppie", "Set AI Mode", "AI Mode : ", 0.0f, 0, 3.7f, 1.0f, 0, -5, 0.0f, "5a-",
+     -30, -2.0f, 0, 1000, 101.0f, "-x2.5", "-2.5", -2.5f},
+    {Kind::AIMode, NOX_KEY_Q, "Yuppie", "Set AI Mode", "AI Mode : ", 0.0f, 0, 3.7f, 1.0f, 0, -5, 0.0f, "5a",
      "5", 1.0f},
     {Kind::GroundOffset, NOX_KEY_G, "Caisse", "Set Ground Offset", "Ground Offset : ", 40.0f, 0, 15, 55.0f, 0,
-     -1000, 0.0f, "-12a.5", "12.5", 12.5f},
+     -1000, 0.0f, "12a.5", "12.5", 12.5f},
     {Kind::Rotation, NOX_KEY_R, "Caisse", "Rotate", nullptr, 10.0f, 30, 0, -20.0f, -30, 0, 40.0f, "", "",
      10.0f},
 };
@@ -246,7 +246,7 @@ struct TypedKeysRow
     float applied;
 };
 
-std::string const kSigned = "the value is digits, a point and a minus sign in front";
+std::string const kNumeral = "a number is written with digits, a point, a sign and an exponent (e)";
 
 TypedKeysRow const kTypedKeysRows[] = {
     // The first key typed replaces the value shown.
@@ -259,11 +259,9 @@ TypedKeysRow const kTypedKeysRows[] = {
     // Backspace edits the value shown.
     {Kind::Depth, NOX_KEY_D, "L1_Sky", 1.0f, 0, "\b\b\b\b\b\b5", "1.5", "Set Depth", 1.5f},
     // What the field cannot take is said, and not typed.
-    {Kind::AIMode, NOX_KEY_Q, "Yuppie", 0.0f, 0, "x", "0", "'x' cannot be typed: the value is a whole number",
-     0.0f},
-    {Kind::HScroll, NOX_KEY_H, "L1_Sky", 1.0f, 0, "2-", "2",
-     "'-' cannot be typed: the value is digits and a point", 2.0f},
-    {Kind::Depth, NOX_KEY_D, "L1_Sky", 1.0f, 0, "3-", "3", "'-' cannot be typed: " + kSigned, 3.0f},
+    {Kind::AIMode, NOX_KEY_Q, "Yuppie", 0.0f, 0, "x", "0", "'x' cannot be typed: " + kNumeral, 0.0f},
+    {Kind::HScroll, NOX_KEY_H, "L1_Sky", 1.0f, 0, "2,", "2", "',' cannot be typed: " + kNumeral, 2.0f},
+    {Kind::Depth, NOX_KEY_D, "L1_Sky", 1.0f, 0, "3 ", "3", "' ' cannot be typed: " + kNumeral, 3.0f},
     // Escape leaves with the value the object has, the typed text dropped.
     {Kind::Scale, NOX_KEY_S, "L1_Sky", 2.0f, 0, "5\x1b", nullptr, "Idle", 2.0f},
 };
@@ -489,8 +487,8 @@ TEST(BrEditorPropertyTools, TheGroundOffsetWritesTheNumberItAppliedIntoTheCatalo
         char const* written;
         bool byLeftClick;
     } const cases[] = {{"12.5", "12.500000", false},
-                       {"1.2.3", "1.200000", false},
-                       {".", "0.000000", true},
+                       {"1.2e1", "12.000000", false},
+                       {"0.", "0.000000", true},
                        {"40.50", "40.500000", true}};
     for (Case const& c : cases)
     {
@@ -852,34 +850,34 @@ float const kUnchanged = std::nanf("");
 OutsideRow const kOutsideRows[] = {
     {"typed scale", NOX_KEY_S, "L1_Sky", &NoSetUp,
      [](ToolFixture& f, BrGameAsset*) { TypeAndReturn(f, "1000001"); },
-     "Scale: 1000001 is refused, the 'Scale' of the scene file " + kSceneNumber, kUnchanged, nullptr},
+     "Scale: '1000001' is refused, the 'Scale' of the scene file " + kSceneNumber, kUnchanged, nullptr},
     {"typed negative scale", NOX_KEY_S, "L1_Sky", &NoSetUp,
      [](ToolFixture& f, BrGameAsset*) { TypeAndReturn(f, "-1000001"); },
-     "Scale: -1000001 is refused, the 'Scale' of the scene file " + kSceneNumber, kUnchanged, nullptr},
+     "Scale: '-1000001' is refused, the 'Scale' of the scene file " + kSceneNumber, kUnchanged, nullptr},
     {"typed vertical scrolling", NOX_KEY_V, "L1_Sky", &NoSetUp,
      [](ToolFixture& f, BrGameAsset*) { TypeAndReturn(f, "1000001"); },
-     "Set VScroll: 1000001 is refused, the 'VScrollCoef' of the scene file " + kSceneNumber, kUnchanged,
+     "Set VScroll: '1000001' is refused, the 'VScrollCoef' of the scene file " + kSceneNumber, kUnchanged,
      nullptr},
     {"typed horizontal scrolling", NOX_KEY_H, "L1_Sky", &NoSetUp,
      [](ToolFixture& f, BrGameAsset*) { TypeAndReturn(f, "1000000.5"); },
-     "Set HScroll: 1000000.5 is refused, the 'HScrollCoef' of the scene file " + kSceneNumber, kUnchanged,
+     "Set HScroll: '1000000.5' is refused, the 'HScrollCoef' of the scene file " + kSceneNumber, kUnchanged,
      nullptr},
     {"typed depth", NOX_KEY_D, "L1_Sky", &NoSetUp,
      [](ToolFixture& f, BrGameAsset*) { TypeAndReturn(f, "-1000001"); },
-     "Set Depth: -1000001 is refused, the 'Depth' of the scene file " + kSceneNumber, kUnchanged, nullptr},
+     "Set Depth: '-1000001' is refused, the 'Depth' of the scene file " + kSceneNumber, kUnchanged, nullptr},
     {"typed custom value", NOX_KEY_X, "0101Start", &NoSetUp,
      [](ToolFixture& f, BrGameAsset*) { TypeAndReturn(f, "1000001"); },
-     "Set Trigger Custom Value: 1000001 is refused, the 'CustomValue' of the scene file " + kSceneNumber,
+     "Set Trigger Custom Value: '1000001' is refused, the 'CustomValue' of the scene file " + kSceneNumber,
      kUnchanged, nullptr},
     {"typed AI mode", NOX_KEY_Q, "Yuppie", &NoSetUp,
      [](ToolFixture& f, BrGameAsset*) { TypeAndReturn(f, "2147483648"); },
-     "Set AI Mode: 2147483648 is refused, the 'AIMode' of the scene file must be a whole number from 0 to "
+     "Set AI Mode: '2147483648' is refused, the 'AIMode' of the scene file must be a whole number from 0 to "
      "2147483647",
      kUnchanged, nullptr},
     {"typed ground offset", NOX_KEY_G, "Caisse", &NoSetUp,
      [](ToolFixture& f, BrGameAsset*) { TypeAndReturn(f, "2000000"); },
-     "Set Ground Offset: 2000000 is refused, the 'GroundOffset' of Obstacles.xml " + kSceneNumber, kUnchanged,
-     nullptr},
+     "Set Ground Offset: '2000000' is refused, the 'GroundOffset' of Obstacles.xml " + kSceneNumber,
+     kUnchanged, nullptr},
     {"ground offset confirmed by a left click", NOX_KEY_G, "Caisse", &NoSetUp,
      [](ToolFixture& f, BrGameAsset*)
      {
@@ -887,8 +885,8 @@ OutsideRow const kOutsideRows[] = {
          f.app.Click(NOX_MOUSE_LEFT);
          f.app.Frame();
      },
-     "Set Ground Offset: 1000001 is refused, the 'GroundOffset' of Obstacles.xml " + kSceneNumber, kUnchanged,
-     nullptr},
+     "Set Ground Offset: '1000001' is refused, the 'GroundOffset' of Obstacles.xml " + kSceneNumber,
+     kUnchanged, nullptr},
     {"dragged ground offset", NOX_KEY_G, "Caisse",
      [](ToolFixture& f, BrGameAsset* object) { Set<Kind::GroundOffset>(f, object, 999990.0f); },
      [](ToolFixture& f, BrGameAsset*) { f.Move(0.0f, 20.0f); },
@@ -986,4 +984,108 @@ TEST(BrEditorPropertyTools, ARefusedTypedValueKeepsTheToolAndACorrectedOneIsWrit
     EXPECT_FLOAT_EQ(prop->GetGroundOffset(), 2.0f);
     EXPECT_NE(ReadFile(f.app.data.File("Obstacles.xml")).find("<GroundOffset>2.000000</GroundOffset>"),
               std::string::npos);
+}
+
+namespace
+{
+// A text typed into a tool's field with the keys and confirmed with Return, judged as typed by the rule of
+// the value's reader: what the mode label says, what the object holds and what the files hold after it.
+struct TypedTextRow
+{
+    char const* what;
+    NoxKey key;
+    char const* target;
+    char const* keys;      // typed after the first key clears the value shown ('\b' Backspace)
+    char const* field;     // the field's text before Return
+    std::string told;      // the mode label after Return
+    bool taken;            // the tool ends (the value given to the object); else it stays and nothing changes
+    float value;           // what the object holds when taken
+    char const* catalogue; // the line of Obstacles.xml when taken by the ground offset
+};
+
+std::string const kEmpty = "an empty value is refused, ";
+std::string const kOffsetRule =
+    "the 'GroundOffset' of Obstacles.xml must be a number from -1000000 to 1000000";
+std::string const kCustomRule =
+    "the 'CustomValue' of the scene file must be a number from -1000000 to 1000000";
+std::string const kAIModeRule = "the 'AIMode' of the scene file must be a whole number from 0 to 2147483647";
+char const* const kClear = "0\b";
+
+TypedTextRow const kTypedTextRows[] = {
+    {"empty ground offset", NOX_KEY_G, "Caisse", kClear, "", "Set Ground Offset: " + kEmpty + kOffsetRule,
+     false, 0, nullptr},
+    {"empty custom value", NOX_KEY_X, "0101Start", kClear, "",
+     "Set Trigger Custom Value: " + kEmpty + kCustomRule, false, 0, nullptr},
+    {"empty scale of a trigger", NOX_KEY_S, "0101Start", kClear, "",
+     "Scale: " + kEmpty + "the 'Scale' of the scene file must be a number from -1000000 to 1000000", false, 0,
+     nullptr},
+    {"1e309 ground offset", NOX_KEY_G, "Caisse", "1e309", "1e309",
+     "Set Ground Offset: '1e309' is refused, " + kOffsetRule, false, 0, nullptr},
+    {"1e309 custom value", NOX_KEY_X, "0101Start", "1e309", "1e309",
+     "Set Trigger Custom Value: '1e309' is refused, " + kCustomRule, false, 0, nullptr},
+    {"a sign alone", NOX_KEY_X, "0101Start", "-", "-",
+     "Set Trigger Custom Value: '-' is refused, " + kCustomRule, false, 0, nullptr},
+    {"an exponent without digits", NOX_KEY_G, "Caisse", "1e", "1e",
+     "Set Ground Offset: '1e' is refused, " + kOffsetRule, false, 0, nullptr},
+    {"two points", NOX_KEY_G, "Caisse", "1.2.3", "1.2.3",
+     "Set Ground Offset: '1.2.3' is refused, " + kOffsetRule, false, 0, nullptr},
+    {"a sign after a digit", NOX_KEY_X, "0101Start", "3-2", "3-2",
+     "Set Trigger Custom Value: '3-2' is refused, " + kCustomRule, false, 0, nullptr},
+    {"a part of a whole AI mode", NOX_KEY_Q, "Yuppie", "1.5", "1.5",
+     "Set AI Mode: '1.5' is refused, " + kAIModeRule, false, 0, nullptr},
+    {"the AI mode just past the reader's", NOX_KEY_Q, "Yuppie", "2147483648", "2147483648",
+     "Set AI Mode: '2147483648' is refused, " + kAIModeRule, false, 0, nullptr},
+    // Within the reader's rule, past the tool's own bound: held there, and told.
+    {"the reader's highest AI mode", NOX_KEY_Q, "Yuppie", "2147483647", "2147483647",
+     "Set AI Mode: '2147483647' is held at 1, the highest AI mode of the enemy's kind", true, 1, nullptr},
+    {"an AI mode past the enemy's highest", NOX_KEY_Q, "Yuppie", "99", "99",
+     "Set AI Mode: '99' is held at 1, the highest AI mode of the enemy's kind", true, 1, nullptr},
+    {"a scale of 0", NOX_KEY_S, "L1_Sky", "0", "0",
+     "Scale: '0' is held at 0.01, the smallest scale the tool gives", true, 0.01f, nullptr},
+    {"a negative ground offset", NOX_KEY_G, "Caisse", "-5", "-5",
+     "Set Ground Offset: '-5' is held at 0, the smallest the tool gives", true, 0,
+     "<GroundOffset>0.000000</GroundOffset>"},
+    // A form the reader reads is taken as it reads it.
+    {"an exponent", NOX_KEY_G, "Caisse", "1e3", "1e3", "Idle", true, 1000,
+     "<GroundOffset>1000.000000</GroundOffset>"},
+    {"a leading plus", NOX_KEY_X, "0101Start", "+2.5", "+2.5", "Idle", true, 2.5f, nullptr},
+};
+} // namespace
+
+TEST(BrEditorPropertyTools, ATypedTextIsJudgedAsTypedByTheReadersRuleAndARefusedOneWritesNothing)
+{
+    for (TypedTextRow const& row : kTypedTextRows)
+    {
+        SCOPED_TRACE(row.what);
+        ToolFixture f;
+        BrGameAsset* object = f.Find(row.target);
+        ASSERT_NE(object, nullptr);
+        BrEditorStateSetValue* tool = f.Start(object, row.key);
+        ASSERT_NE(tool, nullptr);
+        // The tool's row outlives the tool.
+        BrEditorValueTool const& values = tool->GetTool();
+        float const before = values.m_Read(object);
+        std::string const scene = f.app.GetScene()->WriteText();
+        std::string const obstacles = ReadFile(f.app.data.File("Obstacles.xml"));
+        f.app.TypeKeys(row.keys);
+        f.app.Frame();
+        EXPECT_EQ(tool->GetWidgets().GetValueField()->GetText().ToUTF8(), row.field);
+        f.app.Press(NOX_KEY_RETURN);
+        f.app.Frame();
+        EXPECT_EQ(f.app.Editor()->GetModeName().ToUTF8(), row.told);
+        if (!row.taken)
+        {
+            EXPECT_EQ(f.app.State(), tool) << "the tool stays, its text editable";
+            EXPECT_EQ(values.m_Read(object), before);
+            EXPECT_TRUE(f.app.GetScene()->WriteText() == scene) << "what a save would write";
+            EXPECT_TRUE(ReadFile(f.app.data.File("Obstacles.xml")) == obstacles) << "Obstacles.xml written";
+            continue;
+        }
+        EXPECT_TRUE(f.Idle());
+        EXPECT_FLOAT_EQ(values.m_Read(object), row.value);
+        if (row.catalogue != nullptr)
+        {
+            EXPECT_NE(ReadFile(f.app.data.File("Obstacles.xml")).find(row.catalogue), std::string::npos);
+        }
+    }
 }

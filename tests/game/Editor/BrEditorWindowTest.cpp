@@ -433,6 +433,47 @@ TEST_F(BrEditorHandEditedCatalogueWindowTest, AGroundOffsetIsNotWrittenOverTheCa
     EXPECT_TRUE(testfiles::ReadText(m_Catalogue) == m_ByHand) << "the hand's change was written over";
 }
 
+// The designer's route with the keyboard, each key through the X server: G on the street's crate, "1e309" and
+// Return, then the field emptied and Return. Each text is refused as typed, saying what the catalogue takes,
+// and the catalogue is not written.
+TEST_F(BrEditorCatalogueWindowTest, AnEmptyAndAnOverlongTypedGroundOffsetAreRefusedAsTypedAndWriteNothing)
+{
+    ASSERT_NE(SelectCrate(), nullptr);
+    std::string const catalogue = testfiles::ReadText(m_Catalogue);
+    TestXKeys keys;
+    auto const tap = [&](KeySym symbol)
+    {
+        ASSERT_TRUE(keys.Send(symbol, true));
+        RunFrames(1);
+        ASSERT_TRUE(keys.Send(symbol, false));
+        RunFrames(1);
+    };
+    tap(XK_g);
+    auto* tool = dynamic_cast<BrEditorStateSetValue*>(Editor()->GetCurrentState());
+    ASSERT_NE(tool, nullptr);
+    for (KeySym symbol : {XK_1, XK_e, XK_3, XK_0, XK_9, XK_Return})
+        tap(symbol);
+    RunFrames(2);
+    EXPECT_EQ(tool->GetWidgets().GetValueField()->GetText().ToUTF8(), "1e309");
+    std::string const rule = "the 'GroundOffset' of Obstacles.xml must be a number from -1000000 to 1000000";
+    EXPECT_EQ(Editor()->GetModeName().ToUTF8(), "Set Ground Offset: '1e309' is refused, " + rule);
+    Shot("editor-typed-1e309");
+    EXPECT_TRUE(testfiles::ReadText(m_Catalogue) == catalogue) << "Obstacles.xml written";
+
+    for (int i = 0; i < 5; ++i)
+        tap(XK_BackSpace);
+    tap(XK_Return);
+    RunFrames(2);
+    EXPECT_EQ(Editor()->GetCurrentState(), tool) << "the tool stays";
+    EXPECT_EQ(tool->GetWidgets().GetValueField()->GetText().ToUTF8(), "");
+    EXPECT_EQ(Editor()->GetModeName().ToUTF8(), "Set Ground Offset: an empty value is refused, " + rule);
+    Shot("editor-typed-empty");
+    EXPECT_TRUE(testfiles::ReadText(m_Catalogue) == catalogue) << "Obstacles.xml written";
+    tap(XK_Escape);
+    EXPECT_TRUE(InState("idle"));
+    EXPECT_TRUE(testfiles::ReadText(m_Catalogue) == catalogue) << "Obstacles.xml written";
+}
+
 // On a data folder as the build left it, two ground offsets and a polygon drawn with C in one session are
 // each written into the catalogue, the later ones over the copy the earlier ones wrote.
 TEST_F(BrEditorCatalogueWindowTest, TwoGroundOffsetsAndAPolygonOfOneSessionAreAllWritten)

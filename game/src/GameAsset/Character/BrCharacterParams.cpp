@@ -4,6 +4,7 @@
 #include "BrCollisionZone.h"
 #include "BrDataElement.h"
 #include "BrDataNumber.h"
+#include "BrDataRange.h"
 #include "BrGameAssetFileException.h"
 #include "BrNames.h"
 #include "NoxApplication.h"
@@ -72,24 +73,23 @@ std::string ParamsWhere(NoxUnicode const& element, NoxUnicode const& entry)
 struct ScalarRule
 {
     char const* name;
-    bool whole;
-    double min, max;
+    BrDataRange range;
 };
 ScalarRule const SCALAR_RULES[] = {
-    {"Lives", true, 1, 99}, // none is a knock-out from the start
-    {"HitPoints", true, 1, 1000000},
-    {"Toughness", true, 0, 1000},
-    {"Stamina", true, 0, 1000},
-    {"StaminaRegen", true, 0, 1000},
-    {"ScoreValue", true, 0, 10000000},
-    {"Speed", false, 0.1, 10},   // speed level
-    {"TaserTime", false, 0, 60}, // seconds
+    {"Lives", BrDataRange(1, 99, true)}, // none is a knock-out from the start
+    {"HitPoints", BrDataRange(1, 1000000, true)},
+    {"Toughness", BrDataRange(0, 1000, true)},
+    {"Stamina", BrDataRange(0, 1000, true)},
+    {"StaminaRegen", BrDataRange(0, 1000, true)},
+    {"ScoreValue", BrDataRange(0, 10000000, true)},
+    {"Speed", BrDataRange(0.1, 10, false)},   // speed level
+    {"TaserTime", BrDataRange(0, 60, false)}, // seconds
 };
 
 // The frame a blow strikes on; the start-up check holds it to the length of the blow's animation.
-ScalarRule const kFrameRule = {"Frame", true, 0, 999};
+ScalarRule const kFrameRule = {"Frame", BrDataRange(0, 999, true)};
 // The hit points a blow takes; more than any character holds is a typing error.
-ScalarRule const kPowerRule = {"Power", true, 0, 1000000};
+ScalarRule const kPowerRule = {"Power", BrDataRange(0, 1000000, true)};
 
 // The blows whose frame the file gives, and the animation each plays (the character's name before it).
 struct BlowAnimation
@@ -109,36 +109,33 @@ ScalarRule const* FindScalarRule(NoxUnicode const& name)
     return nullptr;
 }
 
-[[noreturn]] void FailValue(NoxXMLElement const* element, char const* range, NoxUnicode const& entry,
-                            int line)
+// The number of the element, checked against its rule.
+double ReadNumber(NoxXMLElement const* element, BrDataRange const& range, NoxUnicode const& entry, int line)
 {
-    Fail("Invalid value in Characters.xml, '" + element->GetName().ToUTF8() + "' must be " + range +
-             ", found " + BrDataNumber::Found(element->GetContent()),
-         element->GetName(), entry, line);
+    double value = 0.0;
+    if (!range.Read(element->GetContent(), value))
+        Fail("Invalid value in Characters.xml, " + range.Demand("'" + element->GetName().ToUTF8() + "'") +
+                 ", found " + BrDataNumber::Found(element->GetContent()),
+             element->GetName(), entry, line);
+    return value;
 }
 
 // The number of the scalar element, checked against its rule.
 double ReadScalar(NoxXMLElement const* element, ScalarRule const& rule, NoxUnicode const& entry)
 {
-    double value = 0.0;
-    if (!BrDataNumber::Read(element->GetContent(), rule.min, rule.max, rule.whole, value))
-        FailValue(element, BrDataNumber::Describe(rule.min, rule.max, rule.whole).c_str(), entry, __LINE__);
-    return value;
+    return ReadNumber(element, rule.range, entry, __LINE__);
 }
 
 // A distance or coordinate of the entry: a number, never NaN, infinite or out of the world.
 float ReadLength(NoxXMLElement const* element, double min, NoxUnicode const& entry)
 {
-    double value = 0.0;
-    if (!BrDataNumber::Read(element->GetContent(), min, BrDataNumber::MAX_COORDINATE, false, value))
-        FailValue(element, BrDataNumber::Describe(min, BrDataNumber::MAX_COORDINATE, false).c_str(), entry,
-                  __LINE__);
-    return static_cast<float>(value);
+    return static_cast<float>(
+        ReadNumber(element, BrDataRange(min, BrDataRange::COORDINATE.GetMax(), false), entry, __LINE__));
 }
 
 float ReadCoordinate(NoxXMLElement const* element, NoxUnicode const& entry)
 {
-    return ReadLength(element, -BrDataNumber::MAX_COORDINATE, entry);
+    return ReadLength(element, BrDataRange::COORDINATE.GetMin(), entry);
 }
 
 // The child, or the array error naming the file and the element that lacks it.
