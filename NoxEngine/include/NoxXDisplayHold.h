@@ -32,6 +32,13 @@ public:
     // The server took the connection and had not answered its set-up by the deadline. Another connection
     // (SDL's, which waits with no limit) would wait as long.
     bool TimedOut() const { return m_TimedOut; }
+    // The server closed the connection unanswered or part way through its answer, as one resetting does for
+    // a moment (and one that closes every connection does always).
+    bool Cut() const { return m_Cut; }
+    // The server answered the set-up amiss: with an answer no X server gives (a status of none, a taken
+    // connection whose screens do not fit in it or that lists none), or without the screen DISPLAY asks for.
+    // Another connection would meet the same.
+    bool Amiss() const { return m_Amiss; }
     // The reason a server that answers gives for turning the program away (no authority on the display,
     // say), as a set-up with the program's cookie hears it: one line of printable characters, at most
     // MAX_REASON of them; "" when it took the set-up, cut it unanswered (a server resetting) or was not asked.
@@ -43,6 +50,8 @@ private:
     int m_Fd = -1; // the connection, once the server took its set-up
     bool m_Answers = false;
     bool m_TimedOut = false;
+    bool m_Cut = false;
+    bool m_Amiss = false;
     std::string m_Refusal;
     std::string m_Report;
 };

@@ -192,9 +192,14 @@ struct Crowd
     float time = 0.0f; // seconds
 };
 
+// The game time of the crowd whose frame runs, which the heroes' clock reads (a hero held by a grab times
+// his struggle by it): on the real clock, what the frames do would depend on how fast they run.
+double s_FrameTime = 0.0;
+
 void Frame(Crowd& crowd, float dt)
 {
     crowd.time += dt;
+    s_FrameTime = crowd.time;
     for (unsigned int i = 0; i < 2; ++i)
     {
         const float side = i == 0 ? -1.0f : 1.0f;
@@ -272,6 +277,10 @@ struct CrowdScene
     explicit CrowdScene(int count)
     {
         app = std::make_unique<CrowdApplication>();
+        // The game seeds its draws from the calendar clock as it starts; the crowd is the same at every run.
+        NoxRandom::Seed(1234);
+        NoxRandom::Cosmetic().Seed(1234);
+        BrPlayer::SetClock([] { return s_FrameTime; });
         for (char const* file : {"Characters.xml", "Obstacles.xml"})
         {
             std::ifstream shipped(std::string(NOX_BENCH_DATA_DIR) + "/" + file);
@@ -340,7 +349,6 @@ struct CrowdScene
 void BM_EnemyCrowdFrame(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
-    NoxRandom::Seed(1234);
     CrowdScene scene(count);
     if (!scene.error.empty())
     {
@@ -376,7 +384,6 @@ BENCHMARK(BM_EnemyCrowdFrame)->Arg(10000)->Iterations(10)->Unit(benchmark::kMicr
 int main(int argc, char** argv)
 {
     return benchratio::Main(argc, argv, [](int rounds) {
-        NoxRandom::Seed(1234);
         CrowdScene small(10);
         CrowdScene large(1000);
         CrowdScene largest(10000);

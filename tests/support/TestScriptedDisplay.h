@@ -13,7 +13,8 @@
 // A socket at the display's place that reads each connection's set-up request and answers it with given
 // bytes, a piece at a time with a pause between (all at once by default), then holds the connection until
 // the client leaves or the stand-in ends (or closes it at once): a server that is silent, slow, short or long
-// in its answer.
+// in its answer, or whose answer is no X server's. It may also close each connection as soon as it takes
+// it, unread.
 class TestScriptedDisplay
 {
 public:
@@ -29,12 +30,24 @@ public:
                 for (int client; (client = accept(m_Listener.Fd(), nullptr, nullptr)) >= 0;)
                 {
                     ++m_Connections;
-                    Answer(client);
+                    if (!m_ClosesAtOnce)
+                        Answer(client);
                     close(client);
                 }
             });
     }
-    ~TestScriptedDisplay()
+    ~TestScriptedDisplay() { Stop(); }
+    TestScriptedDisplay(TestScriptedDisplay const&) = delete;
+    TestScriptedDisplay& operator=(TestScriptedDisplay const&) = delete;
+
+    bool Listens() const { return m_Thread.joinable(); }
+    // From now on a connection is closed once answered, as by a server that stops short.
+    void CloseAfterReply() { m_Holds = false; }
+    // From now on a connection is closed as soon as it is taken, its set-up unread.
+    void CloseAtOnce() { m_ClosesAtOnce = true; }
+    int Connections() const { return m_Connections; }
+    // Ends the stand-in: the connection it holds is closed, and no other is taken.
+    void Stop()
     {
         if (m_Thread.joinable())
         {
@@ -43,13 +56,6 @@ public:
             m_Thread.join();
         }
     }
-    TestScriptedDisplay(TestScriptedDisplay const&) = delete;
-    TestScriptedDisplay& operator=(TestScriptedDisplay const&) = delete;
-
-    bool Listens() const { return m_Thread.joinable(); }
-    // From now on a connection is closed once answered, as by a server that stops short.
-    void CloseAfterReply() { m_Holds = false; }
-    int Connections() const { return m_Connections; }
 
     // A refusal (status 0) stating a reason of `stated` bytes, followed by `body` padded to whole words.
     static std::string Refusal(size_t stated, std::string body)
@@ -68,6 +74,21 @@ public:
         std::string reply = Refusal(0, std::move(body));
         reply[0] = 2;
         return reply;
+    }
+    // A reply of that status whose words after the head are `body`, padded to whole words.
+    static std::string Reply(unsigned char status, std::string body)
+    {
+        std::string reply = Refusal(0, std::move(body));
+        reply[0] = static_cast<char>(status);
+        return reply;
+    }
+    // What follows the head of a taken set-up's reply (status 1) listing that many screens: the fixed part,
+    // no vendor, no pixmap format, and each screen with no depth.
+    static std::string TakenBody(int screens)
+    {
+        std::string body(32 + 40 * static_cast<size_t>(screens), '\0');
+        body[20] = static_cast<char>(screens);
+        return body;
     }
 
 private:
@@ -121,5 +142,6 @@ private:
     std::thread m_Thread;
     std::atomic<bool> m_Ending{false};
     std::atomic<bool> m_Holds{true};
+    std::atomic<bool> m_ClosesAtOnce{false};
     std::atomic<int> m_Connections{0};
 };

@@ -217,13 +217,52 @@ struct SetUpAnswer
     {
         Taken,   // status 1: the connection is the program's
         Refused, // status 0 (failed) or 2 (more authentication wanted), with the reason
+        Unsent,  // refused, but without the cookie xcb would have sent, with the reason
         Cut,     // the server closed it unanswered, or cut its answer short (a server resetting)
+        Amiss,   // a whole answer no X server gives, with what is amiss
         Silent,  // no whole answer by the deadline
     } kind = Cut;
     std::string reason;
     int screens = 0;
     double waited = 0;
 };
+
+std::string Plural(size_t count, char const* one)
+{
+    return std::to_string(count) + " " + one + (count == 1 ? "" : "s");
+}
+
+// What is amiss in the answer that takes a connection (its bytes after the 8 of its head), "" when nothing
+// is: its fixed part, the vendor's name, the pixmap formats and each screen with its depths and their visuals
+// lie within it, and it lists a screen at least. screens is set to the count it lists.
+std::string FindFaultOfTaken(std::vector<unsigned char> const& body, int& screens)
+{
+    size_t const fixed = 32;
+    if (body.size() < fixed)
+        return "it takes the connection in " + std::to_string(body.size()) +
+               " bytes after its head, short of the 32 such an answer holds";
+    screens = body[20];
+    size_t const vendor = static_cast<size_t>(body[16] | body[17] << 8);
+    size_t at = fixed + (vendor + 3) / 4 * 4 + 8 * static_cast<size_t>(body[21]);
+    for (int screen = 0; screen < screens; ++screen)
+    {
+        size_t depths = 0;
+        if (at + 40 <= body.size())
+        {
+            depths = body[at + 39];
+            at += 40;
+        }
+        else
+            at = body.size() + 1;
+        for (size_t depth = 0; depth < depths && at <= body.size(); ++depth)
+            at += at + 8 <= body.size() ? 8 + 24 * static_cast<size_t>(body[at + 2] | body[at + 3] << 8)
+                                        : body.size() + 1;
+        if (at > body.size())
+            return "its screen " + std::to_string(screen) + " of " + std::to_string(screens) +
+                   " runs past its end";
+    }
+    return screens == 0 ? "it lists no screen" : "";
+}
 
 // The set-up of a connection: the server's whole answer by the deadline, read here rather than by xcb,
 // which waits for it with no limit and prints a refusal's reason raw. While the server is silent past
@@ -242,6 +281,7 @@ SetUpAnswer SetUp(int fd, int display, Clock::time_point deadline)
     Clock::time_point const tell = began + std::chrono::duration_cast<Clock::duration>(
                                                std::chrono::duration<double>(NoxXDisplayHold::SILENCE_TOLD_AFTER));
     bool told = false;
+    size_t answered = 0; // bytes of the answer got
     // Exactly that many bytes; false on the end of the stream, an error or the deadline (kind says which).
     auto const receive = [&](unsigned char* bytes, size_t size)
     {
@@ -275,27 +315,36 @@ SetUpAnswer SetUp(int fd, int display, Clock::time_point deadline)
                 return false;
             }
             got += static_cast<size_t>(n);
+            answered += static_cast<size_t>(n);
         }
         return true;
+    };
+    auto const cut = [&]
+    {
+        answer.reason = answered == 0
+                            ? "the server closed the connection without answering its set-up"
+                            : "the server closed the connection part way through its answer to the set-up";
+        return answer;
     };
     unsigned char head[8];
     if (!SendAll(fd, request) || !receive(head, sizeof head))
     {
         answer.waited = Seconds(Clock::now() - began);
-        return answer;
+        return answer.kind == SetUpAnswer::Cut ? cut() : answer;
     }
     int const status = head[0]; // 0 failed, 1 taken, 2 more authentication wanted
     std::vector<unsigned char> body(static_cast<size_t>(head[6] | head[7] << 8) * 4);
     bool const whole = body.empty() || receive(body.data(), body.size());
     answer.waited = Seconds(Clock::now() - began);
-    if (status == 1)
+    if (status == 1 || status > 2)
     {
-        // The screens' count stands at byte 28 of the answer, 20 of its body.
-        if (whole && body.size() > 20)
-        {
-            answer.kind = SetUpAnswer::Taken;
-            answer.screens = body[20];
-        }
+        if (!whole)
+            return answer.kind == SetUpAnswer::Cut ? cut() : answer;
+        std::string const fault =
+            status == 1 ? FindFaultOfTaken(body, answer.screens)
+                        : "its status is " + std::to_string(status) + ", where an X server answers 0, 1 or 2";
+        answer.kind = fault.empty() ? SetUpAnswer::Taken : SetUpAnswer::Amiss;
+        answer.reason = fault;
         return answer;
     }
     if (!whole && answer.kind == SetUpAnswer::Silent)
@@ -306,7 +355,7 @@ SetUpAnswer SetUp(int fd, int display, Clock::time_point deadline)
     if (whole)
         reason.assign(body.begin(), body.begin() + static_cast<std::ptrdiff_t>(std::min(stated, body.size())));
     // Turned away without the cookie xcb would have sent: SDL's connection may still be taken.
-    answer.kind = asXcb ? SetUpAnswer::Refused : SetUpAnswer::Cut;
+    answer.kind = asXcb ? SetUpAnswer::Refused : SetUpAnswer::Unsent;
     answer.reason = OneLine(reason);
     if (answer.reason.empty())
         answer.reason = "no reason given";
@@ -353,14 +402,27 @@ NoxXDisplayHold::NoxXDisplayHold(Clock::time_point deadline)
     switch (answer.kind)
     {
     case SetUpAnswer::Taken:
-        m_Report += "no such screen";
+        m_Amiss = true;
+        m_Report += "the display has " + Plural(static_cast<size_t>(answer.screens), "screen") +
+                    ", and screen " + std::to_string(screen) + " was asked for";
         break;
     case SetUpAnswer::Refused:
         m_Refusal = answer.reason;
         m_Report += "refused or cut off; the server refuses the program: " + m_Refusal;
         break;
+    case SetUpAnswer::Unsent:
+        m_Report +=
+            "the server refuses a set-up without the display's XDM-AUTHORIZATION-1 cookie, which SDL's "
+            "connection sends: " +
+            answer.reason;
+        break;
     case SetUpAnswer::Cut:
-        m_Report += "refused or cut off; its socket takes connections";
+        m_Cut = true;
+        m_Report += answer.reason;
+        break;
+    case SetUpAnswer::Amiss:
+        m_Amiss = true;
+        m_Report += "the server's answer to the set-up is broken: " + answer.reason;
         break;
     case SetUpAnswer::Silent:
     {

@@ -243,6 +243,7 @@ public:
     NoxGameAsset* FindObject(int id) const override;
     void Select(bool (*test)(NoxGameAsset const*), std::vector<NoxGameAsset*>& out) override;
     void CollectInBand(float minX, float maxX, std::vector<NoxGameAsset*>& out) override;
+    void ListInBand(float minX, float maxX, NoxGameAsset* const*& first, NoxGameAsset* const*& last) override;
     void CollectEnemiesAlong(float minX, float maxX, BrEnemy const* const*& first,
                              BrEnemy const* const*& last) override;
     void CollectArrivingEnemies(BrEnemy const* const*& first, BrEnemy const* const*& last) override;
@@ -397,6 +398,7 @@ protected:
     uint32_t m_RequestedHeight = 0;
     BrApplicationProfileHost m_ProfileHost;
     BrWorldGrid m_WorldGrid;
+    std::vector<NoxGameAsset*> m_InBand; // ListInBand's list
     BrEnemiesByX m_EnemiesByX;
     BrWorldSelections m_WorldSelections;
     // The world root's children as last ordered: their keys (slots in the table) and the order of the

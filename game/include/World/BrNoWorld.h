@@ -21,6 +21,10 @@ public:
     NoxGameAsset* FindObject(int) const override { return nullptr; }
     void Select(bool (*)(NoxGameAsset const*), std::vector<NoxGameAsset*>& out) override { out.clear(); }
     void CollectInBand(float, float, std::vector<NoxGameAsset*>& out) override { out.clear(); }
+    void ListInBand(float, float, NoxGameAsset* const*& first, NoxGameAsset* const*& last) override
+    {
+        first = last = nullptr;
+    }
     void CollectEnemiesAlong(float, float, BrEnemy const* const*& first, BrEnemy const* const*& last) override
     {
         first = last = nullptr;

@@ -99,6 +99,10 @@ public:
     // order; callers still test each exactly. The lookup is rebuilt once per frame and whenever the
     // world's children change.
     virtual void CollectInBand(float minX, float maxX, std::vector<NoxGameAsset*>& out) = 0;
+    // The same objects, in a list the world keeps, as [first, last): the range holds until the next asking
+    // of it. For a frame's many askers (every walker's push-out), which then allocate nothing.
+    virtual void ListInBand(float minX, float maxX, NoxGameAsset* const*& first,
+                            NoxGameAsset* const*& last) = 0;
     // The world's enemies whose x, as the world's frame began, may lie within [minX, maxX] (widened by a
     // frame's movement), as [first, last); every one of them while they are few. Callers still test each
     // exactly. The range holds until the next asking.

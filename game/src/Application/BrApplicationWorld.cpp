@@ -101,6 +101,14 @@ void BrApplication::CollectInBand(float minX, float maxX, std::vector<NoxGameAss
     m_WorldGrid.Collect(GetWorldRoot(), minX, maxX, out);
 }
 
+void BrApplication::ListInBand(float minX, float maxX, NoxGameAsset* const*& first,
+                               NoxGameAsset* const*& last)
+{
+    m_WorldGrid.Collect(GetWorldRoot(), minX, maxX, m_InBand);
+    first = m_InBand.data();
+    last = first + m_InBand.size();
+}
+
 void BrApplication::CollectEnemiesAlong(float minX, float maxX, BrEnemy const* const*& first,
                                         BrEnemy const* const*& last)
 {

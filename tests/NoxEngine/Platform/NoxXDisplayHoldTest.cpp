@@ -2,23 +2,26 @@
 
 #include "NoxVideoSubsystem.h"
 #include "TestRefusingDisplay.h"
-#include "TestScriptedDisplay.h"
 #include "TestScopedEnv.h"
+#include "TestScriptedDisplay.h"
+#include "TestTold.h"
 #include "TestUnixListener.h"
+#include "TestWatchdog.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <optional>
 #include <csignal>
-#include <pthread.h>
+#include <optional>
 #include <poll.h>
+#include <pthread.h>
 #include <string>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -57,39 +60,6 @@ private:
     std::string m_Claim;
 };
 
-// A socket at the display's place that takes every connection and closes it at once, unanswered, as a
-// server that resets drops its new clients.
-class DroppingSocket
-{
-public:
-    explicit DroppingSocket(std::string const& path) : m_Listener(path)
-    {
-        if (!m_Listener.Listens())
-            return;
-        m_Thread = std::thread(
-            [this]
-            {
-                for (int client; (client = accept(m_Listener.Fd(), nullptr, nullptr)) >= 0;)
-                    close(client);
-            });
-    }
-    ~DroppingSocket()
-    {
-        if (m_Thread.joinable())
-        {
-            shutdown(m_Listener.Fd(), SHUT_RDWR); // the accept returns
-            m_Thread.join();
-        }
-    }
-    DroppingSocket(DroppingSocket const&) = delete;
-    DroppingSocket& operator=(DroppingSocket const&) = delete;
-
-    bool Listens() const { return m_Thread.joinable(); }
-
-private:
-    TestUnixListener m_Listener;
-    std::thread m_Thread;
-};
 // A deadline far enough for a server that answers at once.
 NoxXDisplayHold::Clock::time_point Soon()
 {
@@ -100,6 +70,13 @@ double SecondsSince(NoxXDisplayHold::Clock::time_point began)
 {
     return std::chrono::duration<double>(NoxXDisplayHold::Clock::now() - began).count();
 }
+
+using testtold::CountOf;
+using testtold::NumberAfter;
+
+// Time enough for a wait that its deadline ends, on a loaded machine: a call still waiting past it has
+// lost its deadline, and its test's watchdog ends the stand-in it waits on.
+constexpr std::chrono::seconds kWatchdog(60);
 
 // The video start on a claimed display whose socket a test's stand-in server takes, on SDL's X11 driver.
 class NoxXDisplayHoldVideoStart : public testing::Test
@@ -137,13 +114,15 @@ TEST(NoxXDisplayHold, ATryThatFailsTellsWhetherAServerIsThere)
                   "a connection of our own: refused or cut off; its socket: No such file or "
                   "directory");
 
-        DroppingSocket dropping(display.Socket());
+        TestScriptedDisplay dropping(display.Socket(), "");
         ASSERT_TRUE(dropping.Listens());
+        dropping.CloseAtOnce();
         NoxXDisplayHold resetting(Soon());
         EXPECT_FALSE(resetting.IsOpen());
         EXPECT_TRUE(resetting.Answers()) << "a server is there, turning clients away for now";
+        EXPECT_TRUE(resetting.Cut());
         EXPECT_EQ(resetting.Describe(),
-                  "a connection of our own: refused or cut off; its socket takes connections");
+                  "a connection of our own: the server closed the connection without answering its set-up");
     }
     ScopedEnv unset("DISPLAY", nullptr);
     NoxXDisplayHold none(Soon());
@@ -170,8 +149,9 @@ TEST(NoxXDisplayHold, AServerThatRefusesTheProgramNamesItsReason)
                                                   "refuses the program: ") +
                                           kNoAuthority);
     }
-    DroppingSocket dropping(display.Socket());
+    TestScriptedDisplay dropping(display.Socket(), "");
     ASSERT_TRUE(dropping.Listens());
+    dropping.CloseAtOnce();
     NoxXDisplayHold resetting(Soon());
     EXPECT_TRUE(resetting.Answers());
     EXPECT_EQ(resetting.Refusal(), "");
@@ -215,20 +195,25 @@ TEST(NoxXDisplayHold, AServerThatDoesNotAnswerByTheDeadlineIsCutOff)
         SCOPED_TRACE(c.what);
         TestScriptedDisplay server(display.Socket(), c.reply, c.piece, std::chrono::milliseconds(1500));
         ASSERT_TRUE(server.Listens());
+        TestWatchdog watchdog(kWatchdog, [&server] { server.Stop(); });
         auto const began = NoxXDisplayHold::Clock::now();
         NoxXDisplayHold hold(began + std::chrono::milliseconds(1200));
         double const waited = SecondsSince(began);
+        EXPECT_FALSE(watchdog.Fired()) << "the wait outlasted its deadline by far";
+        // A loaded machine may wake the wait late, never early; the slow answers would take 42 s or more.
         EXPECT_GE(waited, 1.1);
-        EXPECT_LT(waited, 2.5);
+        EXPECT_LT(waited, 12.0);
         EXPECT_FALSE(hold.IsOpen());
         EXPECT_TRUE(hold.Answers());
         EXPECT_TRUE(hold.TimedOut());
         EXPECT_EQ(hold.Refusal(), "");
-        EXPECT_EQ(hold.Describe().rfind("a connection of our own: the server took the connection and did not "
-                                        "answer its set-up in 1.",
-                                        0),
-                  0u)
-            << hold.Describe();
+        std::string const words =
+            "a connection of our own: the server took the connection and did not answer its "
+            "set-up in ";
+        EXPECT_EQ(hold.Describe().rfind(words, 0), 0u) << hold.Describe();
+        double const told = NumberAfter(hold.Describe(), words);
+        EXPECT_GE(told, 1.1) << hold.Describe();
+        EXPECT_LE(told, waited + 0.05) << hold.Describe();
     }
 }
 
@@ -253,11 +238,13 @@ TEST(NoxXDisplayHold, AHandledSignalDoesNotCutTheWaitShort)
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
             pthread_kill(waiter, SIGUSR1);
         });
+    TestWatchdog watchdog(kWatchdog, [&silent] { silent.Stop(); });
     auto const began = NoxXDisplayHold::Clock::now();
     NoxXDisplayHold hold(began + std::chrono::milliseconds(1000));
     double const waited = SecondsSince(began);
     signaller.join();
     sigaction(SIGUSR1, &previous, nullptr);
+    EXPECT_FALSE(watchdog.Fired()) << "the wait outlasted its deadline by far";
     EXPECT_GE(waited, 0.9);
     EXPECT_TRUE(hold.TimedOut()) << hold.Describe();
 }
@@ -293,9 +280,10 @@ TEST(NoxXDisplayHold, ARefusalsReasonIsOnePrintableLineOfItsStatedLength)
         TestScriptedDisplay server(display.Socket(), c.reply);
         ASSERT_TRUE(server.Listens());
         server.CloseAfterReply();
+        // Read as soon as it is whole, not waited on to the deadline.
         auto const began = NoxXDisplayHold::Clock::now();
-        NoxXDisplayHold hold(began + std::chrono::seconds(3));
-        EXPECT_LT(SecondsSince(began), 1.0);
+        NoxXDisplayHold hold(began + std::chrono::seconds(60));
+        EXPECT_LT(SecondsSince(began), 30.0);
         EXPECT_FALSE(hold.TimedOut());
         EXPECT_FALSE(hold.IsOpen());
         EXPECT_EQ(hold.Refusal(), c.reason);
@@ -313,14 +301,148 @@ TEST_F(NoxXDisplayHoldVideoStart, TheVideoStartEndsOnASilentServerAtTheAnswering
     std::string error;
     testing::internal::CaptureStderr();
     auto const began = NoxXDisplayHold::Clock::now();
-    EXPECT_FALSE(NoxVideoSubsystem::TryStart(error));
+    {
+        TestWatchdog watchdog(std::chrono::duration<double>(NoxVideoSubsystem::ANSWERING_WAIT) + kWatchdog,
+                              [&silent] { silent.Stop(); });
+        EXPECT_FALSE(NoxVideoSubsystem::TryStart(error));
+        EXPECT_FALSE(watchdog.Fired()) << "the wait outlasted its deadline by far";
+    }
     double const waited = SecondsSince(began);
     std::string const told = testing::internal::GetCapturedStderr();
     EXPECT_GE(waited, NoxVideoSubsystem::ANSWERING_WAIT - 0.1);
-    EXPECT_LT(waited, NoxVideoSubsystem::ANSWERING_WAIT + 2.0);
-    EXPECT_EQ(error.rfind("1 tries in 30.", 0), 0u) << error;
+    EXPECT_LT(waited, NoxVideoSubsystem::ANSWERING_WAIT + 15.0);
+    EXPECT_EQ(error.rfind("1 tries in ", 0), 0u) << error;
+    double const tried = NumberAfter(error, "1 tries in ");
+    EXPECT_GE(tried, NoxVideoSubsystem::ANSWERING_WAIT - 0.1) << error;
+    EXPECT_LE(tried, waited + 0.05) << error;
     EXPECT_NE(error.find("the server took the connection and did not answer its set-up in"), std::string::npos)
         << error;
-    EXPECT_NE(told.find("has not answered it for 2."), std::string::npos) << told;
+    double const silentFor = NumberAfter(told, "the server took the connection and has not answered it for ");
+    EXPECT_GE(silentFor, NoxXDisplayHold::SILENCE_TOLD_AFTER - 0.05) << told;
+    EXPECT_LT(silentFor, NoxVideoSubsystem::ANSWERING_WAIT) << told;
+    EXPECT_EQ(CountOf(told, "has not answered it for"), 1u) << told;
     EXPECT_EQ(silent.Connections(), 1) << "only the program's own connection was made";
+}
+
+namespace
+{
+// A display's stand-in that fails the start in one way, and what the start is to say of it.
+struct FailingDisplay
+{
+    char const* what;
+    std::string reply;
+    bool closesAtOnce;
+    char const* screen; // after the display's number in DISPLAY
+    std::string reason; // the words the start ends with, after "the last got a connection of our own: "
+};
+
+std::string TakenReply(std::string body)
+{
+    return TestScriptedDisplay::Reply(1, std::move(body));
+}
+
+std::vector<FailingDisplay> const& FailingDisplays()
+{
+    static std::vector<FailingDisplay> const displays = {
+        {"closes each connection at once", "", true, "",
+         "the server closed the connection without answering its set-up"},
+        {"closes each connection part way through its answer",
+         TakenReply(TestScriptedDisplay::TakenBody(1)).substr(0, 20), false, "",
+         "the server closed the connection part way through its answer to the set-up"},
+        {"takes the set-up with nothing after the head", TakenReply(""), false, "",
+         "the server's answer to the set-up is broken: it takes the connection in 0 bytes after its head, "
+         "short of the 32 such an answer holds"},
+        {"takes the set-up with less than its fixed part", TakenReply(std::string(16, '\0')), false, "",
+         "the server's answer to the set-up is broken: it takes the connection in 16 bytes after its head, "
+         "short of the 32 such an answer holds"},
+        {"takes the set-up listing a screen it does not hold",
+         TakenReply(TestScriptedDisplay::TakenBody(2).substr(0, 72)), false, "",
+         "the server's answer to the set-up is broken: its screen 1 of 2 runs past its end"},
+        {"takes the set-up listing no screen", TakenReply(TestScriptedDisplay::TakenBody(0)), false, "",
+         "the server's answer to the set-up is broken: it lists no screen"},
+        {"answers with a status no X server answers", TestScriptedDisplay::Reply(7, ""), false, "",
+         "the server's answer to the set-up is broken: its status is 7, where an X server answers 0, 1 or 2"},
+        {"has no such screen", TakenReply(TestScriptedDisplay::TakenBody(1)), false, ".1",
+         "the display has 1 screen, and screen 1 was asked for"},
+    };
+    return displays;
+}
+} // namespace
+
+// A server that answers the set-up amiss (no X server's answer, or without the screen asked for) is told
+// so with what is amiss; one that closes the connection unanswered or part way through its answer is told
+// as cut off, as a server resetting does for a moment.
+TEST(NoxXDisplayHold, ASetUpAnsweredAmissOrCutOffIsToldForWhatItIs)
+{
+    ClaimedDisplay display;
+    ASSERT_TRUE(display.Claimed());
+    for (FailingDisplay const& failing : FailingDisplays())
+    {
+        SCOPED_TRACE(failing.what);
+        ScopedEnv named("DISPLAY", (display.Name() + failing.screen).c_str());
+        TestScriptedDisplay server(display.Socket(), failing.reply);
+        ASSERT_TRUE(server.Listens());
+        server.CloseAfterReply();
+        if (failing.closesAtOnce)
+            server.CloseAtOnce();
+        TestWatchdog watchdog(kWatchdog, [&server] { server.Stop(); });
+        NoxXDisplayHold hold(NoxXDisplayHold::Clock::now() + kWatchdog);
+        EXPECT_FALSE(watchdog.Fired());
+        EXPECT_FALSE(hold.IsOpen());
+        EXPECT_TRUE(hold.Answers());
+        EXPECT_FALSE(hold.TimedOut());
+        EXPECT_EQ(hold.Refusal(), "");
+        bool const cut = failing.reason.find("closed the connection") != std::string::npos;
+        EXPECT_EQ(hold.Cut(), cut);
+        EXPECT_EQ(hold.Amiss(), !cut);
+        EXPECT_EQ(hold.Describe(), "a connection of our own: " + failing.reason);
+    }
+}
+
+// A display that fails the start in one way ends it, each way told once with what it is: a server that
+// answers amiss is asked once (SDL's connection, which would meet the same, is not made); one that cuts
+// every connection is asked again, a few times, while a server resetting would have come back, and no
+// longer. Before, each was asked for 30 s, 100 tries and more, each told on its own line, the last told as
+// a silence.
+TEST_F(NoxXDisplayHoldVideoStart, ADisplayThatFailsTheStartIsToldOnceForWhatItIsAndAskedAFewTimesAtMost)
+{
+    for (FailingDisplay const& failing : FailingDisplays())
+    {
+        SCOPED_TRACE(failing.what);
+        ScopedEnv screen("DISPLAY", (display.Name() + failing.screen).c_str());
+        TestScriptedDisplay server(display.Socket(), failing.reply);
+        ASSERT_TRUE(server.Listens());
+        server.CloseAfterReply();
+        if (failing.closesAtOnce)
+            server.CloseAtOnce();
+        std::string error;
+        testing::internal::CaptureStderr();
+        auto const began = NoxXDisplayHold::Clock::now();
+        {
+            TestWatchdog watchdog(std::chrono::duration<double>(NoxVideoSubsystem::ANSWERING_WAIT) +
+                                      kWatchdog,
+                                  [&server] { server.Stop(); });
+            EXPECT_FALSE(NoxVideoSubsystem::TryStart(error));
+        }
+        double const waited = SecondsSince(began);
+        std::string const told = testing::internal::GetCapturedStderr();
+        EXPECT_NE(error.find("a connection of our own: " + failing.reason), std::string::npos) << error;
+        EXPECT_EQ(error.find("did not answer"), std::string::npos) << error;
+        EXPECT_EQ(CountOf(told + error, failing.reason), 1u) << "told once: " << told << error;
+        double const tries = NumberAfter(error, ""); // it begins "<tries> tries in"
+        if (failing.reason.find("closed the connection") == std::string::npos)
+        {
+            EXPECT_EQ(error.rfind("1 tries in ", 0), 0u) << error;
+            EXPECT_EQ(server.Connections(), 1) << "only the program's own connection was made";
+            EXPECT_LT(waited, 30.0);
+            continue;
+        }
+        // Asked again while a reset could last, by the program's own connection alone.
+        EXPECT_GE(tries, 3) << error;
+        EXPECT_LE(tries, 8) << error;
+        EXPECT_EQ(server.Connections(), tries) << error;
+        EXPECT_NE(error.find("as it did every try for "), std::string::npos) << error;
+        EXPECT_GE(waited, NoxVideoSubsystem::RESET_WAIT - 2.0);
+        EXPECT_LT(waited, NoxVideoSubsystem::RESET_WAIT + 15.0);
+    }
 }

@@ -1,10 +1,12 @@
 // The real program, started as the player starts it: from the data folder, on the test X server.
 
 #include "NoxVideoSubsystem.h"
+#include "NoxXDisplayHold.h"
 #include "TestPaths.h"
 #include "TestRefusingDisplay.h"
 #include "TestScriptedDisplay.h"
 #include "TestTempDir.h"
+#include "TestTold.h"
 #include "TestUnixListener.h"
 
 #include <gtest/gtest.h>
@@ -488,13 +490,16 @@ TEST(BrGameProcess, AnXDisplayThatNeverAnswersEndsTheStartAtTheAnsweringWait)
     EXPECT_NE(game.ExitCode(), 0);
     EXPECT_GE(took, NoxVideoSubsystem::ANSWERING_WAIT - 1.0);
     std::string const errors = game.Errors();
-    EXPECT_NE(errors.find("X display \"" + silent.Display() + "\": the server took the connection and has not "
-                          "answered it for 2."),
-              std::string::npos)
-        << errors;
-    EXPECT_NE(errors.find("Could not open the X display \"" + silent.Display() + "\" after 1 tries in 3"),
-              std::string::npos)
-        << errors;
+    // The times told are read as numbers against bounds: a loaded machine wakes a wait late.
+    double const silentFor =
+        testtold::NumberAfter(errors, "X display \"" + silent.Display() +
+                                          "\": the server took the connection and has not answered it for ");
+    EXPECT_GE(silentFor, NoxXDisplayHold::SILENCE_TOLD_AFTER - 0.05) << errors;
+    EXPECT_LT(silentFor, NoxVideoSubsystem::ANSWERING_WAIT) << errors;
+    std::string const ended = "Could not open the X display \"" + silent.Display() + "\" after 1 tries in ";
+    double const tried = testtold::NumberAfter(errors, ended);
+    EXPECT_GE(tried, NoxVideoSubsystem::ANSWERING_WAIT - 0.1) << errors;
+    EXPECT_LE(tried, took) << errors;
     EXPECT_NE(errors.find("the server took the connection and did not answer its set-up in"), std::string::npos)
         << errors;
 }

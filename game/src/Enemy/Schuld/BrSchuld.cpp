@@ -31,6 +31,11 @@ std::vector<BrEnemyHitRow> const& SchuldRows()
     static const std::vector<BrEnemyHitRow> rows = BrEnemyHitReception::BossRows();
     return rows;
 }
+
+bool IsWayPoint(NoxGameAsset const* object)
+{
+    return dynamic_cast<BrWayPoint const*>(object) != nullptr;
+}
 } // namespace
 
 BrSchuld::BrSchuld() : m_Ammo(FULL_AMMO), m_HitCount(0) {}
@@ -178,14 +183,16 @@ void BrSchuld::FaceCentre()
 
 BrWayPoint* BrSchuld::FindWayPoint(BrWayPoint const* except) const
 {
-    BrWorld& world = GetWorld();
+    // The world keeps its way points listed, so a crowd of gunmen does not walk every object each frame.
+    std::vector<NoxGameAsset*> points;
+    GetWorld().Select(IsWayPoint, points);
     const NoxVector3D position = GetPosition();
     BrWayPoint* best = nullptr;
     float bestDistance = 0.0f;
-    for (unsigned int i = 0; i < world.CountObjects(); ++i)
+    for (NoxGameAsset* object : points)
     {
-        auto* point = dynamic_cast<BrWayPoint*>(world.ObjectAt(i));
-        if (point == nullptr || point == except || point->GetPosition().GetX() < position.GetX())
+        auto* point = static_cast<BrWayPoint*>(object);
+        if (point == except || point->GetPosition().GetX() < position.GetX())
             continue;
         const float distance = (point->GetPosition() - position).LengthSquared();
         if (best == nullptr || distance < bestDistance)

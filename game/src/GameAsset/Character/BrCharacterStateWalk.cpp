@@ -8,6 +8,7 @@
 #include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrUnjumpableZone.h"
+#include "BrWorld.h"
 #include "NoxSpriteAnimation.h"
 #include "NoxSpriteAnimationPlayer.h"
 
@@ -89,11 +90,13 @@ void BrCharacterStateWalk::PushOut(BrCharacter* character)
         minX = std::min(zone->ComputeLeftBoundary(), zone->ComputeRightBoundary());
         maxX = std::max(zone->ComputeLeftBoundary(), zone->ComputeRightBoundary());
     }
-    std::vector<NoxGameAsset*> candidates;
-    CollectWorldChildren(character, minX, maxX, candidates);
-    for (NoxGameAsset* child : candidates)
+    // In the world's own list: nothing in the loop asks for it again.
+    NoxGameAsset* const* candidate = nullptr;
+    NoxGameAsset* const* end = nullptr;
+    character->GetWorld().ListInBand(minX, maxX, candidate, end);
+    for (; candidate != end; ++candidate)
     {
-        auto* object = KindCast<BrGameAsset>(child);
+        auto* object = KindCast<BrGameAsset>(*candidate);
         if (object == nullptr || object == character)
             continue;
         if ((object->GetKinds() & (KIND_UNJUMPABLE_ZONE | KIND_FREE_FALL_ZONE)) != 0)
