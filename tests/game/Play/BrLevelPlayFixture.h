@@ -389,8 +389,8 @@ protected:
     }
 
     // With LEVEL_PLAY_STATES, each enemy's state changes (with his place and his height above his ground);
-    // with LEVEL_PLAY_TRACE, a fingerprint of the frame (the hero's and every enemy's exact place and hit
-    // points) to compare two runs by.
+    // with LEVEL_PLAY_TRACE, a fingerprint of the frame (the scroll, the hero's and every enemy's exact place
+    // and hit points) to compare two runs by.
     void TraceFrame(BrPlayer* hero, int frame)
     {
         if (std::getenv("LEVEL_PLAY_STATES") != nullptr)
@@ -412,8 +412,9 @@ protected:
             }
         if (std::getenv("LEVEL_PLAY_TRACE") != nullptr)
         {
-            std::fprintf(stderr, "T %d h %a %a %d", frame, hero ? hero->GetPosition().GetX() : 0.0f,
-                         hero ? hero->GetPosition().GetY() : 0.0f, hero ? hero->GetCurrentHitPoints() : 0);
+            std::fprintf(stderr, "T %d s %a h %a %a %d", frame, m_App->GetScrollOffset().GetX(),
+                         hero ? hero->GetPosition().GetX() : 0.0f, hero ? hero->GetPosition().GetY() : 0.0f,
+                         hero ? hero->GetCurrentHitPoints() : 0);
             for (BrEnemy* enemy : testworld::Enemies(*m_App))
                 std::fprintf(stderr, " | %d %s %a %a %d %s", enemy->GetID(), enemy->GetType().ToUTF8().c_str(),
                              enemy->GetPosition().GetX(), enemy->GetPosition().GetY(),
