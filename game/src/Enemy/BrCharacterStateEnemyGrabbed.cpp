@@ -84,7 +84,8 @@ void BrCharacterStateEnemyGrabbed::Update(float dt)
     // The side he stood on before this frame's step, which the draw takes back.
     const float stood = enemy->GetPosition().GetX() - enemy->GetVelocity().GetX() * dt;
     const float side = grabber->GetPosition().GetX() - stood >= 0.0f ? -1.0f : 1.0f;
-    BrCharacterStateHelpers::DrawIn(enemy, grabber->GetPosition() + NoxVector3D(side * distance, 0.0f, 0.0f), dt);
+    BrCharacterStateHelpers::DrawIn(enemy, grabber->GetPosition() + NoxVector3D(side * distance, 0.0f, 0.0f),
+                                    dt);
 }
 
 bool BrCharacterStateEnemyGrabbed::TakeHoldHit(BrCharacter* attacker, int hit)

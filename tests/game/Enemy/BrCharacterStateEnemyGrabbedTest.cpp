@@ -88,30 +88,31 @@ TEST_F(BrEnemyGrabbed, TheDrawStartsFromWhereHeStoodAtItsPace)
     };
     for (Case const& c : cases)
         for (bool const scrolling : {false, true})
-        for (float const dt : {0.1f, 1.0f / 60.0f})
-        {
-            SCOPED_TRACE(std::string(c.what) + (scrolling ? ", the view scrolling" : "") + ", frames of " +
-                         std::to_string(dt));
-            BrFakeWorld local;
-            Hero* hero = MakeHero(local, "Zerido", NoxVector3D(200.0f, 0.0f, 0.0f));
-            Enemy* enemy = MakeEnemy(local, Zero);
-            enemy->SetIsScrolling(true);
-            enemy->SetHScrollingSpeedCoef(1.0f);
-            if (scrolling)
-                local.app.StartAutoScroll(345.0f, NoxVector3D(-1.0f, 0.0f, 0.0f));
-            local.Step(0.0f); // the scroll in force
-            enemy->Update(0.0f);
-            Deliver(local, hero, enemy, BrNames::MSG_GRABBED, 0.0f);
-            ASSERT_TRUE(Is<BrCharacterStateEnemyGrabbed>(enemy->GetStateMachine()->GetCurrentState()));
-            enemy->SetVelocity(c.velocity);
-            enemy->Update(dt);
-            // From 0 towards his place at the grabber's side, 130, at the grab's pull.
-            NoxVector3D const drawn(BrGameConstants::GRAB_PULL_SPEED * dt, 0.0f, 0.0f);
-            EXPECT_TRUE(Near(enemy->GetPosition(), drawn))
-                << "at " << enemy->GetPosition().GetX() << ", " << enemy->GetPosition().GetY();
-            enemy->Update(dt);
-            EXPECT_TRUE(Near(enemy->GetPosition(), drawn * 2.0f)) << "and on at the pull, his stride gone";
-        }
+            for (float const dt : {0.1f, 1.0f / 60.0f})
+            {
+                SCOPED_TRACE(std::string(c.what) + (scrolling ? ", the view scrolling" : "") +
+                             ", frames of " + std::to_string(dt));
+                BrFakeWorld local;
+                Hero* hero = MakeHero(local, "Zerido", NoxVector3D(200.0f, 0.0f, 0.0f));
+                Enemy* enemy = MakeEnemy(local, Zero);
+                enemy->SetIsScrolling(true);
+                enemy->SetHScrollingSpeedCoef(1.0f);
+                if (scrolling)
+                    local.app.StartAutoScroll(345.0f, NoxVector3D(-1.0f, 0.0f, 0.0f));
+                local.Step(0.0f); // the scroll in force
+                enemy->Update(0.0f);
+                Deliver(local, hero, enemy, BrNames::MSG_GRABBED, 0.0f);
+                ASSERT_TRUE(Is<BrCharacterStateEnemyGrabbed>(enemy->GetStateMachine()->GetCurrentState()));
+                enemy->SetVelocity(c.velocity);
+                enemy->Update(dt);
+                // From 0 towards his place at the grabber's side, 130, at the grab's pull.
+                NoxVector3D const drawn(BrGameConstants::GRAB_PULL_SPEED * dt, 0.0f, 0.0f);
+                EXPECT_TRUE(Near(enemy->GetPosition(), drawn))
+                    << "at " << enemy->GetPosition().GetX() << ", " << enemy->GetPosition().GetY();
+                enemy->Update(dt);
+                EXPECT_TRUE(Near(enemy->GetPosition(), drawn * 2.0f))
+                    << "and on at the pull, his stride gone";
+            }
 }
 
 TEST_F(BrEnemyGrabbed, ComboPunchesAndFinalBlow)

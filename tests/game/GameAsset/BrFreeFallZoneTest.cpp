@@ -2,10 +2,10 @@
 #include "BrCharacterStateFall.h"
 #include "BrCharacterStateFreeFall.h"
 #include "BrCharacterStateHelpers.h"
-#include "BrGameConstants.h"
 #include "BrCollisionZone.h"
 #include "BrFreeFallZoneDesc.h"
 #include "BrGameAssetDesc.h"
+#include "BrGameConstants.h"
 #include "BrLevelFurnitureTestApplication.h"
 #include "BrScene.h"
 #include "NoxColorMaterial.h"
@@ -214,8 +214,8 @@ TEST_F(BrFreeFallZoneTest, OneThePitTakesFallsIntoItFromWhereHeIsAndStaysDown)
     struct Case
     {
         char const* what;
-        float x;      // where he starts, the pit from 200 to 400
-        bool thrown;  // knocked down, thrown rightwards over the pit; else standing on it, free to fall
+        float x;     // where he starts, the pit from 200 to 400
+        bool thrown; // knocked down, thrown rightwards over the pit; else standing on it, free to fall
     };
     Case const cases[] = {{"thrown over it", 150.0f, true}, {"standing on it", 300.0f, false}};
     float const g = BrGameConstants::GRAVITY;

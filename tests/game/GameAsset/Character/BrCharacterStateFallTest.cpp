@@ -405,16 +405,19 @@ TEST(BrCharacterStateFall, KnockedDownWhereTheHeroLeavesNoRoomTheyStillLandApart
         for (float const side : {-1.0f, 1.0f})
             for (float const dt : {0.1f, 1.0f / 60.0f})
             {
-                SCOPED_TRACE("hero " + std::to_string(heroIn) + " in" + (side > 0.0f ? ", right edge" : ", left edge") +
-                             ", frames of " + std::to_string(dt));
+                SCOPED_TRACE("hero " + std::to_string(heroIn) + " in" +
+                             (side > 0.0f ? ", right edge" : ", left edge") + ", frames of " +
+                             std::to_string(dt));
                 BrStateTestWorld world;
-                BrStateHero* hero = world.AddHero("Brute", 0, NoxVector3D(side * (edge - heroIn), 0, 0), side);
+                BrStateHero* hero =
+                    world.AddHero("Brute", 0, NoxVector3D(side * (edge - heroIn), 0, 0), side);
                 world.app.RegisterPlayer(hero);
                 // Between the hero and the edge, facing him: thrown towards the edge.
                 std::vector<BrStateFighter*> fallers;
                 for (int i = 0; i < 4; ++i)
                     fallers.push_back(world.AddCharacter(
-                        "Brute", NoxVector3D(side * (edge - heroIn + 15.0f + 5.0f * static_cast<float>(i)), 0, 0),
+                        "Brute",
+                        NoxVector3D(side * (edge - heroIn + 15.0f + 5.0f * static_cast<float>(i)), 0, 0),
                         -side));
                 for (BrStateFighter* faller : fallers)
                     faller->GetStateMachine()->ChangeState(new BrCharacterStateFall(faller, 4, false, false));
