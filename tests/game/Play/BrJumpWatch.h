@@ -67,12 +67,13 @@ public:
                     std::string const kind = enemy->GetType().ToUTF8();
                     m_Kinds.Add(kind);
                     m_Farthest = std::max(m_Farthest, moved);
-                    char line[300];
+                    char line[400];
                     std::snprintf(line, sizeof line,
                                   "%s %d jumped %.0f units from (%.0f, %.0f) to (%.0f, %.0f), its layer scrolled "
-                                  "(%.0f, %.0f), %s -> %s",
+                                  "(%.0f, %.0f), %s -> %s (allowed %.0f along, %.0f up or down)",
                                   kind.c_str(), enemy->GetID(), moved, seen.x, seen.y, now.x, now.y,
-                                  carried.GetX(), carried.GetY(), seen.state.c_str(), now.state.c_str());
+                                  carried.GetX(), carried.GetY(), seen.state.c_str(), now.state.c_str(),
+                                  pace.run * pace.seconds + kSlack, pace.rise * pace.seconds + kSlack);
                     jumps.push_back(line);
                 }
             }
