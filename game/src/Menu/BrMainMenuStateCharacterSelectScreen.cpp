@@ -26,8 +26,8 @@
 #include <string>
 
 namespace SetupNames = BrNames::SetupScreens;
-using BrMenuScreenParts::IsActionInEvent;
 using BrMenuScreenParts::Hide;
+using BrMenuScreenParts::IsActionInEvent;
 using BrMenuScreenParts::KeysText;
 using BrMenuScreenParts::ShowKeysLine;
 
@@ -39,8 +39,9 @@ NoxVector3D const kPortraitPositions[BrMainMenuStateCharacterSelectScreen::HERO_
     NoxVector3D(-500.0f, 0.0f, -0.1f), NoxVector3D(0.0f, 0.0f, -0.1f), NoxVector3D(500.0f, 0.0f, -0.1f)};
 NoxVector3D const kFrameOffset(0.0f, 8.0f, 0.0f);
 // At the foot, the keys: player 1's to choose, play and go back; under them player 2's to choose.
-constexpr char const* kKeysTexts[2] = {"LOC01564", "LOC01568"};
-NoxVector3D const kKeysPositions[2] = {NoxVector3D(0.0f, -400.0f, -0.1f), NoxVector3D(0.0f, -445.0f, -0.1f)};
+constexpr char const* kHeroKeysTexts[2] = {"LOC01564", "LOC01568"};
+NoxVector3D const kHeroKeysPositions[2] = {NoxVector3D(0.0f, -400.0f, -0.1f),
+                                           NoxVector3D(0.0f, -445.0f, -0.1f)};
 
 void CharacterBackButtonCallback(NoxWidget*, NoxCursor*, void* data)
 {
@@ -166,12 +167,13 @@ void BrMainMenuStateCharacterSelectScreen::Enter()
 
 void BrMainMenuStateCharacterSelectScreen::ShowKeys()
 {
-    ShowKeysLine(*this, m_Keys[0],
-                 KeysText(*this, 0, kKeysTexts[0], {ACTION_LEFT, ACTION_RIGHT, ACTION_START, ACTION_JUMP}),
-                 kKeysPositions[0]);
+    ShowKeysLine(
+        *this, m_Keys[0],
+        KeysText(*this, 0, kHeroKeysTexts[0], {ACTION_LEFT, ACTION_RIGHT, ACTION_START, ACTION_JUMP}),
+        kHeroKeysPositions[0]);
     if (GetMainMenu()->GetPlayerCount() == 2)
-        ShowKeysLine(*this, m_Keys[1], KeysText(*this, 1, kKeysTexts[1], {ACTION_LEFT, ACTION_RIGHT}),
-                     kKeysPositions[1]);
+        ShowKeysLine(*this, m_Keys[1], KeysText(*this, 1, kHeroKeysTexts[1], {ACTION_LEFT, ACTION_RIGHT}),
+                     kHeroKeysPositions[1]);
     else
         Hide(*this, GetKeysLabel(2));
 }

@@ -107,9 +107,10 @@ void BrMainMenuStateContinueScreen::Enter()
 
 void BrMainMenuStateContinueScreen::ShowKeys()
 {
-    ShowKeysLine(*this, m_Keys,
-                 KeysText(*this, 0, kContinueKeysText, {ACTION_LEFT, ACTION_RIGHT, ACTION_JUMP, ACTION_START}),
-                 kContinueAnchor + NoxVector3D(0.0f, -175.0f, -0.1f));
+    ShowKeysLine(
+        *this, m_Keys,
+        KeysText(*this, 0, kContinueKeysText, {ACTION_LEFT, ACTION_RIGHT, ACTION_JUMP, ACTION_START}),
+        kContinueAnchor + NoxVector3D(0.0f, -175.0f, -0.1f));
 }
 
 NoxLabel* BrMainMenuStateContinueScreen::GetKeysLabel() const

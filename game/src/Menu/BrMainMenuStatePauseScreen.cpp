@@ -208,9 +208,10 @@ void BrMainMenuStatePauseScreen::ShowYesNo(bool show, NoxUnicode const& question
     ShowPauseButton(GetButton(BUTTON_YES), show);
     ShowPauseButton(GetButton(BUTTON_NO), show);
     if (show)
-        ShowKeysLine(*this, m_Keys,
-                     KeysText(*this, 0, kQuestionKeysText, {ACTION_LEFT, ACTION_RIGHT, ACTION_JUMP, ACTION_START}),
-                     kQuestionKeysPosition);
+        ShowKeysLine(
+            *this, m_Keys,
+            KeysText(*this, 0, kQuestionKeysText, {ACTION_LEFT, ACTION_RIGHT, ACTION_JUMP, ACTION_START}),
+            kQuestionKeysPosition);
     else
         ShowKeysLine(*this, m_Keys,
                      KeysText(*this, 0, kPauseKeysText, {ACTION_UP, ACTION_DOWN, ACTION_JUMP, ACTION_START}),

@@ -239,8 +239,8 @@ NoxUnicode KeysText(BrMainMenuState const& screen, unsigned int player, char con
     std::vector<NoxFormatArg> args(names.begin(), names.end());
     args.emplace_back();
     NoxUnicode text;
-    if (text.WNPrintfArgs(256, screen.GetLoc(textKey), args.data(), static_cast<unsigned int>(names.size())) ==
-        nullptr)
+    if (text.WNPrintfArgs(256, screen.GetLoc(textKey), args.data(),
+                          static_cast<unsigned int>(names.size())) == nullptr)
         return NoxUnicode();
     return text;
 }

@@ -201,10 +201,10 @@ TEST(BrControlMap, AxisBindingCountsCrossingsTowardsItsSide)
         float to;
         float expected;
     } events[] = {
-        {NOX_JOYPAD_LEFT_X, 0.0f, -0.6f, 0.6f},    {NOX_JOYPAD_LEFT_X, -0.6f, 0.0f, 0.0f},
-        {NOX_JOYPAD_LEFT_X, 0.0f, -0.05f, 0.0f},   {NOX_JOYPAD_LEFT_X, -0.05f, -0.45f, 0.0f},
+        {NOX_JOYPAD_LEFT_X, 0.0f, -0.6f, 0.6f},     {NOX_JOYPAD_LEFT_X, -0.6f, 0.0f, 0.0f},
+        {NOX_JOYPAD_LEFT_X, 0.0f, -0.05f, 0.0f},    {NOX_JOYPAD_LEFT_X, -0.05f, -0.45f, 0.0f},
         {NOX_JOYPAD_LEFT_X, -0.45f, -0.55f, 0.55f}, {NOX_JOYPAD_LEFT_X, -0.55f, -1.0f, 0.0f},
-        {NOX_JOYPAD_LEFT_X, -1.0f, 0.6f, 0.0f},    {NOX_JOYPAD_LEFT_Y, 0.0f, -0.6f, 0.0f},
+        {NOX_JOYPAD_LEFT_X, -1.0f, 0.6f, 0.0f},     {NOX_JOYPAD_LEFT_Y, 0.0f, -0.6f, 0.0f},
     };
     for (const auto& e : events)
     {

@@ -229,9 +229,11 @@ TEST_F(BrDialogPressWindowTest, APressThatShowsTheFirstLineWholeLeavesTheLineIts
     Seen typing = Press(4);
     EXPECT_TRUE(typing.typedOut) << "the line was not shown whole";
     EXPECT_EQ(typing.pagesBegun, 0);
-    ASSERT_TRUE(RunUntil([&] { return Page() != greeting; }, 60 * 20, 1.0 / 60.0, false)) << "the second page";
+    ASSERT_TRUE(RunUntil([&] { return Page() != greeting; }, 60 * 20, 1.0 / 60.0, false))
+        << "the second page";
     double const shownFor = NoxClock::GetSeconds() - greeted;
-    EXPECT_GE(shownFor, BrScriptTrigger0101Start::LINE - 0.1) << "the first page's time, cut by the one press";
+    EXPECT_GE(shownFor, BrScriptTrigger0101Start::LINE - 0.1)
+        << "the first page's time, cut by the one press";
     EXPECT_LE(shownFor, BrScriptTrigger0101Start::LINE + 0.5);
 }
 

@@ -78,8 +78,9 @@ TEST(BrScreenKeysLines, EveryScreenThatWaitsOnThePlayerNamesItsKeys)
             auto* screen = ShowScreen(app, new BrMainMenuStatePauseScreen(app.menu));
             if (question)
                 screen->ReturnToMenu();
-            under = screen->GetButton(question ? BrMainMenuStatePauseScreen::BUTTON_YES
-                                               : BrMainMenuStatePauseScreen::BUTTON_QUIT)
+            under = screen
+                        ->GetButton(question ? BrMainMenuStatePauseScreen::BUTTON_YES
+                                             : BrMainMenuStatePauseScreen::BUTTON_QUIT)
                         ->GetPosition()
                         .GetY();
             return Shown(*screen, screen->GetKeysLabel());

@@ -115,8 +115,9 @@ TEST_F(BrBoxPress, APressThatAnswersABoxIsNotAlsoAMoveInTheStreet)
 }
 
 // While the box is on screen its key is its own, the box hiding included (it looks as when it holds its
-// line): a press on a hiding box does not pick up the club, and the box shows it took it: it goes at once. A use key pressed for the box and held on once
-// the box is gone stays the box's until let go: it is not held for play; the next press is the hero's.
+// line): a press on a hiding box does not pick up the club, and the box shows it took it: it goes at once.
+// A use key pressed for the box and held on once the box is gone stays the box's until let go: it is not
+// held for play; the next press is the hero's.
 TEST_F(BrBoxPress, TheBoxsKeyStaysItsOwnWhileTheBoxShowsAndUntilLetGo)
 {
     BrHudDialog* dialog = world.app.GetHud()->GetHudDialog();
