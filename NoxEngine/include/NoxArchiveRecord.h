@@ -24,17 +24,19 @@ struct stat;
 // once it was read and found to hold the entry's bytes. A copy taken, restored or linked anew has a new
 // identity and is read.
 //
-// Each entry is also hashed in pieces (XXH3, each piece alone): a first piece of HEAD_PIECE bytes, which
-// holds any file's header, then pieces of PIECE bytes, the last one shorter. A read of part of an entry is
-// checked through the pieces it touches, so reading a picture's header reads and hashes its first piece only.
+// Each entry's pieces' hashes are kept too (the pieces of NoxFileFingerprint, whose hash of the whole is made
+// of theirs). A read of part of an entry is checked through the pieces it touches, so reading a picture's
+// header reads and hashes its first piece only.
 //
-// The text: a first line "NoxArchiveRecord 3", then a line an entry, in the order of the archive's table,
+// The text: a first line "NoxArchiveRecord 4", then a line an entry, in the order of the archive's table,
 // "<name>\t<size>\t<hash>\t<pieces>" and, for a vouched copy, "\t<device>\t<file number>\t<seconds>.<nine
-// digits>"; <pieces> is the hashes of the pieces one after the other, 16 digits each. A record of an earlier
-// format (first line "NoxArchiveRecord 1", FNV-1a hashes, or "NoxArchiveRecord 2", no pieces) is damaged as
-// one that is missing: its archive cannot be checked, and is refused until it is packed again. So is a record
-// that contradicts its archive (another name or size than its entry's, an entry it leaves out, a hash its
-// entry's bytes do not have): the remedy is to pack the archive again (build).
+// digits>"; <pieces> is the hashes of the pieces one after the other, 16 digits each, and <hash> the one they
+// give. A record of an earlier format (first line "NoxArchiveRecord 1", FNV-1a hashes, "NoxArchiveRecord 2",
+// no pieces, or "NoxArchiveRecord 3", a hash of the whole made apart from the pieces') is damaged as one that
+// is missing: its archive cannot be checked, and is refused until it is packed again. So is a record that
+// contradicts itself (a hash its pieces' hashes do not give) or its archive (another name or size than its
+// entry's, an entry it leaves out, a hash its entry's bytes do not have): the remedy is to pack the archive
+// again (build).
 class NoxArchiveRecord
 {
 public:
@@ -59,14 +61,18 @@ public:
     // Whether the file of the first status was last changed before the time of the second's last change.
     static bool ChangedBefore(const struct stat& file, const struct stat& mark);
 
-    // The pieces an entry is hashed in (above): their count and the bytes of the piece at an index.
-    static constexpr uint64_t HEAD_PIECE = 256;
-    static constexpr uint64_t PIECE = uint64_t(1) << 18;
-    static size_t PieceCount(uint64_t size);
-    static uint64_t PieceStart(size_t index);
-    static uint64_t PieceEnd(uint64_t size, size_t index);
+    // The pieces an entry is hashed in (NoxFileFingerprint's): their count and the bytes of the piece at an
+    // index.
+    static constexpr uint64_t HEAD_PIECE = NoxFileFingerprint::HEAD_PIECE;
+    static constexpr uint64_t PIECE = NoxFileFingerprint::PIECE;
+    static size_t PieceCount(uint64_t size) { return NoxFileFingerprint::PieceCount(size); }
+    static uint64_t PieceStart(size_t index) { return NoxFileFingerprint::PieceStart(index); }
+    static uint64_t PieceEnd(uint64_t size, size_t index)
+    {
+        return NoxFileFingerprint::PieceEnd(size, index);
+    }
     // The index of the piece that holds the byte at that offset.
-    static size_t PieceAt(uint64_t offset);
+    static size_t PieceAt(uint64_t offset) { return NoxFileFingerprint::PieceAt(offset); }
     // The hashes of the pieces of an entry's bytes.
     static std::vector<uint64_t> PiecesOf(const void* bytes, size_t count);
 
@@ -87,8 +93,10 @@ public:
     // may too.
     typedef std::function<void(const char* name, size_t length, const Entry& entry)> Taker;
     static void Read(const std::string& text, const std::string& archive, const Taker& take);
-    // The same reason, for what take finds wrong with a line (the line's number).
+    // The same reason, for what take finds wrong with a line (the line's number), or with the record as a
+    // whole.
     static NoxFileException Damaged(const std::string& archive, unsigned int line, const std::string& why);
+    static NoxFileException Damaged(const std::string& archive, const std::string& why);
 
 private:
     std::vector<std::string> m_Names; // in the order added

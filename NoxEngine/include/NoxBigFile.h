@@ -93,8 +93,15 @@ private:
         bool m_Steady = false;
         NoxArchiveRecord::Copy m_Identity;
     };
+    // Room for an entry's bytes, kept from one entry to the next and never zeroed: each is read into.
+    struct EntryBuffer
+    {
+        std::unique_ptr<unsigned char[]> bytes;
+        size_t size = 0;
+        unsigned char* Room(size_t count);
+    };
     // Writes an entry, its bytes read from its source into the buffer.
-    PackedSource WriteEntry(const NoxBigFileInfo& entry, std::vector<unsigned char>& bytes);
+    PackedSource WriteEntry(const NoxBigFileInfo& entry, EntryBuffer& buffer);
     // What the record says of a copy of an entry's name beside the archive (a path): that copy, when it holds
     // the same and was last changed before the archive was begun; one changed later is
     // added to late.

@@ -5,17 +5,38 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct XXH3_state_s;
 
-// What a file holds, told apart from other contents without keeping them: its size and the 64-bit XXH3 hash
-// (xxHash) of its bytes. Two contents of equal size and equal hash are taken as the same bytes. Records give
-// it as the text "<size>\t<hash>", the hash as 16 lower-case hexadecimal digits.
+// What a file holds, told apart from other contents without keeping them: its size and a 64-bit hash of its
+// bytes. Two contents of equal size and equal hash are taken as the same bytes. Records give it as the text
+// "<size>\t<hash>", the hash as 16 lower-case hexadecimal digits.
+//
+// The bytes are hashed in pieces, each alone with XXH3's 64-bit hash (xxHash): a first piece of HEAD_PIECE
+// bytes, which holds any file's header, then pieces of PIECE bytes, the last one shorter (an empty content is
+// one empty piece). The hash of the whole is XXH3's of the pieces' hashes, each as 8 bytes, least significant
+// first, one after the other. So a record that keeps the pieces' hashes (NoxArchiveRecord) checks a part of a
+// file through the pieces it touches, its hash of the whole follows from theirs, and the bytes are hashed
+// once for both.
 class NoxFileFingerprint
 {
 public:
-    // The fingerprint of bytes given in one piece.
+    static constexpr uint64_t HEAD_PIECE = 256;
+    static constexpr uint64_t PIECE = uint64_t(1) << 18;
+    // The count of pieces of a content of that size, where one starts and ends, which holds a byte.
+    static size_t PieceCount(uint64_t size);
+    static uint64_t PieceStart(size_t index);
+    static uint64_t PieceEnd(uint64_t size, size_t index);
+    static size_t PieceAt(uint64_t offset);
+    // The hash of one piece's bytes.
+    static uint64_t PieceHash(const void* bytes, size_t count);
+
+    // The fingerprint of bytes given in one piece; with the hashes of their pieces too.
     static NoxFileFingerprint Of(const void* bytes, size_t count);
+    static NoxFileFingerprint Of(const void* bytes, size_t count, std::vector<uint64_t>& pieces);
+    // The fingerprint of a content of that size whose pieces have those hashes.
+    static NoxFileFingerprint OfPieces(uint64_t size, const std::vector<uint64_t>& pieces);
 
     // Takes bytes given in pieces, in their order; Get gives the fingerprint of all taken so far.
     class Maker
@@ -33,7 +54,8 @@ public:
         {
             void operator()(XXH3_state_s* state) const;
         };
-        std::unique_ptr<XXH3_state_s, FreeState> m_State;
+        std::unique_ptr<XXH3_state_s, FreeState> m_State; // of the piece being taken
+        std::vector<uint64_t> m_Pieces;                   // the hashes of the pieces taken whole
         uint64_t m_Size = 0;
     };
 

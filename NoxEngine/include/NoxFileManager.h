@@ -108,6 +108,9 @@ public:
     // Why no save may replace what stands where the file looks for the name on disk: it cannot be read (no
     // reading rights, a folder, a link to nothing), so what it holds cannot be told; empty when it may.
     std::string RefuseReplacingUnreadable(const NoxFile& file, const NoxUnicode& name) const;
+    // What stands where the file looks for the name on disk and cannot be read (its path put in `path`), as
+    // noxpath::WhyUnreadable tells it; empty when nothing stands there or it can be read.
+    static std::string UnreadableCopy(const NoxFile& file, const std::string& name, std::string& path);
 
 private:
     static constexpr unsigned int kFileStep = 10;
@@ -119,9 +122,6 @@ private:
                                          bool trustRecordedCopy) const;
     // The first archive that holds the name (with a size above 0); null when none does.
     NoxBigFile* ArchiveHolding(const NoxUnicode& name) const;
-    // What stands where the file looks for the name on disk and cannot be read (its path put in `path`), as
-    // noxpath::WhyUnreadable tells it; empty when nothing stands there or it can be read.
-    static std::string UnreadableCopy(const NoxFile& file, const std::string& name, std::string& path);
 
     // A root's list: the names listed for good, and those listed while their save was put in place, with
     // what the copy holds once it is.

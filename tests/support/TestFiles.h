@@ -124,6 +124,16 @@ inline std::vector<unsigned char> MakeArchive(std::vector<std::pair<std::string,
     return MakeBareArchive(entries);
 }
 
+// The archive with its table's last slot (the record's, as the packer lays it out) moved first, the entries'
+// slots after it in their order; the bytes the slots lead to stay where they are.
+inline std::vector<unsigned char> WithLastSlotFirst(std::vector<unsigned char> bytes)
+{
+    const size_t count = static_cast<size_t>(bytes[0]) | static_cast<size_t>(bytes[1]) << 8 |
+                         static_cast<size_t>(bytes[2]) << 16 | static_cast<size_t>(bytes[3]) << 24;
+    std::rotate(bytes.begin() + 4, bytes.begin() + 4 + 4 * (count - 1), bytes.begin() + 4 + 4 * count);
+    return bytes;
+}
+
 // The message of the exception of that type thrown by the call, or a note that none was thrown.
 template <typename Exception, typename Call> std::string MessageOf(Call call)
 {

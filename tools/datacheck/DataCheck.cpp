@@ -171,18 +171,9 @@ void ReadDocument(const std::string& folder, const std::string& file, DataProble
     }
     try
     {
-        NoxFileManager& files = FolderFiles(folder);
-        NoxXMLFile* document = new NoxXMLFile();
-        document->Create(&files, files.NewFileID());
-        files.AddNoxFile(document);
-        // The document goes once read: another check of the same name reads the file as it is then.
-        struct Registered
-        {
-            NoxFileManager& files;
-            NoxXMLFile* document;
-            ~Registered() { files.DeleteNoxFile(document); }
-        } const registered{files, document};
-        document->Load(NoxUnicode(file.c_str()), NoxUnicode(""));
+        // The document stays loaded for the run: every check that reads it, and the game's readers the checks
+        // run, take the one read.
+        NoxXMLFile* document = FolderFiles(folder).GetOrLoadFile<NoxXMLFile>(NoxUnicode(file.c_str()));
         NoxXMLElement const* root = document->GetXMLRoot();
         if (!root)
             problems.Refusal(file, file + " has no root element", file + " has no root element");

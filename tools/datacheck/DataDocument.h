@@ -27,7 +27,7 @@ NoxFileManager& FolderFiles(const std::string& folder);
 NoxBigFile* FolderArchiveFile(const std::string& folder);
 
 // Opens one document of the folder and hands its root to the reader; whatever fails is one refusal of the
-// file (DataProblems).
+// file (DataProblems). A document is read once a run, the first time a check or a game reader asks for it.
 void ReadDocument(const std::string& folder, const std::string& file, DataProblems& problems,
                   const std::function<void(NoxXMLElement const*)>& read);
 

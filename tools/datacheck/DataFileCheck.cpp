@@ -24,16 +24,12 @@ void CheckArchiveEntries(const std::string& folder, DataProblems& problems)
     NoxBigFile* archive = FolderArchiveFile(folder);
     if (archive == nullptr)
         return;
-    std::vector<char> bytes;
     for (unsigned int i = 0; i < archive->GetEntryCount(); ++i)
     {
         NoxBigFile::NoxBigFileInfo const& entry = archive->GetEntry(i);
-        if (entry.m_Size <= 0)
-            continue;
-        bytes.resize(static_cast<size_t>(entry.m_Size));
         try
         {
-            archive->GetFileData(entry.m_Name, bytes.data(), entry.m_Size);
+            archive->CheckEntry(entry.m_Name);
         }
         catch (NoxException const& e)
         {

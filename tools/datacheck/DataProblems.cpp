@@ -12,15 +12,27 @@ void DataProblems::Add(std::string const& text)
         m_Faults.push_back(Fault{text, {}, {}});
 }
 
-void DataProblems::Refusal(std::string const& subject, std::string const& message, std::string const& text)
+size_t DataProblems::Known(std::string const& message) const
 {
     auto const found = m_ByMessage.find(message);
-    size_t const index = found != m_ByMessage.end() ? found->second : m_Faults.size();
-    if (found == m_ByMessage.end())
-    {
-        m_ByMessage.emplace(message, index);
+    if (found != m_ByMessage.end())
+        return found->second;
+    // Only a message that names its file is taken for the same fault where it is quoted.
+    if (message.find(" (file \"") == std::string::npos)
+        return m_Faults.size();
+    for (auto const& [known, index] : m_ByMessage)
+        if (known.find(message) != std::string::npos ||
+            (known.find(" (file \"") != std::string::npos && message.find(known) != std::string::npos))
+            return index;
+    return m_Faults.size();
+}
+
+void DataProblems::Refusal(std::string const& subject, std::string const& message, std::string const& text)
+{
+    size_t const index = Known(message);
+    if (index == m_Faults.size())
         m_Faults.push_back(Fault{text, {}, {}});
-    }
+    m_ByMessage.emplace(message, index);
     m_BySubject.emplace(subject, index);
     Unchecked(m_Faults[index], subject);
 }

@@ -8,7 +8,9 @@
 // What the check tells: one line a fault. A refusal is known by its message: met again, by another reader or
 // by another file that reads the refused one (a scene reading a catalogue, any read of an archive whose
 // record is damaged), it is not told again, but what it stopped is added to the first line's list of what is
-// left unchecked.
+// left unchecked. A message that names its file and is held whole in another's (a reader's refusal that a
+// later reader quotes, such as a picture's refusal in the refusal of the frame that shows it) is the same
+// fault.
 class DataProblems
 {
 public:
@@ -36,6 +38,8 @@ private:
         std::set<std::string> listed;
     };
     void Unchecked(Fault& fault, std::string const& what);
+    // The fault the message was met in before, exactly or quoted; m_Faults.size() when none.
+    size_t Known(std::string const& message) const;
 
     std::vector<Fault> m_Faults;
     std::map<std::string, size_t> m_ByMessage; // a refusal's message, or a fault's text -> its fault

@@ -25,7 +25,6 @@ namespace
 {
 void RunChecks(int argc, char** argv, DataProblems& problems)
 {
-    CheckArchiveEntries(argv[1], problems);
     CheckShaderFiles(argv[1], problems);
     DataCheck check(argv[1], problems);
     check.CheckReferences();
@@ -37,6 +36,7 @@ void RunChecks(int argc, char** argv, DataProblems& problems)
     CheckSoundFiles(argv[1], problems);
     CheckImageFiles(argv[1], problems);
     LevelContentCheck(argv[1], problems).Run();
+    CheckArchiveEntries(argv[1], problems);
 }
 } // namespace
 

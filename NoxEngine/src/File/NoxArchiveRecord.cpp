@@ -2,7 +2,6 @@
 
 #include "NoxFileException.h"
 
-#include <algorithm>
 #include <cinttypes>
 #include <cstring>
 #include <sys/stat.h>
@@ -11,9 +10,9 @@ char const* const NoxArchiveRecord::ENTRY_NAME = ".NoxArchiveRecord";
 
 namespace
 {
-char const* const kFirstLine = "NoxArchiveRecord 3";
-// The first words of every format's first line; the earlier ones are followed by 1 (FNV-1a hashes) or 2 (no
-// pieces).
+char const* const kFirstLine = "NoxArchiveRecord 4";
+// The first words of every format's first line; the earlier ones are followed by 1 (FNV-1a hashes), 2 (no
+// pieces) or 3 (a hash of the whole made apart from the pieces').
 char const* const kFormatWord = "NoxArchiveRecord ";
 constexpr size_t kHashDigits = 16;
 
@@ -36,32 +35,10 @@ bool ReadTime(const char* text, size_t length, int64_t& seconds, int64_t& nanose
 }
 } // namespace
 
-size_t NoxArchiveRecord::PieceCount(uint64_t size)
-{
-    return size <= HEAD_PIECE ? 1 : 1 + static_cast<size_t>((size - HEAD_PIECE + PIECE - 1) / PIECE);
-}
-
-uint64_t NoxArchiveRecord::PieceStart(size_t index)
-{
-    return index == 0 ? 0 : HEAD_PIECE + (index - 1) * PIECE;
-}
-
-uint64_t NoxArchiveRecord::PieceEnd(uint64_t size, size_t index)
-{
-    return std::min(size, index == 0 ? HEAD_PIECE : HEAD_PIECE + index * PIECE);
-}
-
-size_t NoxArchiveRecord::PieceAt(uint64_t offset)
-{
-    return offset < HEAD_PIECE ? 0 : 1 + static_cast<size_t>((offset - HEAD_PIECE) / PIECE);
-}
-
 std::vector<uint64_t> NoxArchiveRecord::PiecesOf(const void* bytes, size_t count)
 {
-    const unsigned char* at = static_cast<const unsigned char*>(bytes);
-    std::vector<uint64_t> pieces(PieceCount(count));
-    for (size_t i = 0; i < pieces.size(); ++i)
-        pieces[i] = NoxFileFingerprint::Of(at + PieceStart(i), PieceEnd(count, i) - PieceStart(i)).GetHash();
+    std::vector<uint64_t> pieces;
+    NoxFileFingerprint::Of(bytes, count, pieces);
     return pieces;
 }
 
@@ -129,8 +106,12 @@ std::string NoxArchiveRecord::ToText() const
 NoxFileException NoxArchiveRecord::Damaged(const std::string& archive, unsigned int line,
                                            const std::string& why)
 {
-    return NoxFileException("The archive \"" + archive + "\" holds a damaged record of its entries (line " +
-                                std::to_string(line) + ": " + why +
+    return Damaged(archive, "line " + std::to_string(line) + ": " + why);
+}
+
+NoxFileException NoxArchiveRecord::Damaged(const std::string& archive, const std::string& why)
+{
+    return NoxFileException("The archive \"" + archive + "\" holds a damaged record of its entries (" + why +
                                 "): pack it again (build) to have a sound one",
                             __FILE__, __LINE__);
 }
@@ -166,10 +147,14 @@ void NoxArchiveRecord::Read(const std::string& text, const std::string& archive,
         {
             const size_t word = std::strlen(kFormatWord);
             if (count == 1 && length(0) == word + 1 && std::memcmp(fields[0], kFormatWord, word) == 0 &&
-                (fields[0][word] == '1' || fields[0][word] == '2'))
-                throw Damaged(archive, number,
-                              "it is of an earlier format, which does not let the entries be checked as they "
-                              "are read");
+                fields[0][word] >= '1' && fields[0][word] <= '3')
+                throw Damaged(
+                    archive, number,
+                    fields[0][word] == '3'
+                        ? "it is of an earlier format, whose hash of an entry its pieces' hashes do "
+                          "not give"
+                        : "it is of an earlier format, which does not let the entries be checked as "
+                          "they are read");
             if (count != 1 || length(0) != std::strlen(kFirstLine) ||
                 std::memcmp(fields[0], kFirstLine, length(0)))
                 throw Damaged(archive, number, "it does not start as a record does");
@@ -198,6 +183,12 @@ void NoxArchiveRecord::Read(const std::string& text, const std::string& archive,
                           entry.m_Copy.m_ChangeNanoseconds))
                 throw Damaged(archive, number, "no device, file number and change time");
         }
+        // The line agrees with itself, so that the hash of the whole, which copies beside the archive are
+        // judged by, is true of the entry whose pieces are checked as they are read.
+        if (NoxFileFingerprint::OfPieces(size, entry.m_Pieces) != entry.m_Content)
+            throw Damaged(archive, number,
+                          "\"" + std::string(fields[0], length(0)) +
+                              "\" is recorded with a hash that its pieces' hashes do not give");
         take(fields[0], length(0), entry);
     }
 }

@@ -222,6 +222,7 @@ void NoxBigFile::ReadTable()
         throw FileError("Error reading start indexes from big file", __FILE__, __LINE__);
 
     m_Entries.reserve(m_Entries.size() + static_cast<size_t>(count));
+    uint64_t recordSlot = 0;
     uint64_t nameBytes = 0;
     std::vector<unsigned char> nameBuffer;
     unsigned char record[kRecordPeek];
@@ -259,6 +260,7 @@ void NoxBigFile::ReadTable()
             m_RecordEntry.m_Name = NoxUnicode(NoxArchiveRecord::ENTRY_NAME);
             m_RecordEntry.m_RecordOffset = static_cast<uint32_t>(offset);
             m_RecordEntry.m_Size = static_cast<int32_t>(size);
+            recordSlot = i;
             continue;
         }
         NoxBigFileInfo entry;
@@ -272,6 +274,11 @@ void NoxBigFile::ReadTable()
         CheckNewName(entry.m_Name, false);
         AppendEntry(entry);
     }
+    // The packer writes the record last: one elsewhere in the table was moved there.
+    if (m_RecordEntry.m_RecordOffset != 0 && recordSlot + 1 != count)
+        throw NoxArchiveRecord::Damaged(ToPathText(m_Name),
+                                        "the table gives it as its entry " + std::to_string(recordSlot + 1) +
+                                            " of " + std::to_string(count) + ", and a record is the last");
 }
 
 int NoxBigFile::GetFileSize(const NoxUnicode& name) const
@@ -454,7 +461,7 @@ void NoxBigFile::CheckPiece(size_t index, size_t piece, const unsigned char* byt
                   m_Piece.get(), count, ToPathText(entry.m_Name));
         bytes = m_Piece.get();
     }
-    if (NoxFileFingerprint::Of(bytes, count).GetHash() != m_Recorded[index].m_Pieces[piece])
+    if (NoxFileFingerprint::PieceHash(bytes, count) != m_Recorded[index].m_Pieces[piece])
         throw NoxFileException("The archive \"" + ToPathText(m_Name) + "\" is damaged: its entry \"" +
                                    ToPathText(entry.m_Name) +
                                    "\" does not hold the bytes its record says were packed. Build again to "
@@ -518,10 +525,10 @@ void NoxBigFile::Save(const NoxUnicode& name, SAVE_OPTION option)
         if (m_Recording && ::fstat(fileno(m_pFile), &begun) != 0)
             throw FileError("Can't read the status of the archive being written", __FILE__, __LINE__);
         std::vector<LateCopy> late;
-        std::vector<unsigned char> bytes;
+        EntryBuffer buffer;
         for (const NoxBigFileInfo& entry : m_Entries)
         {
-            const PackedSource packed = WriteEntry(entry, bytes);
+            const PackedSource packed = WriteEntry(entry, buffer);
             const std::string entryName = ToPathText(entry.m_Name);
             if (m_PackedCheck)
                 m_PackedCheck(entryName, packed.m_Content);
@@ -569,7 +576,17 @@ uint64_t NoxBigFile::WriteTable(std::vector<uint32_t>& offsets)
     return offset;
 }
 
-NoxBigFile::PackedSource NoxBigFile::WriteEntry(const NoxBigFileInfo& entry, std::vector<unsigned char>& bytes)
+unsigned char* NoxBigFile::EntryBuffer::Room(size_t count)
+{
+    if (count > size)
+    {
+        bytes.reset(new unsigned char[count]);
+        size = count;
+    }
+    return bytes.get();
+}
+
+NoxBigFile::PackedSource NoxBigFile::WriteEntry(const NoxBigFileInfo& entry, EntryBuffer& buffer)
 {
     const unsigned int nameLength = entry.m_Name.Length();
     const size_t size = static_cast<size_t>(entry.m_Size);
@@ -581,24 +598,24 @@ NoxBigFile::PackedSource NoxBigFile::WriteEntry(const NoxBigFileInfo& entry, std
                            __FILE__, __LINE__);
     struct stat before, after;
     const bool known = m_Recording && ::fstat(fileno(source.GetSystemFile()), &before) == 0;
-    bytes.resize(8 + nameLength + size);
-    noxbytes::WriteLE32(bytes.data(), size);
-    noxbytes::WriteLE32(bytes.data() + 4, nameLength);
+    const size_t count = 8 + nameLength + size;
+    unsigned char* const bytes = buffer.Room(count);
+    noxbytes::WriteLE32(bytes, size);
+    noxbytes::WriteLE32(bytes + 4, nameLength);
     for (unsigned int c = 0; c < nameLength; ++c)
         bytes[8 + c] = static_cast<unsigned char>(*entry.m_Name[c] & 0xFF);
     source.Rewind();
     if (size != 0)
-        source.Read(bytes.data() + 8 + nameLength, 1, static_cast<long>(size));
+        source.Read(bytes + 8 + nameLength, 1, static_cast<long>(size));
     PackedSource packed;
     packed.m_Steady = known && ::fstat(fileno(source.GetSystemFile()), &after) == 0 &&
                       SameStatus(before, after) && static_cast<uint64_t>(after.st_size) == size;
     if (known)
         packed.m_Identity = NoxArchiveRecord::CopyOf(before);
     source.Close();
-    Write(bytes.data(), 1, bytes.size());
-    // The bytes are hashed as packed: the record and the packer's check both take these.
-    packed.m_Content = NoxFileFingerprint::Of(bytes.data() + 8 + nameLength, size);
-    packed.m_Pieces = NoxArchiveRecord::PiecesOf(bytes.data() + 8 + nameLength, size);
+    Write(bytes, 1, count);
+    // The bytes are hashed once, as packed: the record and the packer's check both take these.
+    packed.m_Content = NoxFileFingerprint::Of(bytes + 8 + nameLength, size, packed.m_Pieces);
     return packed;
 }
 

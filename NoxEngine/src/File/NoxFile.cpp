@@ -231,8 +231,14 @@ void NoxFile::OpenForReading(const std::string& name)
     if (!FindOnDisk(name, path))
     {
         if (IsEmpty(m_Path))
+        {
+            // Something that is no file, or cannot be read, standing at the name is told as it is.
+            const std::string why = NoxFileManager::UnreadableCopy(*this, name, path);
+            if (!why.empty())
+                throw FileError("The file \"" + path + "\" is " + why, name, __FILE__, __LINE__);
             throw FileError("Can't find the file in the media paths or the working folder", name, __FILE__,
                             __LINE__);
+        }
         // Loading from an explicit folder a file that is not there makes it, empty: the first run
         // finds no profiles in the save folder and writes the defaults there.
         path = noxpath::NewFilePath(ToPathText(m_Path), name);

@@ -2,6 +2,7 @@
 
 #include "NoxFilePath.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <new>
 #include <vector>
@@ -12,11 +13,55 @@
 #include <xxh_x86dispatch.h>
 #endif
 
+size_t NoxFileFingerprint::PieceCount(uint64_t size)
+{
+    return size <= HEAD_PIECE ? 1 : 1 + static_cast<size_t>((size - HEAD_PIECE + PIECE - 1) / PIECE);
+}
+
+uint64_t NoxFileFingerprint::PieceStart(size_t index)
+{
+    return index == 0 ? 0 : HEAD_PIECE + (index - 1) * PIECE;
+}
+
+uint64_t NoxFileFingerprint::PieceEnd(uint64_t size, size_t index)
+{
+    return std::min(size, index == 0 ? HEAD_PIECE : HEAD_PIECE + index * PIECE);
+}
+
+size_t NoxFileFingerprint::PieceAt(uint64_t offset)
+{
+    return offset < HEAD_PIECE ? 0 : 1 + static_cast<size_t>((offset - HEAD_PIECE) / PIECE);
+}
+
+uint64_t NoxFileFingerprint::PieceHash(const void* bytes, size_t count)
+{
+    return XXH3_64bits(bytes, count);
+}
+
 NoxFileFingerprint NoxFileFingerprint::Of(const void* bytes, size_t count)
 {
+    std::vector<uint64_t> pieces;
+    return Of(bytes, count, pieces);
+}
+
+NoxFileFingerprint NoxFileFingerprint::Of(const void* bytes, size_t count, std::vector<uint64_t>& pieces)
+{
+    const unsigned char* at = static_cast<const unsigned char*>(bytes);
+    pieces.resize(PieceCount(count));
+    for (size_t i = 0; i < pieces.size(); ++i)
+        pieces[i] = PieceHash(at + PieceStart(i), static_cast<size_t>(PieceEnd(count, i) - PieceStart(i)));
+    return OfPieces(count, pieces);
+}
+
+NoxFileFingerprint NoxFileFingerprint::OfPieces(uint64_t size, const std::vector<uint64_t>& pieces)
+{
+    std::vector<unsigned char> hashes(8 * pieces.size());
+    for (size_t i = 0; i < pieces.size(); ++i)
+        for (size_t b = 0; b < 8; ++b)
+            hashes[8 * i + b] = static_cast<unsigned char>(pieces[i] >> (8 * b));
     NoxFileFingerprint print;
-    print.m_Size = count;
-    print.m_Hash = XXH3_64bits(bytes, count);
+    print.m_Size = size;
+    print.m_Hash = XXH3_64bits(hashes.data(), hashes.size());
     return print;
 }
 
@@ -33,18 +78,30 @@ NoxFileFingerprint::Maker::~Maker() = default;
 
 void NoxFileFingerprint::Maker::Add(const void* bytes, size_t count)
 {
-    if (count == 0)
-        return;
-    XXH3_64bits_update(m_State.get(), bytes, count);
-    m_Size += count;
+    const unsigned char* at = static_cast<const unsigned char*>(bytes);
+    while (count > 0)
+    {
+        // A full piece is closed when a byte past it comes, so the last piece is never an empty one.
+        const uint64_t end = PieceEnd(UINT64_MAX, m_Pieces.size());
+        if (m_Size == end)
+        {
+            m_Pieces.push_back(XXH3_64bits_digest(m_State.get()));
+            XXH3_64bits_reset(m_State.get());
+            continue;
+        }
+        const size_t taken = static_cast<size_t>(std::min<uint64_t>(count, end - m_Size));
+        XXH3_64bits_update(m_State.get(), at, taken);
+        m_Size += taken;
+        at += taken;
+        count -= taken;
+    }
 }
 
 NoxFileFingerprint NoxFileFingerprint::Maker::Get() const
 {
-    NoxFileFingerprint print;
-    print.m_Size = m_Size;
-    print.m_Hash = XXH3_64bits_digest(m_State.get());
-    return print;
+    std::vector<uint64_t> pieces = m_Pieces;
+    pieces.push_back(XXH3_64bits_digest(m_State.get()));
+    return OfPieces(m_Size, pieces);
 }
 
 std::string NoxFileFingerprint::ToText() const

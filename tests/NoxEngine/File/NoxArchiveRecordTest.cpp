@@ -102,7 +102,7 @@ TEST(NoxArchiveRecord, AnEntryIsHashedInAHeadPieceThenInLargerOnes)
     bytes[0] = 'h';
     const std::vector<uint64_t> pieces = NoxArchiveRecord::PiecesOf(bytes.data(), bytes.size());
     ASSERT_EQ(pieces.size(), 3u);
-    EXPECT_EQ(pieces[0], NoxFileFingerprint::Of(bytes.data(), head).GetHash());
-    EXPECT_EQ(pieces[1], NoxFileFingerprint::Of(bytes.data() + head, piece).GetHash());
-    EXPECT_EQ(pieces[2], NoxFileFingerprint::Of(bytes.data() + head + piece, 7).GetHash());
+    EXPECT_EQ(pieces[0], NoxFileFingerprint::PieceHash(bytes.data(), head));
+    EXPECT_EQ(pieces[1], NoxFileFingerprint::PieceHash(bytes.data() + head, piece));
+    EXPECT_EQ(pieces[2], NoxFileFingerprint::PieceHash(bytes.data() + head + piece, 7));
 }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 #include <utility>
 
@@ -304,9 +305,11 @@ TEST_F(NoxBigFileTest, APackersArchiveEndsWithTheRecordOfItsEntries)
 // the archive is loaded, naming the archive and the remedy.
 TEST_F(NoxBigFileTest, ADamagedRecordIsRefusedNamingTheArchive)
 {
-    const std::string head = "NoxArchiveRecord 3\n";
-    const std::string hash = "0123456789abcdef";
-    const std::string line = "a.txt\t3\t" + hash + "\t" + hash;
+    const std::string head = "NoxArchiveRecord 4\n";
+    const std::string hash = "0123456789abcdef"; // a piece's
+    // The hash that piece gives the whole.
+    const std::string whole = NoxFileFingerprint::OfPieces(3, {0x0123456789abcdefull}).ToText().substr(2);
+    const std::string line = "a.txt\t3\t" + whole + "\t" + hash;
     const struct
     {
         const char* what;
@@ -329,7 +332,7 @@ TEST_F(NoxBigFileTest, ADamagedRecordIsRefusedNamingTheArchive)
          "line 2: no device, file number and change time"},
         {"a name twice", head + line + "\n" + line + "\n",
          "line 3: \"a.txt\" is recorded, and the table holds 1 entries"},
-        {"another size than the entry's", head + "a.txt\t4\t" + hash + "\t" + hash + "\n",
+        {"another size than the entry's", head + "a.txt\t4\t" + whole + "\t" + hash + "\n",
          "line 2: \"a.txt\" is recorded as 4 bytes, and its entry holds 3"},
         {"a size past every archive's", head + "a.txt\t18446744073709551615\t" + hash + "\t" + hash + "\n",
          "line 2: the hashes of its pieces are not those of 18446744073709551615 bytes"},
@@ -529,9 +532,12 @@ TEST_F(NoxBigFileTest, AnArchiveWhoseRecordDoesNotMatchItsTableIsRefused)
          damagedRecord + "2: \"obstacles.xml\" is recorded where the table's entry 1 is \"Obstacles.xml\")"},
         {"the entry's line removed", with(damaged, withoutLine),
          damagedRecord + "2: \"Characters.xml\" is recorded where the table's entry 1 is \"Obstacles.xml\")"},
-        {"a record of its first line alone", with(damaged, "NoxArchiveRecord 3\n"),
+        {"a record of its first line alone", with(damaged, "NoxArchiveRecord 4\n"),
          damagedRecord + "2: the table's entry 1 \"Obstacles.xml\" is not recorded)"},
         {"an empty record", with(damaged, ""), damagedRecord + "0: it is empty)"},
+        {"the record's slot moved first in the table", testfiles::WithLastSlotFirst(with(damaged, record)),
+         "holds a damaged record of its entries (the table gives it as its entry 1 of 3, and a record is the "
+         "last): pack it again (build) to have a sound one"},
         {"a byte of another entry's name changed in the table", with(charactersRenamed, record),
          damagedRecord +
              "3: \"Characters.xml\" is recorded where the table's entry 2 is \"Characters.xmk\")"},
@@ -539,6 +545,10 @@ TEST_F(NoxBigFileTest, AnArchiveWhoseRecordDoesNotMatchItsTableIsRefused)
          damagedRecord +
              "1: it is of an earlier format, which does not let the entries be checked as they are "
              "read)"},
+        {"a record of the format whose hash of an entry is made apart from its pieces'",
+         with(damaged, "NoxArchiveRecord 3\n"),
+         damagedRecord +
+             "1: it is of an earlier format, whose hash of an entry its pieces' hashes do not give)"},
         {"a record of the FNV-1a format", with(damaged, "NoxArchiveRecord 1\n"),
          damagedRecord +
              "1: it is of an earlier format, which does not let the entries be checked as they are "
@@ -566,15 +576,20 @@ TEST_F(NoxBigFileTest, AnArchiveWhoseRecordDoesNotMatchItsTableIsRefused)
         HasSubstr("its entry \"Obstacles.xml\" does not hold the bytes its record says were packed"));
 }
 
-// A record whose hashes its entries do not have (every one zero) is damaged: an entry is refused when read,
-// and a loose copy that holds the entry's bytes is not told as another copy.
+// A record whose hashes its entries do not have (every piece's zero, the whole's the one they give) is
+// damaged: an entry is refused when read, and a loose copy that holds the entry's bytes is not told as
+// another copy.
 TEST_F(NoxBigFileTest, ARecordOfHashesItsEntriesDoNotHaveIsDamaged)
 {
     const std::vector<unsigned char> packed = PackRecorded(NewArchive(), {{"a.txt", "abc"}});
-    const std::string hash = NoxFileFingerprint::Of("abc", 3).ToText().substr(2);
+    std::vector<uint64_t> pieces;
+    const std::string whole = NoxFileFingerprint::Of("abc", 3, pieces).ToText().substr(2);
+    char piece[17];
+    std::snprintf(piece, sizeof piece, "%016llx", static_cast<unsigned long long>(pieces[0]));
     // The whole entry's hash and its one piece's.
     const std::vector<unsigned char> zeroed =
-        Replaced(Replaced(packed, hash, std::string(16, '0')), hash, std::string(16, '0'));
+        Replaced(Replaced(packed, whole, NoxFileFingerprint::OfPieces(3, {0}).ToText().substr(2)), piece,
+                 std::string(16, '0'));
     NoxBigFile* archive = LoadArchive(zeroed, "Zeroed.vbf");
     char buffer[4] = {};
     EXPECT_THAT(MessageOf<NoxFileException>([&] { archive->GetFileData("a.txt", buffer, 3); }),
@@ -591,6 +606,67 @@ TEST_F(NoxBigFileTest, ARecordOfHashesItsEntriesDoNotHaveIsDamaged)
     const std::string message = MessageOf<NoxFileException>([&] { file->Read(buffer, 1, 3); });
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "no copy is told as another";
     EXPECT_THAT(message, StartsWith("The archive \"Zeroed.vbf\" is damaged: its entry \"a.txt\""));
+}
+
+// A record's line agrees with itself: the entry's hash is the one its pieces' hashes give. A digit changed in
+// either is a damaged record, refused when the archive is added, so that no copy beside the archive is judged
+// by a hash no entry has.
+TEST_F(NoxBigFileTest, ARecordLineWhoseHashesDisagreeIsDamaged)
+{
+    const std::string picture(static_cast<size_t>(NoxArchiveRecord::HEAD_PIECE + 100), 'p');
+    const std::vector<unsigned char> packed =
+        PackRecorded(NewArchive(), {{"a.txt", "abc"}, {"Sheet.tga", picture}});
+    const std::string text(packed.begin(), packed.end());
+    // The bytes with the hexadecimal digit `at` digits after the start of the hashes of that line changed.
+    auto changedDigit = [&](const std::string& name, size_t at)
+    {
+        const std::string line = name + "\t" + std::to_string(name == "a.txt" ? 3 : picture.size()) + "\t";
+        const size_t start = text.rfind(line);
+        EXPECT_NE(start, std::string::npos) << line;
+        std::vector<unsigned char> bytes = packed;
+        const size_t digit = start + line.size() + at + (at >= 16 ? 1 : 0); // a tab after the whole hash
+        bytes[digit] = bytes[digit] == '0' ? '1' : '0';
+        return bytes;
+    };
+    const struct
+    {
+        const char* what;
+        std::vector<unsigned char> bytes;
+        const char* line;
+    } cases[] = {
+        {"the whole hash's last digit", changedDigit("a.txt", 15), "2: \"a.txt\""},
+        {"the whole hash's first digit", changedDigit("Sheet.tga", 0), "3: \"Sheet.tga\""},
+        {"the only piece's hash", changedDigit("a.txt", 16 + 3), "2: \"a.txt\""},
+        {"the second piece's hash", changedDigit("Sheet.tga", 16 + 16 + 7), "3: \"Sheet.tga\""},
+    };
+    for (const auto& c : cases)
+    {
+        WriteText("a.txt", "abc"); // a copy beside, as packed
+        WriteBytes("Damaged.vbf", c.bytes);
+        NoxFileManager game;
+        ::testing::internal::CaptureStderr();
+        const std::string message = MessageOf<NoxFileException>([&] { game.AddBigFile("Damaged.vbf"); });
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << c.what;
+        EXPECT_EQ(message,
+                  std::string("The archive \"Damaged.vbf\" holds a damaged record of its entries (line ") +
+                      c.line +
+                      " is recorded with a hash that its pieces' hashes do not give): pack it again "
+                      "(build) to have a sound one")
+            << c.what;
+    }
+    // As packed, the copy beside is the entry's.
+    WriteBytes("Packed.vbf", packed);
+    NoxFileManager game;
+    game.AddBigFile("Packed.vbf");
+    NoxFile* file = new NoxFile();
+    file->Create(&game, game.NewFileID());
+    game.AddNoxFile(file);
+    ::testing::internal::CaptureStderr();
+    file->Load("a.txt", "");
+    char buffer[4] = {};
+    file->Read(buffer, 1, 3);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(std::string(buffer, 3), "abc");
 }
 
 TEST_F(NoxBigFileTest, UnsavedArchiveRefusesLookups)

@@ -19,11 +19,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace
 {
@@ -267,6 +270,8 @@ struct DataFolder
                                 "<VScrollCoef>1</VScrollCoef><CustomValue>0</CustomValue>"
                                 "<DialogID>L21_Van_01</DialogID></Trigger></Scene>";
     std::string dialogs = "<Dialogs><Dialog><ID>L21_Van_01</ID><SA>LOC00001</SA></Dialog></Dialogs>";
+    unsigned char sheetImageType = 2; // the sheet's header's image type
+    double soundSeconds = 0.05;       // how long each sound plays
 };
 
 void WriteDataFolder(const std::filesystem::path& folder, const DataFolder& data)
@@ -290,12 +295,18 @@ void WriteDataFolder(const std::filesystem::path& folder, const DataFolder& data
     testfiles::WriteText((folder / "SpriteSets.xml").string(), data.spriteSets);
     testfiles::WriteTGA((folder / "Sheet.tga").string(), 64, 64, 32,
                         std::vector<unsigned char>(64 * 64 * 4, 255));
+    if (data.sheetImageType != 2)
+    {
+        std::vector<unsigned char> sheet = testfiles::ReadBytes((folder / "Sheet.tga").string());
+        sheet[2] = data.sheetImageType;
+        testfiles::WriteBytes((folder / "Sheet.tga").string(), sheet);
+    }
     for (char const* sound : InterfaceAssets(BrInterfaceAssets::Kind::Sound))
-        testfiles::WriteTone((folder / sound).string(), 0.05);
-    if (data.soundFile)
-        testfiles::WriteTone((folder / "Crash.wav").string(), 0.05); // the data check plays every sound
+        testfiles::WriteTone((folder / sound).string(), data.soundSeconds);
+    if (data.soundFile) // the data check plays every sound
+        testfiles::WriteTone((folder / "Crash.wav").string(), data.soundSeconds);
     for (char const* hero : kHeroes)
-        testfiles::WriteTone((folder / (std::string(hero) + "_KO.wav")).string(), 0.05);
+        testfiles::WriteTone((folder / (std::string(hero) + "_KO.wav")).string(), data.soundSeconds);
     for (const char* language : {"Fr", "En", "Sp", "It", "Ge"})
         testfiles::WriteText((folder / (std::string(language) + ".xml")).string(),
                              std::string(language) == "Ge" ? data.language : DataFolder{}.language);
@@ -842,6 +853,29 @@ TEST(Datacheck, TellsEachFaultOnceWithWhatItLeavesUnchecked)
          [](DataFolder&, const std::filesystem::path& folder)
          { std::filesystem::remove(folder / "MyBigFile.vbf"); },
          {"(file \"MyBigFile.vbf\"); nothing is checked"}},
+        {"a digit of an entry's hash changed in the record, a copy beside as packed",
+         nullptr,
+         [](DataFolder& d, const std::filesystem::path& folder)
+         {
+             const std::string line = "Obstacles.xml\t" + std::to_string(d.obstacles.size()) + "\t";
+             const std::string archive = testfiles::ReadText((folder / "MyBigFile.vbf").string());
+             const size_t digit = archive.rfind(line) + line.size() + 5;
+             ChangeArchiveByte(folder, line, true, line.size() + 5, archive[digit] == '0' ? '1' : '0');
+             testfiles::WriteText((folder / "Obstacles.xml").string(), d.obstacles);
+         },
+         {"\"MyBigFile.vbf\"", "damaged record", "\"Obstacles.xml\"", "; nothing is checked"}},
+        {"the record's slot moved first in the table",
+         nullptr,
+         [](DataFolder&, const std::filesystem::path& folder)
+         {
+             const std::string archive = (folder / "MyBigFile.vbf").string();
+             testfiles::WriteBytes(archive, testfiles::WithLastSlotFirst(testfiles::ReadBytes(archive)));
+         },
+         {"\"MyBigFile.vbf\"", "damaged record", "; nothing is checked"}},
+        {"a picture whose header gives an image type the game does not draw",
+         [](DataFolder& d) { d.sheetImageType = 99; },
+         packed,
+         {"Sheet.tga", "'image type' 99"}},
         {"an archive that is a folder",
          nullptr,
          [](DataFolder&, const std::filesystem::path& folder)
@@ -849,7 +883,8 @@ TEST(Datacheck, TellsEachFaultOnceWithWhatItLeavesUnchecked)
              std::filesystem::remove(folder / "MyBigFile.vbf");
              std::filesystem::create_directory(folder / "MyBigFile.vbf");
          },
-         {"(file \"MyBigFile.vbf\"); nothing is checked"}},
+         {"/MyBigFile.vbf\" is no plain file (a folder, a pipe or a device) (file \"MyBigFile.vbf\"); "
+          "nothing is checked"}},
         {"an archive that is a link to nothing",
          nullptr,
          [](DataFolder&, const std::filesystem::path& folder)
@@ -892,4 +927,54 @@ TEST(Datacheck, TellsEachFaultOnceWithWhatItLeavesUnchecked)
         for (const std::string& part : c.says)
             EXPECT_NE(out.find(part), std::string::npos) << part << " in: " << out.substr(0, 4000);
     }
+}
+
+namespace
+{
+// The data check's exit status and the bytes it read (the system's count of what its reads took in), on the
+// folder with the frame table given.
+std::pair<int, unsigned long long> DatacheckReads(const TestTempDir& dir, const std::filesystem::path& folder,
+                                                  const std::string& frames)
+{
+    testfiles::WriteText(dir.File("frames.txt"), frames);
+    const std::string program = testpaths::BinDir() + "/datacheck";
+    const std::string folderText = folder.string(), table = dir.File("frames.txt"), log = dir.File("log");
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(out, 1);
+        dup2(out, 2);
+        execl(program.c_str(), program.c_str(), folderText.c_str(), table.c_str(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    // Its count is read while it can still be: once it has ended, before it is reaped.
+    siginfo_t ended{};
+    EXPECT_EQ(waitid(P_PID, static_cast<id_t>(child), &ended, WEXITED | WNOWAIT), 0);
+    unsigned long long read = 0;
+    std::ifstream io("/proc/" + std::to_string(child) + "/io");
+    for (std::string word; io >> word;)
+        if (word == "rchar:")
+            io >> read;
+    int status = 0;
+    waitpid(child, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, read};
+}
+} // namespace
+
+// The check reads each entry of the archive once, however many of its checks read the file: what it reads in
+// all is the archive and little more (its table and record, the pictures' headers, the frame table).
+TEST(Datacheck, ReadsEachEntryOfTheArchiveOnce)
+{
+    TestTempDir dir;
+    DataFolder data;
+    data.soundSeconds = 2; // the sounds make most of the archive: 2 s of 16-bit samples each
+    const std::filesystem::path folder = PackedDataFolder(dir, data);
+    const unsigned long long archive = std::filesystem::file_size(folder / "MyBigFile.vbf");
+    ASSERT_GT(archive, 1000000u);
+    const auto run = DatacheckReads(dir, folder, data.frames);
+    ASSERT_EQ(run.first, 0) << testfiles::ReadText(dir.File("log"));
+    EXPECT_GE(run.second, archive);
+    EXPECT_LE(run.second, archive + archive / 20) << "bytes read from an archive of " << archive;
 }
