@@ -297,7 +297,8 @@ TEST_F(NoxBigFileTest, APackersArchiveEndsWithTheRecordOfItsEntries)
     const NoxArchiveRecord::Entry* a = reread->FindRecorded("A.TXT");
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->m_Content, abc);
-    EXPECT_EQ(a->m_Pieces, std::vector<uint64_t>{abc.GetHash()}) << "three bytes are one piece";
+    EXPECT_EQ(a->m_Pieces, std::vector<uint64_t>{NoxFileFingerprint::PieceHash("abc", 3)})
+        << "three bytes are one piece";
     EXPECT_EQ(reread->FindRecorded("c.txt"), nullptr);
 }
 

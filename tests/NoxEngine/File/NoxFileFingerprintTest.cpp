@@ -16,9 +16,9 @@
 TEST(NoxFileFingerprint, TheHashIsXXH3OfThePiecesHashesWholeOrInParts)
 {
     const uint64_t abc = 0xf267cda02014e7ebull;
-    std::vector<uint64_t> pieces;
-    EXPECT_EQ(NoxFileFingerprint::Of("abc", 3, pieces).GetHash(), abc);
-    EXPECT_EQ(pieces, std::vector<uint64_t>{0x78af5f94892f3950ull});
+    std::vector<uint64_t> hashes;
+    EXPECT_EQ(NoxFileFingerprint::Of("abc", 3, hashes).GetHash(), abc);
+    EXPECT_EQ(hashes, std::vector<uint64_t>{0x78af5f94892f3950ull});
     EXPECT_EQ(NoxFileFingerprint::Of("abc", 3).ToText(), "3\tf267cda02014e7eb");
     std::string twoPieces(static_cast<size_t>(NoxFileFingerprint::HEAD_PIECE), 'h');
     twoPieces += "xyz";

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -109,10 +110,12 @@ TEST(DatacheckDataFiles, AnImageWithoutWidthOrHeightIsNamed)
     auto const run = DataFilesCheckRun("Sheet_FratBoy.tga", noSize);
     EXPECT_EQ(run.first, 1) << run.second;
     EXPECT_NE(
-        run.second.find("the image Sheet_FratBoy.tga cannot be drawn: TGA image has no pixels, its header "
+        run.second.find("the image Sheet_FratBoy.tga cannot be read: TGA image has no pixels, its header "
                         "says 0 x 0 (fields 'width' and 'height') (file \"Sheet_FratBoy.tga\")"),
         std::string::npos)
         << run.second;
+    EXPECT_EQ(std::count(run.second.begin(), run.second.end(), '\n'), 1)
+        << "one fault, one line: " << run.second;
 }
 
 // The mentor without his entry in Characters.xml would not appear: the scene that places him is refused, by
