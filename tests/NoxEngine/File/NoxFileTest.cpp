@@ -531,9 +531,9 @@ TEST_F(NoxFileTest, ACopySavedOverAnArchivedNameIsReadFromDiskInLaterRuns)
         "Data.vbf", testfiles::MakeArchive(
                         {{"Scene1.xml", "archived"}, {"Scene2.xml", "archived"}, {"Other.xml", "archived"}}));
     // Loose copies made together with the archive, as in the shipped data folder.
-    WriteText("Scene1.xml", "loose copy");
-    WriteText(media + "Scene2.xml", "loose copy");
-    WriteText("Other.xml", "loose copy");
+    WriteText("Scene1.xml", "archived");
+    WriteText(media + "Scene2.xml", "archived");
+    WriteText("Other.xml", "archived");
     m_Manager.AddMediaPath(media.c_str());
     m_Manager.AddBigFile("Data.vbf");
 
@@ -631,14 +631,15 @@ TEST_F(NoxFileTest, ASaveCutShortAtAnyStepLeavesTheOldCopyOrTheSavedOneRead)
         const char* beside; // the copy beside the archive before the save; nullptr: none
         std::string listed; // the list of what the game wrote, before the save
         const char* read;   // what a run reads before the save
+        bool refused;       // the save, which read nothing, may not replace the copy the game did not write
     } cases[] = {
-        {"no copy beside the archive", nullptr, "", "archived"},
-        {"the build's copy", "archived", "", "archived"},
-        {"a copy edited by hand, which is not read", "by hand", "", "archived"},
-        {"the game's copy, changed by hand since", "by hand", "scene.xml\n", "by hand"},
-        {"the copy of a save cut short once it was in place", "cut short", cutShort, "cut short"},
+        {"no copy beside the archive", nullptr, "", "archived", false},
+        {"the build's copy", "archived", "", "archived", false},
+        {"a copy edited by hand, which is not read", "by hand", "", "archived", true},
+        {"the game's copy, changed by hand since", "by hand", "scene.xml\n", "by hand", false},
+        {"the copy of a save cut short once it was in place", "cut short", cutShort, "cut short", false},
         {"a copy edited by hand, and a save cut short before its copy was in place", "by hand", cutShort,
-         "archived"},
+         "archived", true},
     };
     for (const auto& c : cases)
     {
@@ -679,6 +680,13 @@ TEST_F(NoxFileTest, ASaveCutShortAtAnyStepLeavesTheOldCopyOrTheSavedOneRead)
             }
             int status = 0;
             ASSERT_EQ(waitpid(child, &status, 0), child);
+            if (c.refused)
+            {
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << c.what;
+                EXPECT_EQ(ReadInANewRun("Scene.xml"), before) << c.what;
+                EXPECT_EQ(OnDisk("Scene.xml"), stood) << c.what;
+                break;
+            }
             ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 2) << c.what << ", cut " << cut;
             whole = WEXITSTATUS(status) == 1;
 
@@ -696,7 +704,7 @@ TEST_F(NoxFileTest, ASaveCutShortAtAnyStepLeavesTheOldCopyOrTheSavedOneRead)
                 EXPECT_EQ(OnDisk("Scene.xml"), stood) << c.what << ", cut at step " << cut;
             }
         }
-        EXPECT_TRUE(whole) << c.what;
+        EXPECT_TRUE(whole || c.refused) << c.what;
     }
 }
 

@@ -692,9 +692,22 @@ TEST(BrEditorPropertyTools, TheYLimitsMoveByStepsAreDrawnWhileTheToolRunsAndRetu
 TEST(BrEditorPropertyTools, TheYToolDoesNotNarrowTheBandPastAnEnemyOnTheStreet)
 {
     ToolFixture f;
+    // An enemy whose ground polygon lies off his place, as the game's figures' catalogue gives it.
+    std::filesystem::copy_file(std::string(NOX_TEST_DATA_DIR) + "/Characters.xml",
+                               f.app.data.File("Characters.xml"),
+                               std::filesystem::copy_options::overwrite_existing);
+    if (NoxFile* figures = f.app.GetFileManager()->GetFile(NoxUnicode("Characters.xml")))
+        f.app.GetFileManager()->DeleteNoxFile(figures);
+    f.app.WriteScene("Band",
+                     Scene(Element("Enemy", Common(3, "FratBoy", 500, -30) + List("ToSpawnOnDeath", {}) +
+                                                Leaf("AIMode", "0") + Leaf("Weapon", "0"))));
+    f.app.GetScene()->Load("Band", false);
+    f.app.Editor()->SetActivated(true);
+    f.app.Frame();
     BrScene* scene = f.app.GetScene();
-    BrGameAsset* enemy = f.Find("Yuppie");
+    BrGameAsset* enemy = f.Find("FratBoy");
     ASSERT_NE(enemy, nullptr);
+    ASSERT_NE(scene->GroundOffset(enemy->GetType(), 1.0f), 0.0f) << "FratBoy has his ground polygon";
     float const ground = enemy->GetPosition().GetY() + scene->GroundOffset(enemy->GetType(), 1.0f);
     ASSERT_TRUE(f.Start<BrEditorStateSetYLimits>(nullptr, NOX_KEY_Y) != nullptr);
     for (int press = 0; press < 40; ++press)
@@ -704,7 +717,7 @@ TEST(BrEditorPropertyTools, TheYToolDoesNotNarrowTheBandPastAnEnemyOnTheStreet)
     std::string const told = f.app.Editor()->GetModeName().ToUTF8();
     EXPECT_EQ(told.rfind("SetYLimits: the lower limit cannot go to " +
                              BrDataNumber::Plain(scene->GetMinYPos() + BrEditorStateSetYLimits::STEP) +
-                             ", the 'Enemy' Yuppie of level ID 3 would stand at ",
+                             ", the 'Enemy' FratBoy of level ID 3 would stand at ",
                          0),
               0u)
         << told;
@@ -719,10 +732,10 @@ TEST(BrEditorPropertyTools, TheYToolDoesNotNarrowTheBandPastAnEnemyOnTheStreet)
     f.app.Frame();
     f.app.Press(NOX_KEY_S, {NOX_KEY_LEFT_CTRL});
     f.app.Frame();
-    EXPECT_EQ(f.app.Editor()->GetModeName(), "Saved Tools.xml");
+    EXPECT_EQ(f.app.Editor()->GetModeName(), "Saved Band.xml");
 
     // Off the street already, he does not hold the band.
-    enemy->SetPosition(NoxVector3D(enemy->GetPosition().GetX(), scene->GetMaxYPos() + 100.0f, 0.0f));
+    enemy->SetPosition(NoxVector3D(enemy->GetPosition().GetX(), ground + 400.0f, 0.0f));
     float const max = scene->GetMaxYPos();
     f.Start<BrEditorStateSetYLimits>(nullptr, NOX_KEY_Y);
     f.app.Press(NOX_KEY_LEFT);

@@ -498,7 +498,8 @@ TEST(BrObstacleCatalogue, AnEditIsNotWrittenOverALooseCopyThatWasNotRead)
                           "Obstacles.xml\" is not written over: it differs from the copy of "
                           "\"Obstacles.xml\" in the archive \"Data.vbf\", which is the one that was read and "
                           "changed, and "
-                          "would be lost. It is left as it is. To have it read, pack it. (file "
+                          "would be lost. It is left as it is: to save, move it out of that folder first. "
+                          "To have it read, pack it. (file "
                           "\"Obstacles.xml\")")
                 << "the refusal says what to do, as the start's line does";
             EXPECT_TRUE(testfiles::ReadText(dir.File("Obstacles.xml")) == byHand) << "the loose copy changed";
