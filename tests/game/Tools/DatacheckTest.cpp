@@ -973,8 +973,16 @@ TEST(Datacheck, ReadsEachEntryOfTheArchiveOnce)
     const std::filesystem::path folder = PackedDataFolder(dir, data);
     const unsigned long long archive = std::filesystem::file_size(folder / "MyBigFile.vbf");
     ASSERT_GT(archive, 1000000u);
+    // What the program reads whatever it checks (its libraries; a sanitizer's reading of the process's map),
+    // from a run on an empty folder, which it refuses before it reads any data.
+    TestTempDir empty;
+    const auto bare = DatacheckReads(dir, empty.Path(), "");
+    ASSERT_NE(bare.first, 0);
     const auto run = DatacheckReads(dir, folder, data.frames);
     ASSERT_EQ(run.first, 0) << testfiles::ReadText(dir.File("log"));
-    EXPECT_GE(run.second, archive);
-    EXPECT_LE(run.second, archive + archive / 20) << "bytes read from an archive of " << archive;
+    ASSERT_GE(run.second, bare.second);
+    const unsigned long long read = run.second - bare.second;
+    EXPECT_GE(read, archive);
+    EXPECT_LE(read, archive + archive / 20) << "bytes read from an archive of " << archive << ", besides the "
+                                            << bare.second << " any run reads";
 }
