@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,41 @@ BrCharacterStateFall* FallOf(BrCharacter* character)
 class BrStateOtherKind : public BrStateFighter
 {
 };
+
+// Knocks the fallers down at once and steps the world until all of them are down (200 frames at most),
+// checking every frame that none moved farther than the flight moves him nor left the view; each(i, x, frame)
+// adds a check of faller i at x. Returns whether all came down.
+bool FallTogether(BrStateTestWorld& world, const std::vector<BrStateFighter*>& fallers, float dt,
+                  const std::function<void(size_t, float, int)>& each = {})
+{
+    float const edge = BrGameConstants::VIEW_HALF_WIDTH;
+    for (BrStateFighter* faller : fallers)
+        faller->GetStateMachine()->ChangeState(new BrCharacterStateFall(faller, 4, false, false));
+    auto allDown = [&]
+    {
+        for (BrStateFighter* faller : fallers)
+            if (FallOf(faller) == nullptr || !FallOf(faller)->GetIsOnGround())
+                return false;
+        return true;
+    };
+    float const pace = kHorizontalSpeed * dt + 1e-3f;
+    for (int frame = 0; frame < 200 && !allDown(); ++frame)
+    {
+        std::vector<float> before;
+        for (BrStateFighter* faller : fallers)
+            before.push_back(faller->GetPosition().GetX());
+        world.Step(dt);
+        for (size_t i = 0; i < fallers.size(); ++i)
+        {
+            float const x = fallers[i]->GetPosition().GetX();
+            EXPECT_LE(std::fabs(x - before[i]), pace) << "faller " << i << ", frame " << frame;
+            EXPECT_LE(std::fabs(x), edge) << "faller " << i << ", frame " << frame;
+            if (each)
+                each(i, x, frame);
+        }
+    }
+    return allDown();
+}
 } // namespace
 
 // A hero facing right is thrown left, lands after 0.5141 s about 218 units away on its ground line, lies
@@ -352,32 +388,12 @@ TEST(BrCharacterStateFall, HeldAtTheViewsEdgeFallersMoveAtAFallsPaceAndComeDownA
                 for (int i = 0; i < c.fallers; ++i)
                     fallers.push_back(world.AddCharacter(
                         "Brute", NoxVector3D(side * (edge - (i % 2 == 0 ? 26.0f : 60.0f)), 0, 0), -side));
-                for (BrStateFighter* faller : fallers)
-                    faller->GetStateMachine()->ChangeState(new BrCharacterStateFall(faller, 4, false, false));
-                auto allDown = [&]
-                {
-                    for (BrStateFighter* faller : fallers)
-                        if (FallOf(faller) == nullptr || !FallOf(faller)->GetIsOnGround())
-                            return false;
-                    return true;
-                };
-                float const pace = kHorizontalSpeed * dt + 1e-3f;
-                for (int frame = 0; frame < 200 && !allDown(); ++frame)
-                {
-                    std::vector<float> before;
-                    for (BrStateFighter* faller : fallers)
-                        before.push_back(faller->GetPosition().GetX());
-                    world.Step(dt);
-                    for (size_t i = 0; i < fallers.size(); ++i)
-                    {
-                        float const x = fallers[i]->GetPosition().GetX();
-                        EXPECT_LE(std::fabs(x - before[i]), pace) << "faller " << i << ", frame " << frame;
-                        EXPECT_LE(std::fabs(x), edge) << "faller " << i << ", frame " << frame;
-                        EXPECT_GT(side * (x - hero->GetPosition().GetX()), 0.0f)
-                            << "faller " << i << " past the hero, frame " << frame;
-                    }
-                }
-                ASSERT_TRUE(allDown());
+                ASSERT_TRUE(FallTogether(world, fallers, dt,
+                                         [&](size_t i, float x, int frame)
+                                         {
+                                             EXPECT_GT(side * (x - hero->GetPosition().GetX()), 0.0f)
+                                                 << "faller " << i << " past the hero, frame " << frame;
+                                         }));
                 for (BrStateFighter* faller : fallers)
                     spots.push_back(faller->GetPosition().GetX());
                 std::sort(spots.begin(), spots.end());
@@ -419,30 +435,7 @@ TEST(BrCharacterStateFall, KnockedDownWhereTheHeroLeavesNoRoomTheyStillLandApart
                         "Brute",
                         NoxVector3D(side * (edge - heroIn + 15.0f + 5.0f * static_cast<float>(i)), 0, 0),
                         -side));
-                for (BrStateFighter* faller : fallers)
-                    faller->GetStateMachine()->ChangeState(new BrCharacterStateFall(faller, 4, false, false));
-                auto allDown = [&]
-                {
-                    for (BrStateFighter* faller : fallers)
-                        if (FallOf(faller) == nullptr || !FallOf(faller)->GetIsOnGround())
-                            return false;
-                    return true;
-                };
-                float const pace = kHorizontalSpeed * dt + 1e-3f;
-                for (int frame = 0; frame < 200 && !allDown(); ++frame)
-                {
-                    std::vector<float> before;
-                    for (BrStateFighter* faller : fallers)
-                        before.push_back(faller->GetPosition().GetX());
-                    world.Step(dt);
-                    for (size_t i = 0; i < fallers.size(); ++i)
-                    {
-                        float const x = fallers[i]->GetPosition().GetX();
-                        EXPECT_LE(std::fabs(x - before[i]), pace) << "faller " << i << ", frame " << frame;
-                        EXPECT_LE(std::fabs(x), edge) << "faller " << i << ", frame " << frame;
-                    }
-                }
-                ASSERT_TRUE(allDown());
+                ASSERT_TRUE(FallTogether(world, fallers, dt));
                 std::vector<float> spots;
                 for (BrStateFighter* faller : fallers)
                 {
