@@ -963,26 +963,33 @@ std::pair<int, unsigned long long> DatacheckReads(const TestTempDir& dir, const 
 }
 } // namespace
 
-// The check reads each entry of the archive once, however many of its checks read the file: what it reads in
-// all is the archive and little more (its table and record, the pictures' headers, the frame table).
+// The check reads each entry of the archive once, however many of its checks read the file. What a run reads
+// besides the archive (its libraries, a sanitizer's reading of the process's map) is neither small nor steady,
+// so two folders are checked that differ only in how long their sounds play: the second run reads what the
+// second archive has more, once.
 TEST(Datacheck, ReadsEachEntryOfTheArchiveOnce)
 {
-    TestTempDir dir;
-    DataFolder data;
-    data.soundSeconds = 2; // the sounds make most of the archive: 2 s of 16-bit samples each
-    const std::filesystem::path folder = PackedDataFolder(dir, data);
-    const unsigned long long archive = std::filesystem::file_size(folder / "MyBigFile.vbf");
-    ASSERT_GT(archive, 1000000u);
-    // What the program reads whatever it checks (its libraries; a sanitizer's reading of the process's map),
-    // from a run on an empty folder, which it refuses before it reads any data.
-    TestTempDir empty;
-    const auto bare = DatacheckReads(dir, empty.Path(), "");
-    ASSERT_NE(bare.first, 0);
-    const auto run = DatacheckReads(dir, folder, data.frames);
-    ASSERT_EQ(run.first, 0) << testfiles::ReadText(dir.File("log"));
-    ASSERT_GE(run.second, bare.second);
-    const unsigned long long read = run.second - bare.second;
-    EXPECT_GE(read, archive);
-    EXPECT_LE(read, archive + archive / 20) << "bytes read from an archive of " << archive << ", besides the "
-                                            << bare.second << " any run reads";
+    struct Run
+    {
+        unsigned long long archive = 0, read = 0;
+    };
+    const auto checkWithSoundsOf = [](double seconds) {
+        TestTempDir dir;
+        DataFolder data;
+        data.soundSeconds = seconds; // the sounds make most of the archive: 16-bit samples
+        const std::filesystem::path folder = PackedDataFolder(dir, data);
+        Run r;
+        r.archive = std::filesystem::file_size(folder / "MyBigFile.vbf");
+        const auto run = DatacheckReads(dir, folder, data.frames);
+        EXPECT_EQ(run.first, 0) << testfiles::ReadText(dir.File("log"));
+        r.read = run.second;
+        return r;
+    };
+    const Run shorter = checkWithSoundsOf(1), longer = checkWithSoundsOf(8);
+    ASSERT_GT(longer.archive, shorter.archive + 4000000u);
+    ASSERT_GT(longer.read, shorter.read);
+    const unsigned long long more = longer.archive - shorter.archive, readMore = longer.read - shorter.read;
+    EXPECT_GE(readMore, more - more / 20);
+    EXPECT_LE(readMore, more + more / 20) << "bytes read besides the shorter folder's, for an archive longer by "
+                                          << more;
 }
