@@ -2,6 +2,7 @@
 
 #include "BrMainMenuState.h"
 #include "BrMenuFocus.h"
+#include "NoxGameAssetHandle.h"
 #include "NoxUnicode.h"
 
 class BrButton;
@@ -40,6 +41,8 @@ public:
     BrButton* GetYesButton() const { return m_pYesButton; }
     BrButton* GetNoButton() const { return m_pNoButton; }
     BrMenuFocus& GetFocus() { return m_Focus; }
+    // The line under the answers naming player 1's keys.
+    NoxLabel* GetKeysLabel() const;
 
 private:
     void Answer(AnswerCallback callback, void* data);
@@ -56,4 +59,5 @@ private:
     AnswerCallback m_NoCallback;
     void* m_pNoData;
     BrMenuFocus m_Focus;
+    NoxGameAssetHandle m_Keys;
 };

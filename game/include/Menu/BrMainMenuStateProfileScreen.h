@@ -2,6 +2,7 @@
 
 #include "BrMainMenuState.h"
 #include "BrMenuFocus.h"
+#include "NoxGameAssetHandle.h"
 #include "NoxTObjectArray.h"
 #include "NoxUnicode.h"
 
@@ -80,6 +81,8 @@ public:
     NoxTextField* GetNameField() const { return m_pNameField; }
     NoxLabel* GetTitle() const { return m_pTitleLabel; }
     NoxLabel* GetQuestion() const { return m_pQuestion; }
+    // The line under the delete question's answers naming player 1's keys.
+    NoxLabel* GetKeysLabel() const;
     NoxLabel* GetNotice() const { return m_pNotice; }
     BrGameAsset* GetBackground() const { return m_pBackground; }
     NoxUnicode GetPrompt() const { return GetLoc("LOC01306"); }
@@ -100,6 +103,7 @@ private:
     BrButton* m_pBackButton = nullptr;
     NoxLabel* m_pCreationTitle = nullptr;
     NoxLabel* m_pQuestion = nullptr;
+    NoxGameAssetHandle m_Keys;
     NoxLabel* m_pNotice = nullptr;
     BrButton* m_pYesButton = nullptr;
     BrButton* m_pNoButton = nullptr;

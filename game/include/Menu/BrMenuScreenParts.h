@@ -75,10 +75,12 @@ constexpr float GO_ON_PROMPT_Y = -440.0f; // HUD units: below a full screen of t
 NoxUnicode KeysText(BrMainMenuState const& screen, unsigned int player, char const* textKey,
                     std::initializer_list<BrAction> actions);
 // The line under a screen's choices that names its keys, grey and smaller than they: made at the first call,
-// given the text and the place, and shown at each.
+// given the text and the place, and shown at each. A width above 0 wraps the text to it.
 NoxLabel* ShowKeysLine(BrMainMenuState& screen, NoxGameAssetHandle& line, NoxUnicode const& text,
-                       NoxVector3D const& position);
+                       NoxVector3D const& position, float width = 0.0f);
 constexpr float KEYS_LINE_SIZE = 0.4f; // font size coefficient
+// The text of the line under a yes/no question's answers: player 1's keys for Yes, No and answering, and Escape.
+NoxUnicode QuestionKeysText(BrMainMenuState const& screen);
 // A press of the keys that line names: Escape, or the player's pause action (Return on the keyboard's map).
 bool IsGoOnPress(BrMainMenuState const& screen, unsigned int player, NoxInputEvent const& event);
 // A press of the Escape key.

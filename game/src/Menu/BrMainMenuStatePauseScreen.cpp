@@ -74,7 +74,6 @@ void PauseNoButtonCallback(NoxWidget*, NoxCursor*, void* data)
 
 // The keys' lines under the box and under the question: player 1's for moving, confirming and answering.
 constexpr char const* kPauseKeysText = "LOC01565";
-constexpr char const* kQuestionKeysText = "LOC01566";
 NoxVector3D const kPauseKeysPosition(0.0f, -400.0f, -0.1f);
 NoxVector3D const kQuestionKeysPosition(0.0f, -215.0f, -0.05f);
 
@@ -208,10 +207,7 @@ void BrMainMenuStatePauseScreen::ShowYesNo(bool show, NoxUnicode const& question
     ShowPauseButton(GetButton(BUTTON_YES), show);
     ShowPauseButton(GetButton(BUTTON_NO), show);
     if (show)
-        ShowKeysLine(
-            *this, m_Keys,
-            KeysText(*this, 0, kQuestionKeysText, {ACTION_LEFT, ACTION_RIGHT, ACTION_JUMP, ACTION_START}),
-            kQuestionKeysPosition);
+        ShowKeysLine(*this, m_Keys, QuestionKeysText(*this), kQuestionKeysPosition);
     else
         ShowKeysLine(*this, m_Keys,
                      KeysText(*this, 0, kPauseKeysText, {ACTION_UP, ACTION_DOWN, ACTION_JUMP, ACTION_START}),

@@ -38,6 +38,14 @@ void BrMainMenuStatePopup::Enter()
     // answer, which up or down first lights and a confirm with nothing lit gives.
     m_Focus.SetRow(true);
     m_Focus.SetDefault(m_pNoButton);
+    // Under the answers, within the box's inner width.
+    BrMenuScreenParts::ShowKeysLine(*this, m_Keys, BrMenuScreenParts::QuestionKeysText(*this),
+                                    NoxVector3D(0.0f, -150.0f, -0.1f), 960.0f);
+}
+
+NoxLabel* BrMainMenuStatePopup::GetKeysLabel() const
+{
+    return m_Keys.GetAs<NoxLabel>();
 }
 
 void BrMainMenuStatePopup::ProcessInputEvent(NoxInputEvent const& event)

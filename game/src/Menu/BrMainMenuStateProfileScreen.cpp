@@ -451,9 +451,19 @@ void BrMainMenuStateProfileScreen::AskDelete(bool ask)
     ShowWidget(m_pQuestion, ask);
     ShowButton(m_pYesButton, ask);
     ShowButton(m_pNoButton, ask);
+    if (ask)
+        BrMenuScreenParts::ShowKeysLine(*this, m_Keys, BrMenuScreenParts::QuestionKeysText(*this),
+                                        NoxVector3D(0.0f, -450.0f, 0.0f));
+    else
+        ShowWidget(GetKeysLabel(), false);
     // The focus follows only once it shows: a mouse player sees no lit button.
     if (ask || m_Focus.GetFocused() != nullptr)
         m_Focus.FocusOn(ask ? m_pNoButton : m_pDeleteButton);
+}
+
+NoxLabel* BrMainMenuStateProfileScreen::GetKeysLabel() const
+{
+    return m_Keys.GetAs<NoxLabel>();
 }
 
 void BrMainMenuStateProfileScreen::ConfirmDelete()

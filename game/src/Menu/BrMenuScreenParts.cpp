@@ -245,18 +245,25 @@ NoxUnicode KeysText(BrMainMenuState const& screen, unsigned int player, char con
     return text;
 }
 
+NoxUnicode QuestionKeysText(BrMainMenuState const& screen)
+{
+    return KeysText(screen, 0, "LOC01566", {ACTION_LEFT, ACTION_RIGHT, ACTION_JUMP, ACTION_START});
+}
+
 NoxLabel* ShowKeysLine(BrMainMenuState& screen, NoxGameAssetHandle& line, NoxUnicode const& text,
-                       NoxVector3D const& position)
+                       NoxVector3D const& position, float width)
 {
     BrApplication* application = screen.GetApplication();
+    NoxFont const* font = application != nullptr ? application->GetZedoVavidOvarFont() : nullptr;
+    NoxUnicode const shown = width > 0.0f ? WrapToWidth(text, font, KEYS_LINE_SIZE, width) : text;
     if (line.Get() == nullptr && application != nullptr)
-        line = NoxGameAssetHandle(MakeLabel(screen, BrNames::Menu::POPUP_TITLE, text,
+        line = NoxGameAssetHandle(MakeLabel(screen, BrNames::Menu::POPUP_TITLE, shown,
                                             application->GetZedoVavidOvarFont(), KEYS_LINE_SIZE,
                                             NoxColor(0.8f, 0.8f, 0.8f, 1.0f), position));
     auto* label = line.GetAs<NoxLabel>();
     if (label != nullptr)
     {
-        label->SetText(text);
+        label->SetText(shown);
         label->SetPosition(position);
         Show(screen, label);
     }

@@ -4,6 +4,8 @@
 #include "BrMainMenuStateCharacterSelectScreen.h"
 #include "BrMainMenuStateDisclaimerScreen.h"
 #include "BrMainMenuStatePauseScreen.h"
+#include "BrMainMenuStatePopup.h"
+#include "BrMainMenuStateProfileScreen.h"
 #include "BrMenuScreenParts.h"
 #include "NoxLabel.h"
 
@@ -44,7 +46,7 @@ Seen Shown(BrMainMenuState const& screen, NoxLabel const* line)
 
 // Every screen that waits on the player names the keys it takes, player 1's as his map binds them (as the
 // continue screen does), on a line under what they choose: the hero choice (and player 2's choice once he
-// is in), the pause box and its questions, and the notice at the start.
+// is in), the pause box and its questions, the start menu's quit question, the profiles' delete question, and the notice at the start.
 TEST(BrScreenKeysLines, EveryScreenThatWaitsOnThePlayerNamesItsKeys)
 {
     struct Row
@@ -92,6 +94,37 @@ TEST(BrScreenKeysLines, EveryScreenThatWaitsOnThePlayerNamesItsKeys)
         {"hero choice, player 2's", heroes(2, 2), "Player 2, hero: Left / Right"},
         {"pause box", pause(false), "Choose: W / S / Confirm: J or Return / Resume: Escape"},
         {"main menu question", pause(true), "Yes: A / No: D / Answer: J or Return / Back: Escape"},
+        {"quit question of the start menu",
+         [](BrMenuScreenTestApplication& app, float& under)
+         {
+             app.AddMenuAnimations();
+             NoxUnicode const title("Do you really want to quit the game?");
+             auto* screen = ShowScreen(
+                 app, new BrMainMenuStatePopup(app.menu, &title, nullptr, nullptr, nullptr, nullptr, NoxUnicode()));
+             under = screen->GetYesButton()->GetPosition().GetY();
+             return Shown(*screen, screen->GetKeysLabel());
+         },
+         "Yes: A / No: D / Answer: J or Return / Back: Escape"},
+        {"delete question of the profiles",
+         [](BrMenuScreenTestApplication& app, float& under)
+         {
+             app.AddMenuAnimations();
+             auto* screen = ShowScreen(app, new BrMainMenuStateProfileScreen(app.menu));
+             screen->AskDelete(true);
+             under = screen->GetYesButton()->GetPosition().GetY();
+             return Shown(*screen, screen->GetKeysLabel());
+         },
+         "Yes: A / No: D / Answer: J or Return / Back: Escape"},
+        {"profiles, no question",
+         [](BrMenuScreenTestApplication& app, float&)
+         {
+             app.AddMenuAnimations();
+             auto* screen = ShowScreen(app, new BrMainMenuStateProfileScreen(app.menu));
+             screen->AskDelete(true);
+             screen->AskDelete(false);
+             return Shown(*screen, screen->GetKeysLabel());
+         },
+         "none shown"},
         {"notice",
          [](BrMenuScreenTestApplication& app, float& under)
          {
