@@ -49,11 +49,8 @@ public:
     static bool IsPrintable(char16_t c, unsigned int position);
     // Letters, digits, '_' and '-'.
     static bool IsPlain(char16_t c, unsigned int position);
-    // What a number of the data files is written with (digits, a point, a sign, an exponent), anywhere in the
-    // text: whether the whole text is a number is the value's rule to judge. NUMERAL says so.
-    static bool IsNumeral(char16_t c, unsigned int position);
-    static constexpr char const* NUMERAL =
-        "a number is written with digits, a point, a sign and an exponent (e)";
+    // Any character: a value's field shows the whole text typed, which its rule judges on Return.
+    static bool IsAny(char16_t c, unsigned int position);
 
 private:
     Accepts m_Accepts;

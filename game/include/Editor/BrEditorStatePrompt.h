@@ -16,7 +16,7 @@ class NoxLabel;
 
 // The placement tools' shape: a prompt label on the HUD and a field that completes from a list of names;
 // Return places the named object at the ground point under the pointer's position when the tool was
-// opened (with the camera of that moment); Escape or any mouse button cancels. A name the tool refuses (a
+// opened (with the camera of that moment); Escape or any mouse button cancels, saying nothing was placed. A name the tool refuses (a
 // typo, an empty field, a data file that cannot be read) or a key it cannot type shows why in the mode
 // label and the tool stays, the typed text editable, with nothing created and nothing written. Each tool
 // is its texts, its list and its placement.
@@ -77,6 +77,8 @@ protected:
 
 private:
     void Confirm();
+    // Escape or a mouse button: nothing is placed, and the mode label says so.
+    void Cancel();
     void Refuse(NoxUnicode const& why);
 
     NoxVector2D m_Position; // viewport pixels of the first cursor when the tool was made

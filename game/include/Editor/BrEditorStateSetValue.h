@@ -6,6 +6,8 @@
 #include "BrEditorValueTool.h"
 #include "NoxVector3D.h"
 
+#include <string>
+
 class BrGameAsset;
 
 // A single-value property tool (scale, scrolling coefficients, depth, trigger custom value, AI mode,
@@ -15,8 +17,10 @@ class BrGameAsset;
 // replacing the value shown and Backspace editing it; a key the field cannot take is said in the mode label;
 // Return judges the text as typed by the rule of the value's reader (BrEditorValueTool::Refusal), and a
 // value held at the tool's own bound is said too;
-// a right click puts back the value the object had when the tool began; any mouse button or Escape ends the
-// tool. A label at the cursor shows the value. With nothing the tool works on selected, it goes back to idle.
+// a right click puts back the value the object had when the tool began; any other way out (Escape, a
+// left or middle click, any key of a tool without a field) keeps the value the object holds, which the next
+// Ctrl+S saves (the ground offset, which no scene holds, is written to its file then), and the mode label
+// says which of the two happened. A label at the cursor shows the value. With nothing the tool works on selected, it goes back to idle.
 class BrEditorStateSetValue : public BrEditorState
 {
 public:
@@ -43,6 +47,14 @@ private:
     // Applies the typed text: one its reader refuses leaves the object as it is, the tool saying why; one the
     // file's write refuses is put back (PutBack) and the refusal goes on.
     void ApplyTyped(BrGameAsset* target);
+    // Ends the tool: the value the object holds stays (a text typed and not applied is dropped), or with
+    // putBack the one it had when the tool began comes back; the mode label says which.
+    void Finish(BrGameAsset* target, bool putBack);
+    // Ends the tool keeping the value the object holds, the mode label saying so after `before` and where
+    // the value goes (the next Ctrl+S, or the tool's own file, which is written now) when it changed.
+    void Keep(BrGameAsset* target, std::string const& before, bool changed);
+    // What the tool puts back, as the object holds it now.
+    NoxVector3D Current(BrGameAsset const* target) const;
     // The value the object had when the tool began.
     void PutBack(BrGameAsset* target);
     void SetFieldText(NoxUnicode const& text);

@@ -8,7 +8,9 @@
 // Edits the scene's two walking limits, drawn as lines while the tool is current: Up and Down move the
 // lower limit, Left and Right the upper one, a step a press and a steady glide while the key is down
 // (ten times slower with Shift). Every change goes into the scene at once, unless the scene's reader would
-// refuse the limits it gives (the mode label then says why); Return or a mouse press ends the tool.
+// refuse the limits it gives (the mode label then says why). Return or a mouse press ends the tool keeping
+// the limits, for the next Ctrl+S to save; a right press puts back those the scene had when the tool began.
+// The mode label says which.
 class BrEditorStateSetYLimits : public BrEditorState
 {
 public:
@@ -40,5 +42,10 @@ private:
     // inside the band now would stand outside it, which a save refuses; empty when none would.
     std::string EnemyRefusal(bool lower, bool upper, float min, float max) const;
 
+    // Ends the tool: the limits stay, or with putBack those of the start come back; the mode label says which.
+    void Finish(bool putBack) const;
+
     BrEditorToolWidgets m_Widgets;
+    float m_StartMin = 0.0f; // the scene's limits when the tool began
+    float m_StartMax = 0.0f;
 };

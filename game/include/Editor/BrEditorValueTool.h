@@ -44,8 +44,9 @@ struct BrEditorValueTool
     // Why the value, which the tool would give the object and its file would hold, is one the file's reader
     // refuses (its rule, with what it takes); empty when the reader takes it.
     std::string Refusal(float value) const;
-    // Why the text typed is refused as its reader would refuse it in the file: empty, no number or one the
-    // rule does not hold; empty when the reader takes it, `value` then the number it reads.
+    // Why the text typed is refused as its reader would refuse it in the file: empty, a character no number
+    // holds, no number, one too near 0 to be read or one the rule does not hold; empty when the reader takes
+    // it, `value` then the number it reads.
     std::string Refusal(NoxUnicode const& typed, double& value) const;
     // What the reader's rule says of a dragged value that it held at the rule's bound.
     std::string HeldAt(float value) const;
@@ -82,6 +83,9 @@ struct BrEditorValueTool
     // What a right click puts back; the value when null.
     NoxVector3D (*m_Save)(BrGameAsset const* asset) = nullptr;
     void (*m_Restore)(BrGameAsset* asset, NoxVector3D const& saved) = nullptr;
-    // After a typed value is applied; the editor's message for the idle state, empty for none.
+    // After a value is kept (typed and applied, or left as the mouse gave it); the editor's message for the
+    // idle state, empty for none.
     NoxUnicode (*m_Confirmed)(BrEditor* editor, BrGameAsset* asset) = nullptr;
+    // Where a kept value goes, for the message that says it was kept.
+    char const* m_KeptIn = "Ctrl+S saves it";
 };

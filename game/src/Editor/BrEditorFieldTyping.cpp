@@ -39,9 +39,9 @@ bool BrEditorFieldTyping::IsPlain(char16_t c, unsigned int)
            c == u'-';
 }
 
-bool BrEditorFieldTyping::IsNumeral(char16_t c, unsigned int)
+bool BrEditorFieldTyping::IsAny(char16_t, unsigned int)
 {
-    return (c >= u'0' && c <= u'9') || c == u'.' || c == u'-' || c == u'+' || c == u'e' || c == u'E';
+    return true;
 }
 
 BrEditorFieldTyping::Outcome BrEditorFieldTyping::Key(NoxTextField* field, NoxKeyboardEvent const& event)

@@ -3,6 +3,7 @@
 #include "BrDataElement.h"
 #include "BrEditor.h"
 #include "BrEditorFieldTyping.h"
+#include "BrEditorStateIdle.h"
 #include "BrEditorToolWidgets.h"
 #include "BrGameAsset.h"
 #include "BrGameAssetFileException.h"
@@ -100,7 +101,13 @@ void BrEditorStatePrompt::RenderAllWidgets(bool show)
 void BrEditorStatePrompt::HandleMousePressed(NoxMouseButtonEvent const& event)
 {
     BrEditorState::HandleMousePressed(event);
-    ReturnToIdle();
+    Cancel();
+}
+
+void BrEditorStatePrompt::Cancel()
+{
+    BrEditor* editor = GetEditor();
+    editor->ChangeState(new BrEditorStateIdle(editor, NoxUnicode(m_ModeName) + NoxUnicode(": nothing placed")));
 }
 
 void BrEditorStatePrompt::HandleKeyboardPressed(NoxKeyboardEvent const& event)
@@ -108,7 +115,7 @@ void BrEditorStatePrompt::HandleKeyboardPressed(NoxKeyboardEvent const& event)
     BrEditorState::HandleKeyboardPressed(event);
     auto const outcome = m_Typing.Take(GetEditor(), m_pNameField, event, NoxUnicode(m_ModeName));
     if (outcome == BrEditorFieldTyping::Outcome::Leave)
-        ReturnToIdle();
+        Cancel();
     else if (outcome == BrEditorFieldTyping::Outcome::Confirm)
         Confirm();
 }

@@ -41,5 +41,6 @@ BrEditorValueTool BrEditorStateSetGroundOffset::Row()
     tool.m_Write = [](BrGameAsset* asset, float value) { asset->SetGroundOffset(value); };
     // The offset belongs to the prop's type: every prop of the type has it from the next load on.
     tool.m_Confirmed = &WriteToCatalogue;
+    tool.m_KeptIn = "written to Obstacles.xml";
     return tool;
 }

@@ -1,5 +1,6 @@
 #include "BrEditorStateSetValue.h"
 
+#include "BrDataNumber.h"
 #include "BrEditor.h"
 #include "BrEditorStateIdle.h"
 #include "BrGameAsset.h"
@@ -11,10 +12,22 @@
 #include "NoxTextField.h"
 
 #include <cmath>
+#include <string>
+
+namespace
+{
+// A message that quotes what was typed, any character of it.
+NoxUnicode Said(std::string const& text)
+{
+    NoxUnicode said;
+    said.SetFromUTF8(text.data(), static_cast<unsigned int>(text.size()));
+    return said;
+}
+} // namespace
 
 BrEditorStateSetValue::BrEditorStateSetValue(BrEditor* editor, BrEditorValueTool::Kind kind)
     : BrEditorState(editor), m_Tool(BrEditorValueTool::Get(kind)), m_Widgets(editor),
-      m_Typing(&BrEditorFieldTyping::IsNumeral, BrEditorFieldTyping::NUMERAL, BrEditorFieldTyping::NO_LIMIT)
+      m_Typing(&BrEditorFieldTyping::IsAny, "", BrEditorFieldTyping::NO_LIMIT)
 {
 }
 
@@ -78,6 +91,8 @@ void BrEditorStateSetValue::HandleMouseMoved(NoxInputEvent const& event)
     }
     if (!held.empty())
         GetEditor()->SetModeNameLabel(NoxUnicode(held.c_str()));
+    if (value == 0.0f)
+        value = 0.0f; // no signed zero in the file
     m_Tool.m_Write(target, value);
     SetFieldText(m_Tool.Format(m_Tool.m_Read(target)));
 }
@@ -92,13 +107,16 @@ void BrEditorStateSetValue::HandleKeyboardPressed(NoxKeyboardEvent const& event)
         bool const modifier = key == NOX_KEY_LEFT_SHIFT || key == NOX_KEY_RIGHT_SHIFT ||
                               key == NOX_KEY_LEFT_CTRL || key == NOX_KEY_RIGHT_CTRL;
         if (!modifier)
-            ReturnToIdle();
+            Finish(GetTarget(), false);
         return;
     }
     auto const outcome = m_Typing.Take(GetEditor(), m_Widgets.GetValueField(), event, NoxUnicode(m_Tool.m_Mode));
-    // Escape is as a left click: the value the mouse gave stays, the typed text is dropped.
+    // Escape is as a middle click: the value the mouse gave stays, the typed text is dropped.
     if (outcome == BrEditorFieldTyping::Outcome::Leave)
-        ReturnToIdle();
+    {
+        Finish(GetTarget(), false);
+        return;
+    }
     if (outcome != BrEditorFieldTyping::Outcome::Confirm)
         return;
     BrGameAsset* target = GetTarget();
@@ -114,14 +132,17 @@ void BrEditorStateSetValue::HandleMousePressed(NoxMouseButtonEvent const& event)
 {
     BrEditorState::HandleMousePressed(event);
     BrGameAsset* target = GetTarget();
-    if (target != nullptr && event.GetButton() == NOX_MOUSE_RIGHT)
-        PutBack(target);
-    else if (target != nullptr && event.GetButton() == NOX_MOUSE_LEFT && m_Tool.m_LeftClickConfirms)
+    if (target != nullptr && event.GetButton() == NOX_MOUSE_LEFT && m_Tool.m_LeftClickConfirms)
     {
         ApplyTyped(target);
         return;
     }
-    ReturnToIdle();
+    Finish(target, event.GetButton() == NOX_MOUSE_RIGHT);
+}
+
+NoxVector3D BrEditorStateSetValue::Current(BrGameAsset const* target) const
+{
+    return m_Tool.m_Save != nullptr ? m_Tool.m_Save(target) : NoxVector3D(m_Tool.m_Read(target), 0.0f, 0.0f);
 }
 
 void BrEditorStateSetValue::ApplyTyped(BrGameAsset* target)
@@ -136,19 +157,61 @@ void BrEditorStateSetValue::ApplyTyped(BrGameAsset* target)
         std::string const refusal = m_Tool.Refusal(typed, value);
         if (!refusal.empty())
         {
-            m_Typing.Refuse(GetEditor(), NoxUnicode(refusal.c_str()));
+            m_Typing.Refuse(GetEditor(), Said(refusal));
             return;
         }
         value = m_Tool.Bound(target, value, "'" + typed.ToUTF8() + "'", held);
     }
+    // "-0" is 0: the file is not to hold a signed zero.
+    if (value == 0.0)
+        value = 0.0;
     m_Tool.m_Write(target, static_cast<float>(value));
-    NoxUnicode message(held.c_str());
+    // A tool that writes its own file writes the value applied even when it is the one the object had.
+    Keep(target, held.empty() ? std::string(m_Tool.m_Mode) + ": " : held + "; ",
+         m_Tool.m_Confirmed != nullptr || Current(target) != m_Saved);
+}
+
+void BrEditorStateSetValue::Finish(BrGameAsset* target, bool putBack)
+{
+    if (target == nullptr)
+    {
+        ReturnToIdle();
+        return;
+    }
+    std::string said = std::string(m_Tool.m_Mode) + ": ";
+    // A text typed and not applied is dropped, and said so: the field no longer shows it.
+    NoxTextField const* field = m_Widgets.GetValueField();
+    bool const dropped = field != nullptr && field->GetText() != m_Tool.Format(m_Tool.m_Read(target));
+    if (dropped)
+        said += "the typed " + BrDataNumber::Found(field->GetText()) + " is dropped, ";
+    if (putBack)
+    {
+        PutBack(target);
+        said += "put back to " + BrDataNumber::Plain(m_Tool.m_Read(target));
+        GetEditor()->ChangeState(new BrEditorStateIdle(GetEditor(), Said(said)));
+        return;
+    }
+    bool const changed = Current(target) != m_Saved;
+    if (!dropped && !changed)
+        ReturnToIdle();
+    else
+        Keep(target, said, changed);
+}
+
+void BrEditorStateSetValue::Keep(BrGameAsset* target, std::string const& before, bool changed)
+{
+    std::string said = before + BrDataNumber::Plain(m_Tool.m_Read(target));
+    if (!changed)
+    {
+        GetEditor()->ChangeState(new BrEditorStateIdle(GetEditor(), Said(said + " stays as it was")));
+        return;
+    }
+    said += " kept";
+    NoxUnicode confirmed;
     try
     {
-        NoxUnicode const confirmed =
-            m_Tool.m_Confirmed != nullptr ? m_Tool.m_Confirmed(GetEditor(), target) : NoxUnicode();
-        if (confirmed.Length() != 0)
-            message = message.Length() != 0 ? message + NoxUnicode("; ") + confirmed : confirmed;
+        if (m_Tool.m_Confirmed != nullptr)
+            confirmed = m_Tool.m_Confirmed(GetEditor(), target);
     }
     catch (NoxException const&)
     {
@@ -156,10 +219,9 @@ void BrEditorStateSetValue::ApplyTyped(BrGameAsset* target)
         PutBack(target);
         throw;
     }
-    if (message.Length() != 0)
-        GetEditor()->ChangeState(new BrEditorStateIdle(GetEditor(), message));
-    else
-        ReturnToIdle();
+    NoxUnicode const message =
+        confirmed.Length() != 0 ? Said(said + "; ") + confirmed : Said(said + ", " + m_Tool.m_KeptIn);
+    GetEditor()->ChangeState(new BrEditorStateIdle(GetEditor(), message));
 }
 
 void BrEditorStateSetValue::PutBack(BrGameAsset* target)

@@ -2,11 +2,13 @@
 
 #include "BrDataNumber.h"
 #include "BrEditor.h"
+#include "BrEditorStateIdle.h"
 #include "BrEnemy.h"
 #include "BrNames.h"
 #include "BrScene.h"
 #include "NoxApplication.h"
 #include "NoxKeyboardEvent.h"
+#include "NoxMouseButtonEvent.h"
 
 BrEditorStateSetYLimits::BrEditorStateSetYLimits(BrEditor* editor) : BrEditorState(editor), m_Widgets(editor)
 {
@@ -18,6 +20,35 @@ void BrEditorStateSetYLimits::Enter()
     editor->SetModeNameLabel(NoxUnicode("SetYLimits"));
     m_Widgets.MakeInfoLabel();
     editor->SetRenderYLimits(true);
+    if (BrScene const* scene = editor->GetScene())
+    {
+        m_StartMin = scene->GetMinYPos();
+        m_StartMax = scene->GetMaxYPos();
+    }
+}
+
+void BrEditorStateSetYLimits::Finish(bool putBack) const
+{
+    BrEditor* editor = GetEditor();
+    BrScene* scene = editor->GetScene();
+    if (scene != nullptr && putBack)
+    {
+        scene->SetMinYPos(m_StartMin);
+        scene->SetMaxYPos(m_StartMax);
+        std::string const said = "SetYLimits: put back to " + BrDataNumber::Plain(m_StartMin) + " and " +
+                                 BrDataNumber::Plain(m_StartMax);
+        editor->ChangeState(new BrEditorStateIdle(editor, NoxUnicode(said.c_str())));
+        return;
+    }
+    if (scene == nullptr || (scene->GetMinYPos() == m_StartMin && scene->GetMaxYPos() == m_StartMax))
+    {
+        ReturnToIdle();
+        return;
+    }
+    // The limits stay as moved: the scene's to save, and said so.
+    std::string const said = "SetYLimits: the limits " + BrDataNumber::Plain(scene->GetMinYPos()) + " and " +
+                             BrDataNumber::Plain(scene->GetMaxYPos()) + " kept, Ctrl+S saves them";
+    editor->ChangeState(new BrEditorStateIdle(editor, NoxUnicode(said.c_str())));
 }
 
 void BrEditorStateSetYLimits::Exit()
@@ -122,7 +153,7 @@ void BrEditorStateSetYLimits::HandleKeyboardPressed(NoxKeyboardEvent const& even
         break;
     case NOX_KEY_RETURN:
     case NOX_KEY_NUMPAD_ENTER:
-        ReturnToIdle();
+        Finish(false);
         break;
     default:
         break;
@@ -132,5 +163,5 @@ void BrEditorStateSetYLimits::HandleKeyboardPressed(NoxKeyboardEvent const& even
 void BrEditorStateSetYLimits::HandleMousePressed(NoxMouseButtonEvent const& event)
 {
     BrEditorState::HandleMousePressed(event);
-    ReturnToIdle();
+    Finish(event.GetButton() == NOX_MOUSE_RIGHT);
 }

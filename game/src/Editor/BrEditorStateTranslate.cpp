@@ -11,6 +11,14 @@
 #include "NoxKeyboardEvent.h"
 #include "NoxMouseButtonEvent.h"
 
+namespace
+{
+std::string At(NoxVector3D const& place)
+{
+    return "x " + BrDataNumber::Plain(place.GetX()) + ", y " + BrDataNumber::Plain(place.GetY());
+}
+} // namespace
+
 BrEditorStateTranslate::BrEditorStateTranslate(BrEditor* editor) : BrEditorState(editor), m_Widgets(editor) {}
 
 void BrEditorStateTranslate::Enter()
@@ -134,7 +142,11 @@ void BrEditorStateTranslate::HandleMousePressed(NoxMouseButtonEvent const& event
     BrEditor* editor = GetEditor();
     BrGameAsset* selected = editor->GetSelectedGameAsset();
     if (selected != nullptr && event.GetButton() == NOX_MOUSE_RIGHT)
+    {
         selected->SetPosition(m_Saved);
+        editor->ChangeState(new BrEditorStateIdle(editor, NoxUnicode(("Translate: put back at " + At(m_Saved)).c_str())));
+        return;
+    }
     else if (std::string const refusal = PlaceRefusal(selected); !refusal.empty())
     {
         // A place the scene's reader refuses is never kept, so no save writes it.
@@ -156,5 +168,10 @@ void BrEditorStateTranslate::HandleMousePressed(NoxMouseButtonEvent const& event
             return;
         }
     }
-    ReturnToIdle();
+    // The place the object stays at is the scene's to save, and said so.
+    if (selected != nullptr && !(selected->GetPosition() == m_Saved))
+        editor->ChangeState(new BrEditorStateIdle(
+            editor, NoxUnicode(("Translate: kept at " + At(selected->GetPosition()) + ", Ctrl+S saves it").c_str())));
+    else
+        ReturnToIdle();
 }

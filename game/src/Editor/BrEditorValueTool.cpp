@@ -67,7 +67,9 @@ std::string BrEditorValueTool::Refusal(NoxUnicode const& typed, double& value) c
         return std::string();
     std::string const shown =
         typed.Length() == 0 ? std::string("an empty value") : "'" + typed.ToUTF8() + "'";
-    return std::string(m_Mode) + ": " + shown + " is refused, " + Demand();
+    // What makes the text no number, when the rule's own words would not say it.
+    std::string const flaw = BrDataNumber::Flaw(typed);
+    return std::string(m_Mode) + ": " + shown + " is refused, " + (flaw.empty() ? Demand() : flaw);
 }
 
 std::string BrEditorValueTool::HeldAt(float value) const

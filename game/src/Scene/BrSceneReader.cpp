@@ -75,11 +75,10 @@ bool IsZoneElementName(NoxUnicode const& name)
            name == BrNames::SCENE_FREE_FALL_ZONE;
 }
 
+// As the editor's messages give a value, so that a limit and the band read alike in one sentence.
 std::string Place(float value)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
-    return text;
+    return BrDataNumber::Plain(value);
 }
 } // namespace
 

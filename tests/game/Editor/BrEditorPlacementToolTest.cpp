@@ -318,7 +318,8 @@ TEST(BrEditorPlacementTool, AMoveThatWouldTakeAnEnemyOffTheStreetPutsItBackAndSa
     // His feet (RiotCop's ground, 7.5 below his place at his scale) land where the pointer is.
     move(enemy, 400.0f, -200.0f);
     EXPECT_NEAR(enemy->GetPosition().GetY(), -192.5f, 1.0f) << "a move along the street is kept";
-    EXPECT_EQ(app.Editor()->GetModeName(), "Idle");
+    EXPECT_EQ(app.Editor()->GetModeName().ToUTF8().rfind("Translate: kept at x 400, y ", 0), 0u)
+        << app.Editor()->GetModeName().ToUTF8();
 
     // One waiting off the street on purpose (a van rider) moves freely, and so does any other object.
     enemy->SetPosition(NoxVector3D(500.0f, -1000.0f, 0.0f));

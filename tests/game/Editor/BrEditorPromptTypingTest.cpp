@@ -98,7 +98,7 @@ std::vector<TypingRow> const kTypingRows = {
     // Escape leaves, also after a refused name.
     {Prompt::NEW_SCENE, "Yard\x1b", kLeft, "Idle"},
     {Prompt::LOAD_SCENE, "Nope\r\x1b", kLeft, "Idle"},
-    {Prompt::ADD_ENEMY, "Nobody\r\x1b", kLeft, "Idle"},
+    {Prompt::ADD_ENEMY, "Nobody\r\x1b", kLeft, "Add Enemy: nothing placed"},
     {Prompt::DIALOG_ID, "Nope\r\x1b", kLeft, "Idle"},
     // A refused name stays as typed, with its reason; the field goes on taking keys and Backspace deletes
     // a typed character, not the Return.

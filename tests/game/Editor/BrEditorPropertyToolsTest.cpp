@@ -126,27 +126,27 @@ struct ValueRow
     float farDx, farDy; // a long motion from the start
     float far;          // the value after it: a bound, or none
     char const* typed;
-    char const* kept; // the field's text after an update
+    char const* kept; // the field's text after an update: every character typed
     float applied;    // what Return sets
 };
 
 ValueRow const kValueRows[] = {
-    {Kind::Scale, NOX_KEY_S, "L1_Sky", "Scale", "Scale : ", 2.0f, 10, 0, 3.0f, -1000, 0, 0.01f, "a-2b", "-2",
+    {Kind::Scale, NOX_KEY_S, "L1_Sky", "Scale", "Scale : ", 2.0f, 10, 0, 3.0f, -1000, 0, 0.01f, "-2", "-2",
      0.01f},
-    {Kind::VScroll, NOX_KEY_V, "L1_Sky", "Set VScroll", "VScroll : ", 1.0f, 0, 10, 2.0f, 0, -30, 0.0f, "1.5x",
+    {Kind::VScroll, NOX_KEY_V, "L1_Sky", "Set VScroll", "VScroll : ", 1.0f, 0, 10, 2.0f, 0, -30, 0.0f, "1.5",
      "1.5", 1.5f},
-    {Kind::HScroll, NOX_KEY_H, "L1_Sky", "Set HScroll", "HScroll : ", 1.0f, 0, 20, 3.0f, 0, -50, 0.0f, "1a.5",
+    {Kind::HScroll, NOX_KEY_H, "L1_Sky", "Set HScroll", "HScroll : ", 1.0f, 0, 20, 3.0f, 0, -50, 0.0f, "1.5",
      "1.5", 1.5f},
-    {Kind::Depth, NOX_KEY_D, "L1_Sky", "Set Depth", "Depth : ", 1.0f, 0, 20, 3.0f, 0, -50, -4.0f, "3x2", "32",
+    {Kind::Depth, NOX_KEY_D, "L1_Sky", "Set Depth", "Depth : ", 1.0f, 0, 20, 3.0f, 0, -50, -4.0f, "32", "32",
      32.0f},
     {Kind::Depth, NOX_KEY_SPACE, "Caisse", "Set Depth", "Depth : ", 0.0f, 0, -10, -1.0f, 0, 0, 0.0f, "1.2",
      "1.2", 1.2f},
     {Kind::TriggerCustomValue, NOX_KEY_X, "0101Start", "Set Trigger Custom Value", "Custom value : ", 1.0f, 0,
-     -30, -2.0f, 0, 1000, 101.0f, "-x2.5", "-2.5", -2.5f},
-    {Kind::AIMode, NOX_KEY_Q, "Yuppie", "Set AI Mode", "AI Mode : ", 0.0f, 0, 3.7f, 1.0f, 0, -5, 0.0f, "5a",
+     -30, -2.0f, 0, 1000, 101.0f, "-2.5", "-2.5", -2.5f},
+    {Kind::AIMode, NOX_KEY_Q, "Yuppie", "Set AI Mode", "AI Mode : ", 0.0f, 0, 3.7f, 1.0f, 0, -5, 0.0f, "5",
      "5", 1.0f},
     {Kind::GroundOffset, NOX_KEY_G, "Caisse", "Set Ground Offset", "Ground Offset : ", 40.0f, 0, 15, 55.0f, 0,
-     -1000, 0.0f, "12a.5", "12.5", 12.5f},
+     -1000, 0.0f, "12.5", "12.5", 12.5f},
     {Kind::Rotation, NOX_KEY_R, "Caisse", "Rotate", nullptr, 10.0f, 30, 0, -20.0f, -30, 0, 40.0f, "", "",
      10.0f},
 };
@@ -246,8 +246,6 @@ struct TypedKeysRow
     float applied;
 };
 
-std::string const kNumeral = "a number is written with digits, a point, a sign and an exponent (e)";
-
 TypedKeysRow const kTypedKeysRows[] = {
     // The first key typed replaces the value shown.
     {Kind::Scale, NOX_KEY_S, "L1_Sky", 2.0f, 0, "1.5", "1.5", "Scale", 1.5f},
@@ -258,12 +256,11 @@ TypedKeysRow const kTypedKeysRows[] = {
     {Kind::VScroll, NOX_KEY_V, "L1_Sky", 1.0f, 10, "0.5", "0.5", "Set VScroll", 0.5f},
     // Backspace edits the value shown.
     {Kind::Depth, NOX_KEY_D, "L1_Sky", 1.0f, 0, "\b\b\b\b\b\b5", "1.5", "Set Depth", 1.5f},
-    // What the field cannot take is said, and not typed.
-    {Kind::AIMode, NOX_KEY_Q, "Yuppie", 0.0f, 0, "x", "0", "'x' cannot be typed: " + kNumeral, 0.0f},
-    {Kind::HScroll, NOX_KEY_H, "L1_Sky", 1.0f, 0, "2,", "2", "',' cannot be typed: " + kNumeral, 2.0f},
-    {Kind::Depth, NOX_KEY_D, "L1_Sky", 1.0f, 0, "3 ", "3", "' ' cannot be typed: " + kNumeral, 3.0f},
-    // Escape leaves with the value the object has, the typed text dropped.
-    {Kind::Scale, NOX_KEY_S, "L1_Sky", 2.0f, 0, "5\x1b", nullptr, "Idle", 2.0f},
+    // Every character stands in the field as typed (Return judges the whole text: see the typed text rows).
+    {Kind::Depth, NOX_KEY_D, "L1_Sky", 1.0f, 0, "3 ", "3 ", "Set Depth", 3.0f},
+    // Escape leaves with the value the object has, the typed text dropped, and says so.
+    {Kind::Scale, NOX_KEY_S, "L1_Sky", 2.0f, 0, "5\x1b", nullptr, "Scale: the typed '5' is dropped, 2 stays as it was",
+     2.0f},
 };
 
 } // namespace
@@ -1014,6 +1011,7 @@ struct TypedTextRow
     bool taken;            // the tool ends (the value given to the object); else it stays and nothing changes
     float value;           // what the object holds when taken
     char const* catalogue; // the line of Obstacles.xml when taken by the ground offset
+    char const* scene = nullptr; // a line of the scene a save writes when taken
 };
 
 std::string const kEmpty = "an empty value is refused, ";
@@ -1023,6 +1021,11 @@ std::string const kCustomRule =
     "the 'CustomValue' of the scene file must be a number from -1000000 to 1000000";
 std::string const kAIModeRule = "the 'AIMode' of the scene file must be a whole number from 0 to 2147483647";
 char const* const kClear = "0\b";
+std::string const kComma = "',' is no part of a number: its decimal point is '.', as in 1.5";
+std::string const kNoPart =
+    "is no part of a number, which is written with decimal digits, a point, a sign and an exponent (e)";
+std::string const kTooNearZero =
+    "its number lies nearer 0 than any number but 0 that can be read (about 2.2e-308 is the nearest): type 0 for none";
 
 TypedTextRow const kTypedTextRows[] = {
     {"empty ground offset", NOX_KEY_G, "Caisse", kClear, "", "Set Ground Offset: " + kEmpty + kOffsetRule,
@@ -1050,18 +1053,56 @@ TypedTextRow const kTypedTextRows[] = {
      "Set AI Mode: '2147483648' is refused, " + kAIModeRule, false, 0, nullptr},
     // Within the reader's rule, past the tool's own bound: held there, and told.
     {"the reader's highest AI mode", NOX_KEY_Q, "Yuppie", "2147483647", "2147483647",
-     "Set AI Mode: '2147483647' is held at 1, the highest AI mode of the enemy's kind", true, 1, nullptr},
+     "Set AI Mode: '2147483647' is held at 1, the highest AI mode of the enemy's kind; 1 kept, Ctrl+S saves it",
+     true, 1, nullptr},
     {"an AI mode past the enemy's highest", NOX_KEY_Q, "Yuppie", "99", "99",
-     "Set AI Mode: '99' is held at 1, the highest AI mode of the enemy's kind", true, 1, nullptr},
+     "Set AI Mode: '99' is held at 1, the highest AI mode of the enemy's kind; 1 kept, Ctrl+S saves it", true, 1,
+     nullptr},
     {"a scale of 0", NOX_KEY_S, "L1_Sky", "0", "0",
-     "Scale: '0' is held at 0.01, the smallest scale the tool gives", true, 0.01f, nullptr},
+     "Scale: '0' is held at 0.01, the smallest scale the tool gives; 0.01 kept, Ctrl+S saves it", true, 0.01f,
+     nullptr},
     {"a negative ground offset", NOX_KEY_G, "Caisse", "-5", "-5",
-     "Set Ground Offset: '-5' is held at 0, the smallest the tool gives", true, 0,
+     "Set Ground Offset: '-5' is held at 0, the smallest the tool gives; 0 kept, written to Obstacles.xml", true,
+     0,
      "<GroundOffset>0.000000</GroundOffset>"},
     // A form the reader reads is taken as it reads it.
-    {"an exponent", NOX_KEY_G, "Caisse", "1e3", "1e3", "Idle", true, 1000,
+    {"an exponent", NOX_KEY_G, "Caisse", "1e3", "1e3", "Set Ground Offset: 1000 kept, written to Obstacles.xml",
+     true, 1000,
      "<GroundOffset>1000.000000</GroundOffset>"},
-    {"a leading plus", NOX_KEY_X, "0101Start", "+2.5", "+2.5", "Idle", true, 2.5f, nullptr},
+    {"a leading plus", NOX_KEY_X, "0101Start", "+2.5", "+2.5", "Set Trigger Custom Value: 2.5 kept, Ctrl+S saves it",
+     true, 2.5f, nullptr, "<CustomValue>2.500000</CustomValue>"},
+    // A character no number holds stands in the field and is named at Return; nothing is read from the rest.
+    {"a decimal comma", NOX_KEY_X, "0101Start", "1,5", "1,5",
+     "Set Trigger Custom Value: '1,5' is refused, " + kComma, false, 0, nullptr},
+    {"a decimal comma on the scale", NOX_KEY_S, "L1_Sky", "1,5", "1,5", "Scale: '1,5' is refused, " + kComma, false,
+     0, nullptr},
+    {"a trailing comma", NOX_KEY_H, "L1_Sky", "2,", "2,", "Set HScroll: '2,' is refused, " + kComma, false, 0,
+     nullptr},
+    {"a hexadecimal number", NOX_KEY_X, "0101Start", "0x10", "0x10",
+     "Set Trigger Custom Value: '0x10' is refused, 'x' " + kNoPart, false, 0, nullptr},
+    {"a hexadecimal scale", NOX_KEY_S, "L1_Sky", "0x10", "0x10", "Scale: '0x10' is refused, 'x' " + kNoPart, false,
+     0, nullptr},
+    {"a blank inside", NOX_KEY_G, "Caisse", "1 5", "1 5", "Set Ground Offset: '1 5' is refused, ' ' " + kNoPart,
+     false, 0, nullptr},
+    {"a letter", NOX_KEY_Q, "Yuppie", "x", "x", "Set AI Mode: 'x' is refused, 'x' " + kNoPart, false, 0, nullptr},
+    {"a letter outside ASCII", NOX_KEY_D, "L1_Sky", "2\xc3\xa9", "2\xc3\xa9",
+     "Set Depth: '2\xc3\xa9' is refused, '\xc3\xa9' " + kNoPart, false, 0, nullptr},
+    // Too near 0 to be read, which the range does not say.
+    {"a number too near 0", NOX_KEY_X, "0101Start", "1e-400", "1e-400",
+     "Set Trigger Custom Value: '1e-400' is refused, " + kTooNearZero, false, 0, nullptr},
+    {"a ground offset too near 0", NOX_KEY_G, "Caisse", "0.0001e-400", "0.0001e-400",
+     "Set Ground Offset: '0.0001e-400' is refused, " + kTooNearZero, false, 0, nullptr},
+    // A negative exponent is no sign of a number too near 0.
+    {"a large number written with a small exponent", NOX_KEY_X, "0101Start", "1000e-1", "1000e-1",
+     "Set Trigger Custom Value: 100 kept, Ctrl+S saves it", true, 100, nullptr,
+     "<CustomValue>100.000000</CustomValue>"},
+    // "-0" is 0, written without a sign.
+    {"minus zero", NOX_KEY_X, "0101Start", "-0", "-0", "Set Trigger Custom Value: 0 kept, Ctrl+S saves it", true, 0,
+     nullptr, "<CustomValue>0.000000</CustomValue>"},
+    {"minus zero ground offset", NOX_KEY_G, "Caisse", "-0", "-0",
+     "Set Ground Offset: 0 kept, written to Obstacles.xml", true, 0, "<GroundOffset>0.000000</GroundOffset>"},
+    {"minus zero depth", NOX_KEY_D, "L1_Sky", "-0.0", "-0.0", "Set Depth: 0 kept, Ctrl+S saves it", true, 0,
+     nullptr, "<Depth>0.000000</Depth>"},
 };
 } // namespace
 
@@ -1100,5 +1141,200 @@ TEST(BrEditorPropertyTools, ATypedTextIsJudgedAsTypedByTheReadersRuleAndARefused
         {
             EXPECT_NE(ReadFile(f.app.data.File("Obstacles.xml")).find(row.catalogue), std::string::npos);
         }
+        if (row.scene != nullptr)
+        {
+            std::string const written = f.app.GetScene()->WriteText();
+            EXPECT_NE(written.find(row.scene), std::string::npos) << written;
+            EXPECT_EQ(written.find(">-0.000000<"), std::string::npos) << written;
+        }
     }
+}
+
+namespace
+{
+// The ways a designer leaves a tool that takes the mouse.
+enum class Way
+{
+    Escape,
+    Return,
+    MiddleClick,
+    LeftClick,
+    RightClick,
+    OtherToolKey, // T, with the letter it types
+};
+
+struct WayRow
+{
+    Way way;
+    char const* name;
+};
+
+WayRow const kWays[] = {{Way::Escape, "Escape"},          {Way::Return, "Return"},
+                        {Way::MiddleClick, "middle click"}, {Way::LeftClick, "left click"},
+                        {Way::RightClick, "right click"},   {Way::OtherToolKey, "T"}};
+
+void Leave(ToolFixture& f, Way way)
+{
+    switch (way)
+    {
+    case Way::Escape:
+        f.app.Press(NOX_KEY_ESCAPE);
+        break;
+    case Way::Return:
+        f.app.Press(NOX_KEY_RETURN);
+        break;
+    case Way::MiddleClick:
+        f.app.Click(NOX_MOUSE_MIDDLE);
+        break;
+    case Way::LeftClick:
+        f.app.Click(NOX_MOUSE_LEFT);
+        break;
+    case Way::RightClick:
+        f.app.Click(NOX_MOUSE_RIGHT);
+        break;
+    case Way::OtherToolKey:
+    {
+        NoxKeyboardEvent event(NOX_EVENT_KEY_DOWN, f.app.keyboard, NOX_KEY_T, NoxUnicode("t"));
+        f.app.Editor()->ProcessInputEvent(event);
+        break;
+    }
+    }
+    f.app.Frame();
+}
+
+// The scene saved with Ctrl+S and read again from its file, the prop catalogue too: what the next run shows.
+void SaveAndReadBack(ToolFixture& f)
+{
+    f.app.Press(NOX_KEY_S, {NOX_KEY_LEFT_CTRL});
+    f.app.Frame();
+    ASSERT_EQ(f.app.Editor()->GetModeName(), "Saved Tools.xml");
+    NoxFileManager* files = f.app.GetFileManager();
+    files->DeleteNoxFile(BrObstacleCatalogue::GetDocument(files));
+    f.app.GetScene()->Load("Tools", false);
+    f.app.Editor()->SetActivated(true);
+    f.app.Frame();
+}
+} // namespace
+
+// Every way out of a value tool either keeps the value the object shows, and then the next Ctrl+S saves it
+// (the ground offset, which no scene holds, is written to Obstacles.xml as it is kept) and a close asks
+// first, or puts the old value back on screen too; the mode label says which.
+TEST(BrEditorPropertyTools, EveryWayOutOfAValueToolKeepsTheValueShownForTheNextSaveOrPutsItBackSayingWhich)
+{
+    for (ValueRow const& row : kValueRows)
+    {
+        if (row.key == NOX_KEY_SPACE)
+            continue; // D's other key
+        for (WayRow const& way : kWays)
+        {
+            SCOPED_TRACE(std::string(row.mode) + ", " + way.name);
+            ToolFixture f;
+            BrGameAsset* object = f.Find(row.target);
+            BrEditorValueTool const& tool = BrEditorValueTool::Get(row.kind);
+            tool.m_Write(object, row.start);
+            // The start value is the one on disk.
+            if (row.kind == Kind::GroundOffset)
+                BrObstacleCatalogue::WriteGroundOffset(f.app.GetFileManager(), object->GetType(), row.start);
+            f.app.Press(NOX_KEY_S, {NOX_KEY_LEFT_CTRL});
+            f.app.Frame();
+            ASSERT_NE(f.Start(object, row.key), nullptr);
+            f.Move(row.dx, row.dy);
+            ASSERT_FLOAT_EQ(Value(row, object), row.moved);
+            Leave(f, way.way);
+            std::string const told = f.app.Editor()->GetModeName().ToUTF8();
+            if (way.way == Way::OtherToolKey && row.label != nullptr)
+            {
+                // Typed into the field like any character: the tool stays, and its value.
+                EXPECT_FALSE(f.Idle());
+                EXPECT_EQ(tool.m_Read(object), row.moved);
+                continue;
+            }
+            EXPECT_TRUE(f.Idle());
+            bool const putBack = way.way == Way::RightClick;
+            float const shown = putBack ? row.start : row.moved;
+            EXPECT_FLOAT_EQ(Value(row, object), shown);
+            std::string const value = BrDataNumber::Plain(shown);
+            bool const ownFile = row.kind == Kind::GroundOffset;
+            EXPECT_EQ(told, putBack    ? std::string(row.mode) + ": put back to " + value
+                            : ownFile ? std::string(row.mode) + ": " + value + " kept, written to Obstacles.xml"
+                                      : std::string(row.mode) + ": " + value + " kept, Ctrl+S saves it");
+            // A value kept in the scene is a change a close asks about; one written to its file is no change
+            // left unsaved.
+            EXPECT_EQ(f.app.Editor()->MayClose(), putBack || ownFile);
+            SaveAndReadBack(f);
+            EXPECT_NEAR(Value(row, f.Find(row.target)), shown, 1e-4f);
+        }
+    }
+}
+
+// The same for the tools that move things: T (the selection) and Y (the walking limits). Escape, and a key
+// of another tool, do not end them (only a tool with a text field leaves on Escape): the tool stays.
+TEST(BrEditorPropertyTools, EveryWayOutOfTheMovingToolsKeepsWhatTheyMovedForTheNextSaveOrPutsItBackSayingWhich)
+{
+    for (bool const limits : {false, true})
+        for (WayRow const& way : kWays)
+        {
+            SCOPED_TRACE(std::string(limits ? "Y, " : "T, ") + way.name);
+            ToolFixture f;
+            BrScene* scene = f.app.GetScene();
+            BrGameAsset* prop = f.Find("Caisse");
+            float const startMin = scene->GetMinYPos();
+            float const startMax = scene->GetMaxYPos();
+            NoxVector3D const startPlace = prop->GetPosition();
+            if (limits)
+            {
+                ASSERT_NE(f.Start<BrEditorStateSetYLimits>(nullptr, NOX_KEY_Y), nullptr);
+                f.app.Press(NOX_KEY_DOWN);
+                f.app.Press(NOX_KEY_RIGHT);
+            }
+            else
+            {
+                ASSERT_NE(f.Start<BrEditorStateTranslate>(prop, NOX_KEY_T), nullptr);
+                f.app.Press(NOX_KEY_RIGHT);
+                f.app.Press(NOX_KEY_UP);
+            }
+            float const movedMin = scene->GetMinYPos();
+            float const movedMax = scene->GetMaxYPos();
+            NoxVector3D const movedPlace = prop->GetPosition();
+            Leave(f, way.way);
+            std::string const told = f.app.Editor()->GetModeName().ToUTF8();
+            bool const stays = way.way == Way::Escape || way.way == Way::OtherToolKey ||
+                               (way.way == Way::Return && !limits);
+            if (stays)
+            {
+                EXPECT_FALSE(f.Idle());
+                continue;
+            }
+            EXPECT_TRUE(f.Idle());
+            bool const putBack = way.way == Way::RightClick;
+            if (limits)
+            {
+                float const min = putBack ? startMin : movedMin;
+                float const max = putBack ? startMax : movedMax;
+                EXPECT_EQ(scene->GetMinYPos(), min);
+                EXPECT_EQ(scene->GetMaxYPos(), max);
+                std::string const both = BrDataNumber::Plain(min) + " and " + BrDataNumber::Plain(max);
+                EXPECT_EQ(told, putBack ? "SetYLimits: put back to " + both
+                                        : "SetYLimits: the limits " + both + " kept, Ctrl+S saves them");
+            }
+            else
+            {
+                NoxVector3D const place = putBack ? startPlace : movedPlace;
+                EXPECT_TRUE(prop->GetPosition() == place);
+                std::string const at =
+                    "x " + BrDataNumber::Plain(place.GetX()) + ", y " + BrDataNumber::Plain(place.GetY());
+                EXPECT_EQ(told, putBack ? "Translate: put back at " + at : "Translate: kept at " + at + ", Ctrl+S saves it");
+            }
+            EXPECT_EQ(f.app.Editor()->MayClose(), putBack);
+            SaveAndReadBack(f);
+            if (limits)
+            {
+                EXPECT_EQ(f.app.GetScene()->GetMinYPos(), putBack ? startMin : movedMin);
+                EXPECT_EQ(f.app.GetScene()->GetMaxYPos(), putBack ? startMax : movedMax);
+            }
+            else
+            {
+                EXPECT_TRUE(f.Find("Caisse")->GetPosition() == (putBack ? startPlace : movedPlace));
+            }
+        }
 }

@@ -1,4 +1,5 @@
 #include "BrCollisionZone.h"
+#include "BrDataNumber.h"
 #include "BrEditor.h"
 #include "BrEditorStateCreateLink.h"
 #include "BrEditorStateIdle.h"
@@ -24,6 +25,7 @@
 #include "TestXKeys.h"
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -52,7 +54,9 @@ protected:
     virtual void Prepare() {}
 
     // The street's crate, selected with a click, the editor idle again.
-    BrObstacle* SelectCrate()
+    BrObstacle* SelectCrate() { return SelectProp("Caisse"); }
+    // The street's first prop of the type, selected with a click, the editor idle again.
+    BrObstacle* SelectProp(char const* type)
     {
         EXPECT_TRUE(RunUntil(
             [this] { return Shows<BrMainMenuStateIdle>() && Editor()->GetActivated() && InState("idle"); },
@@ -61,7 +65,7 @@ protected:
         RunFrames(5);
         BrObstacle* crate = nullptr;
         for (BrObstacle* prop : WorldObjects<BrObstacle>())
-            if (prop->GetType() == "Caisse")
+            if (crate == nullptr && prop->GetType() == type)
                 crate = prop;
         if (crate == nullptr)
             return nullptr;
@@ -721,4 +725,71 @@ TEST_F(BrEditorXKeysWindowTest, ASaveKeepsWhatTheListOfWrittenFilesGotByHand)
     std::string const list = testfiles::ReadText(m_WrittenList);
     EXPECT_NE(list.find("handmade.xml\n"), std::string::npos) << list;
     EXPECT_NE(list.find("l1s1.xml\n"), std::string::npos) << list;
+}
+
+// The designer's route, every key through the X server: G on the street's bin, the pointer 100 pixels down,
+// Escape. The value the mouse gave stays, and the label says it is written; after Ctrl+S the catalogue on
+// disk is the one before with the bin's offset line alone changed, byte for byte, and G shows the value again.
+TEST_F(BrEditorCatalogueWindowTest, AGroundOffsetTheMouseGaveAndEscapeKeptIsTheOneTheCatalogueHolds)
+{
+    BrObstacle* bin = SelectProp("Poubelle");
+    ASSERT_NE(bin, nullptr);
+    std::string const before = testfiles::ReadText(m_Catalogue);
+    TestXKeys keys;
+    auto const tap = [&](KeySym symbol)
+    {
+        ASSERT_TRUE(keys.Send(symbol, true));
+        RunFrames(1);
+        ASSERT_TRUE(keys.Send(symbol, false));
+        RunFrames(1);
+    };
+    tap(XK_g);
+    auto* tool = dynamic_cast<BrEditorStateSetValue*>(Editor()->GetCurrentState());
+    ASSERT_NE(tool, nullptr);
+    float const start = bin->GetGroundOffset();
+    NoxVector3D const at = m_App->GetCursor(0)->GetHotSpot();
+    int wx = 0;
+    int wy = 0;
+    ViewportToWindow(at.GetX(), at.GetY(), wx, wy);
+    PointAtWindow(wx, wy + 100);
+    RunFrames(2);
+    float const moved = bin->GetGroundOffset();
+    EXPECT_GT(moved, start) << "the pointer down raises the bin";
+    std::string const shown = tool->GetWidgets().GetValueField()->GetText().ToUTF8();
+    EXPECT_EQ(shown, NoxUnicode(moved).ToUTF8()) << "the field shows the value";
+    Shot("editor-offset-dragged");
+    tap(XK_Escape);
+    RunFrames(2);
+    EXPECT_TRUE(InState("idle"));
+    std::string const value = BrDataNumber::Plain(moved);
+    EXPECT_EQ(Editor()->GetModeName().ToUTF8(), "Set Ground Offset: " + value + " kept, written to Obstacles.xml");
+    Shot("editor-offset-kept");
+
+    ASSERT_TRUE(keys.Send(XK_Control_L, true));
+    RunFrames(1);
+    tap(XK_s);
+    ASSERT_TRUE(keys.Send(XK_Control_L, false));
+    RunFrames(2);
+    EXPECT_EQ(Editor()->GetModeName().ToUTF8(), "Saved L1S1.xml");
+    std::string expected = before;
+    size_t const entry = expected.find("<Name>Poubelle</Name>");
+    ASSERT_NE(entry, std::string::npos);
+    size_t const line = expected.find("<GroundOffset>", entry);
+    size_t const end = expected.find("</GroundOffset>", line);
+    ASSERT_LT(end, expected.find("</Obstacle>", entry));
+    char written[64];
+    std::snprintf(written, sizeof written, "%f", static_cast<double>(moved));
+    expected.replace(line + 14, end - line - 14, written);
+    std::string const after = testfiles::ReadText(m_Catalogue);
+    EXPECT_EQ(after.size(), expected.size());
+    EXPECT_TRUE(after == expected) << "Obstacles.xml differs from the one before but for the bin's offset";
+    std::printf("[ route ] shown %s; label \"%s\"; Obstacles.xml %zu bytes, byte for byte as expected: %s\n",
+                shown.c_str(), value.c_str(), after.size(), after == expected ? "yes" : "no");
+
+    tap(XK_g);
+    tool = dynamic_cast<BrEditorStateSetValue*>(Editor()->GetCurrentState());
+    ASSERT_NE(tool, nullptr);
+    EXPECT_EQ(tool->GetWidgets().GetValueField()->GetText().ToUTF8(), shown);
+    tap(XK_Escape);
+    EXPECT_EQ(Editor()->GetModeName().ToUTF8(), "Idle") << "nothing changed, nothing said";
 }
