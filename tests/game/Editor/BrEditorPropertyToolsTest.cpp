@@ -695,9 +695,12 @@ TEST(BrEditorPropertyTools, TheYToolDoesNotNarrowTheBandPastAnEnemyOnTheStreet)
                                std::filesystem::copy_options::overwrite_existing);
     if (NoxFile* figures = f.app.GetFileManager()->GetFile(NoxUnicode("Characters.xml")))
         f.app.GetFileManager()->DeleteNoxFile(figures);
+    // Limits of more than three decimals, for the message gives them and the band alike.
     f.app.WriteScene("Band",
                      Scene(Element("Enemy", Common(3, "FratBoy", 500, -30) + List("ToSpawnOnDeath", {}) +
-                                                Leaf("AIMode", "0") + Leaf("Weapon", "0"))));
+                                                Leaf("AIMode", "0") + Leaf("Weapon", "0")),
+                           "<PlayerStart><XPos>10</XPos><YPos>-200</YPos></PlayerStart>",
+                           "<YLimits><Min>-300.123456</Min><Max>-60.654321</Max></YLimits>"));
     f.app.GetScene()->Load("Band", false);
     f.app.Editor()->SetActivated(true);
     f.app.Frame();
@@ -719,6 +722,13 @@ TEST(BrEditorPropertyTools, TheYToolDoesNotNarrowTheBandPastAnEnemyOnTheStreet)
               0u)
         << told;
     EXPECT_NE(told.find(", outside the walking band from "), std::string::npos) << told;
+    // One sentence, one way of writing a number: the limit, his ground and the band as a designer types them.
+    EXPECT_EQ(told, "SetYLimits: the lower limit cannot go to " +
+                        BrDataNumber::Plain(scene->GetMinYPos() + BrEditorStateSetYLimits::STEP) +
+                        ", the 'Enemy' FratBoy of level ID 3 would stand at " + BrDataNumber::Plain(ground) +
+                        ", outside the walking band from " +
+                        BrDataNumber::Plain(scene->GetMinYPos() + BrEditorStateSetYLimits::STEP) + " to " +
+                        BrDataNumber::Plain(scene->GetMaxYPos()));
     // Held, the upper limit glides down to him and stops there too.
     f.app.keyboard->SetKeyState(NOX_KEY_LEFT, true);
     for (int frame = 0; frame < 60; ++frame)
