@@ -16,10 +16,10 @@ class NoxLabel;
 
 // The placement tools' shape: a prompt label on the HUD and a field that completes from a list of names;
 // Return places the named object at the ground point under the pointer's position when the tool was
-// opened (with the camera of that moment); Escape or any mouse button cancels, saying nothing was placed. A name the tool refuses (a
-// typo, an empty field, a data file that cannot be read) or a key it cannot type shows why in the mode
-// label and the tool stays, the typed text editable, with nothing created and nothing written. Each tool
-// is its texts, its list and its placement.
+// opened (with the camera of that moment); Escape or any mouse button cancels, saying nothing was placed. A
+// name the tool refuses (a typo, an empty field, a data file that cannot be read) or a key it cannot type
+// shows why in the mode label and the tool stays, the typed text editable, with nothing created and nothing
+// written. Each tool is its texts, its list and its placement.
 //
 // While the tool runs, every key is typing: digits do not move the guide lines and Tab takes the
 // field's proposal without stepping through the objects under the cursor.

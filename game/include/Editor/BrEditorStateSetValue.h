@@ -20,7 +20,8 @@ class BrGameAsset;
 // a right click puts back the value the object had when the tool began; any other way out (Escape, a
 // left or middle click, any key of a tool without a field) keeps the value the object holds, which the next
 // Ctrl+S saves (the ground offset, which no scene holds, is written to its file then), and the mode label
-// says which of the two happened. A label at the cursor shows the value. With nothing the tool works on selected, it goes back to idle.
+// says which of the two happened. A label at the cursor shows the value. With nothing the tool works on
+// selected, it goes back to idle.
 class BrEditorStateSetValue : public BrEditorState
 {
 public:

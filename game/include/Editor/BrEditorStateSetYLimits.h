@@ -42,7 +42,8 @@ private:
     // inside the band now would stand outside it, which a save refuses; empty when none would.
     std::string EnemyRefusal(bool lower, bool upper, float min, float max) const;
 
-    // Ends the tool: the limits stay, or with putBack those of the start come back; the mode label says which.
+    // Ends the tool: the limits stay, or with putBack those of the start come back; the mode label says
+    // which.
     void Finish(bool putBack) const;
 
     BrEditorToolWidgets m_Widgets;

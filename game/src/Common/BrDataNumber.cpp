@@ -35,7 +35,8 @@ bool PowerOfTen(std::string const& text, long long& power)
     long long seen = 0;  // digits up to the first significant one
     bool found = false;
     for (bool point = false;
-         i < text.size() && (std::isdigit(static_cast<unsigned char>(text[i])) || (text[i] == '.' && !point)); ++i)
+         i < text.size() && (std::isdigit(static_cast<unsigned char>(text[i])) || (text[i] == '.' && !point));
+         ++i)
     {
         if (text[i] == '.')
         {
@@ -133,17 +134,20 @@ std::string BrDataNumber::Flaw(NoxUnicode const& text)
         NoxUnicode shown;
         text.SubUnicode(shown, i, 1);
         return "'" + shown.ToUTF8() +
-               "' is no part of a number, which is written with decimal digits, a point, a sign and an exponent (e)";
+               "' is no part of a number, which is written with decimal digits, a point, a sign and an "
+               "exponent (e)";
     }
-    // A well-formed number that a double cannot hold: too large is what the value's rule says; too near 0 is not.
+    // A well-formed number a double cannot hold: the value's rule says why of one too large, not of one too
+    // near 0.
     double read = 0.0;
     char const* const end = plain.data() + plain.size();
     char const* const start = !plain.empty() && plain[0] == '+' ? plain.data() + 1 : plain.data();
     std::from_chars_result const result = std::from_chars(start, end, read);
     long long power = 0;
-    if (result.ec == std::errc::result_out_of_range && result.ptr == end && PowerOfTen(plain, power) && power < 0)
-        return "its number lies nearer 0 than any number but 0 that can be read (about 2.2e-308 is the nearest): "
-               "type 0 for none";
+    if (result.ec == std::errc::result_out_of_range && result.ptr == end && PowerOfTen(plain, power) &&
+        power < 0)
+        return "its number lies nearer 0 than any number but 0 that can be read (about 2.2e-308 is the "
+               "nearest): type 0 for none";
     return std::string();
 }
 

@@ -107,7 +107,8 @@ void BrEditorStatePrompt::HandleMousePressed(NoxMouseButtonEvent const& event)
 void BrEditorStatePrompt::Cancel()
 {
     BrEditor* editor = GetEditor();
-    editor->ChangeState(new BrEditorStateIdle(editor, NoxUnicode(m_ModeName) + NoxUnicode(": nothing placed")));
+    editor->ChangeState(
+        new BrEditorStateIdle(editor, NoxUnicode(m_ModeName) + NoxUnicode(": nothing placed")));
 }
 
 void BrEditorStatePrompt::HandleKeyboardPressed(NoxKeyboardEvent const& event)

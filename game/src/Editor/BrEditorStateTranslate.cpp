@@ -144,7 +144,8 @@ void BrEditorStateTranslate::HandleMousePressed(NoxMouseButtonEvent const& event
     if (selected != nullptr && event.GetButton() == NOX_MOUSE_RIGHT)
     {
         selected->SetPosition(m_Saved);
-        editor->ChangeState(new BrEditorStateIdle(editor, NoxUnicode(("Translate: put back at " + At(m_Saved)).c_str())));
+        editor->ChangeState(
+            new BrEditorStateIdle(editor, NoxUnicode(("Translate: put back at " + At(m_Saved)).c_str())));
         return;
     }
     else if (std::string const refusal = PlaceRefusal(selected); !refusal.empty())
@@ -171,7 +172,8 @@ void BrEditorStateTranslate::HandleMousePressed(NoxMouseButtonEvent const& event
     // The place the object stays at is the scene's to save, and said so.
     if (selected != nullptr && !(selected->GetPosition() == m_Saved))
         editor->ChangeState(new BrEditorStateIdle(
-            editor, NoxUnicode(("Translate: kept at " + At(selected->GetPosition()) + ", Ctrl+S saves it").c_str())));
+            editor,
+            NoxUnicode(("Translate: kept at " + At(selected->GetPosition()) + ", Ctrl+S saves it").c_str())));
     else
         ReturnToIdle();
 }

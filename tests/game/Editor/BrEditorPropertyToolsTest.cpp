@@ -259,8 +259,8 @@ TypedKeysRow const kTypedKeysRows[] = {
     // Every character stands in the field as typed (Return judges the whole text: see the typed text rows).
     {Kind::Depth, NOX_KEY_D, "L1_Sky", 1.0f, 0, "3 ", "3 ", "Set Depth", 3.0f},
     // Escape leaves with the value the object has, the typed text dropped, and says so.
-    {Kind::Scale, NOX_KEY_S, "L1_Sky", 2.0f, 0, "5\x1b", nullptr, "Scale: the typed '5' is dropped, 2 stays as it was",
-     2.0f},
+    {Kind::Scale, NOX_KEY_S, "L1_Sky", 2.0f, 0, "5\x1b", nullptr,
+     "Scale: the typed '5' is dropped, 2 stays as it was", 2.0f},
 };
 
 } // namespace
@@ -1034,8 +1034,8 @@ char const* const kClear = "0\b";
 std::string const kComma = "',' is no part of a number: its decimal point is '.', as in 1.5";
 std::string const kNoPart =
     "is no part of a number, which is written with decimal digits, a point, a sign and an exponent (e)";
-std::string const kTooNearZero =
-    "its number lies nearer 0 than any number but 0 that can be read (about 2.2e-308 is the nearest): type 0 for none";
+std::string const kTooNearZero = "its number lies nearer 0 than any number but 0 that can be read (about "
+                                 "2.2e-308 is the nearest): type 0 for none";
 
 TypedTextRow const kTypedTextRows[] = {
     {"empty ground offset", NOX_KEY_G, "Caisse", kClear, "", "Set Ground Offset: " + kEmpty + kOffsetRule,
@@ -1063,38 +1063,40 @@ TypedTextRow const kTypedTextRows[] = {
      "Set AI Mode: '2147483648' is refused, " + kAIModeRule, false, 0, nullptr},
     // Within the reader's rule, past the tool's own bound: held there, and told.
     {"the reader's highest AI mode", NOX_KEY_Q, "Yuppie", "2147483647", "2147483647",
-     "Set AI Mode: '2147483647' is held at 1, the highest AI mode of the enemy's kind; 1 kept, Ctrl+S saves it",
+     "Set AI Mode: '2147483647' is held at 1, the highest AI mode of the enemy's kind; 1 kept, Ctrl+S saves "
+     "it",
      true, 1, nullptr},
     {"an AI mode past the enemy's highest", NOX_KEY_Q, "Yuppie", "99", "99",
-     "Set AI Mode: '99' is held at 1, the highest AI mode of the enemy's kind; 1 kept, Ctrl+S saves it", true, 1,
-     nullptr},
+     "Set AI Mode: '99' is held at 1, the highest AI mode of the enemy's kind; 1 kept, Ctrl+S saves it", true,
+     1, nullptr},
     {"a scale of 0", NOX_KEY_S, "L1_Sky", "0", "0",
      "Scale: '0' is held at 0.01, the smallest scale the tool gives; 0.01 kept, Ctrl+S saves it", true, 0.01f,
      nullptr},
     {"a negative ground offset", NOX_KEY_G, "Caisse", "-5", "-5",
-     "Set Ground Offset: '-5' is held at 0, the smallest the tool gives; 0 kept, written to Obstacles.xml", true,
-     0,
-     "<GroundOffset>0.000000</GroundOffset>"},
+     "Set Ground Offset: '-5' is held at 0, the smallest the tool gives; 0 kept, written to Obstacles.xml",
+     true, 0, "<GroundOffset>0.000000</GroundOffset>"},
     // A form the reader reads is taken as it reads it.
-    {"an exponent", NOX_KEY_G, "Caisse", "1e3", "1e3", "Set Ground Offset: 1000 kept, written to Obstacles.xml",
-     true, 1000,
+    {"an exponent", NOX_KEY_G, "Caisse", "1e3", "1e3",
+     "Set Ground Offset: 1000 kept, written to Obstacles.xml", true, 1000,
      "<GroundOffset>1000.000000</GroundOffset>"},
-    {"a leading plus", NOX_KEY_X, "0101Start", "+2.5", "+2.5", "Set Trigger Custom Value: 2.5 kept, Ctrl+S saves it",
-     true, 2.5f, nullptr, "<CustomValue>2.500000</CustomValue>"},
+    {"a leading plus", NOX_KEY_X, "0101Start", "+2.5", "+2.5",
+     "Set Trigger Custom Value: 2.5 kept, Ctrl+S saves it", true, 2.5f, nullptr,
+     "<CustomValue>2.500000</CustomValue>"},
     // A character no number holds stands in the field and is named at Return; nothing is read from the rest.
     {"a decimal comma", NOX_KEY_X, "0101Start", "1,5", "1,5",
      "Set Trigger Custom Value: '1,5' is refused, " + kComma, false, 0, nullptr},
-    {"a decimal comma on the scale", NOX_KEY_S, "L1_Sky", "1,5", "1,5", "Scale: '1,5' is refused, " + kComma, false,
-     0, nullptr},
+    {"a decimal comma on the scale", NOX_KEY_S, "L1_Sky", "1,5", "1,5", "Scale: '1,5' is refused, " + kComma,
+     false, 0, nullptr},
     {"a trailing comma", NOX_KEY_H, "L1_Sky", "2,", "2,", "Set HScroll: '2,' is refused, " + kComma, false, 0,
      nullptr},
     {"a hexadecimal number", NOX_KEY_X, "0101Start", "0x10", "0x10",
      "Set Trigger Custom Value: '0x10' is refused, 'x' " + kNoPart, false, 0, nullptr},
-    {"a hexadecimal scale", NOX_KEY_S, "L1_Sky", "0x10", "0x10", "Scale: '0x10' is refused, 'x' " + kNoPart, false,
-     0, nullptr},
-    {"a blank inside", NOX_KEY_G, "Caisse", "1 5", "1 5", "Set Ground Offset: '1 5' is refused, ' ' " + kNoPart,
+    {"a hexadecimal scale", NOX_KEY_S, "L1_Sky", "0x10", "0x10", "Scale: '0x10' is refused, 'x' " + kNoPart,
      false, 0, nullptr},
-    {"a letter", NOX_KEY_Q, "Yuppie", "x", "x", "Set AI Mode: 'x' is refused, 'x' " + kNoPart, false, 0, nullptr},
+    {"a blank inside", NOX_KEY_G, "Caisse", "1 5", "1 5",
+     "Set Ground Offset: '1 5' is refused, ' ' " + kNoPart, false, 0, nullptr},
+    {"a letter", NOX_KEY_Q, "Yuppie", "x", "x", "Set AI Mode: 'x' is refused, 'x' " + kNoPart, false, 0,
+     nullptr},
     {"a letter outside ASCII", NOX_KEY_D, "L1_Sky", "2\xc3\xa9", "2\xc3\xa9",
      "Set Depth: '2\xc3\xa9' is refused, '\xc3\xa9' " + kNoPart, false, 0, nullptr},
     // Too near 0 to be read, which the range does not say.
@@ -1107,8 +1109,8 @@ TypedTextRow const kTypedTextRows[] = {
      "Set Trigger Custom Value: 100 kept, Ctrl+S saves it", true, 100, nullptr,
      "<CustomValue>100.000000</CustomValue>"},
     // "-0" is 0, written without a sign.
-    {"minus zero", NOX_KEY_X, "0101Start", "-0", "-0", "Set Trigger Custom Value: 0 kept, Ctrl+S saves it", true, 0,
-     nullptr, "<CustomValue>0.000000</CustomValue>"},
+    {"minus zero", NOX_KEY_X, "0101Start", "-0", "-0", "Set Trigger Custom Value: 0 kept, Ctrl+S saves it",
+     true, 0, nullptr, "<CustomValue>0.000000</CustomValue>"},
     {"minus zero ground offset", NOX_KEY_G, "Caisse", "-0", "-0",
      "Set Ground Offset: 0 kept, written to Obstacles.xml", true, 0, "<GroundOffset>0.000000</GroundOffset>"},
     {"minus zero depth", NOX_KEY_D, "L1_Sky", "-0.0", "-0.0", "Set Depth: 0 kept, Ctrl+S saves it", true, 0,
@@ -1179,9 +1181,9 @@ struct WayRow
     char const* name;
 };
 
-WayRow const kWays[] = {{Way::Escape, "Escape"},          {Way::Return, "Return"},
-                        {Way::MiddleClick, "middle click"}, {Way::LeftClick, "left click"},
-                        {Way::RightClick, "right click"},   {Way::OtherToolKey, "T"}};
+WayRow const kWays[] = {
+    {Way::Escape, "Escape"},        {Way::Return, "Return"},          {Way::MiddleClick, "middle click"},
+    {Way::LeftClick, "left click"}, {Way::RightClick, "right click"}, {Way::OtherToolKey, "T"}};
 
 void Leave(ToolFixture& f, Way way)
 {
@@ -1265,9 +1267,10 @@ TEST(BrEditorPropertyTools, EveryWayOutOfAValueToolKeepsTheValueShownForTheNextS
             EXPECT_FLOAT_EQ(Value(row, object), shown);
             std::string const value = BrDataNumber::Plain(shown);
             bool const ownFile = row.kind == Kind::GroundOffset;
-            EXPECT_EQ(told, putBack    ? std::string(row.mode) + ": put back to " + value
-                            : ownFile ? std::string(row.mode) + ": " + value + " kept, written to Obstacles.xml"
-                                      : std::string(row.mode) + ": " + value + " kept, Ctrl+S saves it");
+            EXPECT_EQ(told, putBack ? std::string(row.mode) + ": put back to " + value
+                            : ownFile
+                                ? std::string(row.mode) + ": " + value + " kept, written to Obstacles.xml"
+                                : std::string(row.mode) + ": " + value + " kept, Ctrl+S saves it");
             // A value kept in the scene is a change a close asks about; one written to its file is no change
             // left unsaved.
             EXPECT_EQ(f.app.Editor()->MayClose(), putBack || ownFile);
@@ -1279,7 +1282,8 @@ TEST(BrEditorPropertyTools, EveryWayOutOfAValueToolKeepsTheValueShownForTheNextS
 
 // The same for the tools that move things: T (the selection) and Y (the walking limits). Escape, and a key
 // of another tool, do not end them (only a tool with a text field leaves on Escape): the tool stays.
-TEST(BrEditorPropertyTools, EveryWayOutOfTheMovingToolsKeepsWhatTheyMovedForTheNextSaveOrPutsItBackSayingWhich)
+TEST(BrEditorPropertyTools,
+     EveryWayOutOfTheMovingToolsKeepsWhatTheyMovedForTheNextSaveOrPutsItBackSayingWhich)
 {
     for (bool const limits : {false, true})
         for (WayRow const& way : kWays)
@@ -1308,8 +1312,8 @@ TEST(BrEditorPropertyTools, EveryWayOutOfTheMovingToolsKeepsWhatTheyMovedForTheN
             NoxVector3D const movedPlace = prop->GetPosition();
             Leave(f, way.way);
             std::string const told = f.app.Editor()->GetModeName().ToUTF8();
-            bool const stays = way.way == Way::Escape || way.way == Way::OtherToolKey ||
-                               (way.way == Way::Return && !limits);
+            bool const stays =
+                way.way == Way::Escape || way.way == Way::OtherToolKey || (way.way == Way::Return && !limits);
             if (stays)
             {
                 EXPECT_FALSE(f.Idle());
@@ -1333,7 +1337,8 @@ TEST(BrEditorPropertyTools, EveryWayOutOfTheMovingToolsKeepsWhatTheyMovedForTheN
                 EXPECT_TRUE(prop->GetPosition() == place);
                 std::string const at =
                     "x " + BrDataNumber::Plain(place.GetX()) + ", y " + BrDataNumber::Plain(place.GetY());
-                EXPECT_EQ(told, putBack ? "Translate: put back at " + at : "Translate: kept at " + at + ", Ctrl+S saves it");
+                EXPECT_EQ(told, putBack ? "Translate: put back at " + at
+                                        : "Translate: kept at " + at + ", Ctrl+S saves it");
             }
             EXPECT_EQ(f.app.Editor()->MayClose(), putBack);
             SaveAndReadBack(f);

@@ -729,7 +729,8 @@ TEST_F(BrEditorXKeysWindowTest, ASaveKeepsWhatTheListOfWrittenFilesGotByHand)
 
 // The designer's route, every key through the X server: G on the street's bin, the pointer 100 pixels down,
 // Escape. The value the mouse gave stays, and the label says it is written; after Ctrl+S the catalogue on
-// disk is the one before with the bin's offset line alone changed, byte for byte, and G shows the value again.
+// disk is the one before with the bin's offset line alone changed, byte for byte, and G shows the value
+// again.
 TEST_F(BrEditorCatalogueWindowTest, AGroundOffsetTheMouseGaveAndEscapeKeptIsTheOneTheCatalogueHolds)
 {
     BrObstacle* bin = SelectProp("Poubelle");
@@ -762,7 +763,8 @@ TEST_F(BrEditorCatalogueWindowTest, AGroundOffsetTheMouseGaveAndEscapeKeptIsTheO
     RunFrames(2);
     EXPECT_TRUE(InState("idle"));
     std::string const value = BrDataNumber::Plain(moved);
-    EXPECT_EQ(Editor()->GetModeName().ToUTF8(), "Set Ground Offset: " + value + " kept, written to Obstacles.xml");
+    EXPECT_EQ(Editor()->GetModeName().ToUTF8(),
+              "Set Ground Offset: " + value + " kept, written to Obstacles.xml");
     Shot("editor-offset-kept");
 
     ASSERT_TRUE(keys.Send(XK_Control_L, true));
