@@ -117,9 +117,9 @@ void NoxFile::CheckSaveReplacesWhatWasRead(const NoxUnicode& name) const
             throw FileError(
                 "The file \"" + found + "\" is not written over: it was changed since this run " +
                     (m_SavedWasRead ? "read" : "saved") +
-                    " it, and the change would be lost. It is left as it is: to keep this run's changes instead, "
-                    "move it out of that folder and save again; to read the change, start again (this run's "
-                    "unsaved changes are then lost)",
+                    " it, and the change would be lost. It is left as it is: to keep this run's changes "
+                    "instead, move it out of that folder and save again; to read the change, start again "
+                    "(this run's unsaved changes are then lost)",
                 ToPathText(name), __FILE__, __LINE__);
         return;
     }

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <iterator>
 #include <cstring>
+#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -391,9 +391,10 @@ std::string NoxFileManager::RefuseReplacing(const NoxFile& file, const NoxUnicod
     const std::string name8 = NoxFile::ToPathText(name);
     const std::string advice = AdviceFor(name8);
     // What would be lost is the copy on disk: the archive's copy stays in the archive.
-    return "The file \"" + loose + "\" is not written over: it holds what the game did not write, which would " +
-           "be lost (it differs from the copy of \"" + name8 + "\" in the archive \"" +
-           NoxFile::ToPathText(archive->GetName()) + "\"" +
+    return "The file \"" + loose +
+           "\" is not written over: it holds what the game did not write, which would be lost (it differs "
+           "from the copy of \"" +
+           name8 + "\" in the archive \"" + NoxFile::ToPathText(archive->GetName()) + "\"" +
            (read ? ", which this run read and changed instead of it" : std::string()) +
            "). It is left as it is: to save, move it out of that folder first" +
            (advice.empty() ? std::string() : ". " + advice);
@@ -424,7 +425,8 @@ const NoxFileManager::CaseTwinList& NoxFileManager::CaseTwins() const
     return *m_CaseTwins;
 }
 
-std::string NoxFileManager::CaseTwinsText(const std::string& root, const std::vector<std::string>& names) const
+std::string NoxFileManager::CaseTwinsText(const std::string& root,
+                                          const std::vector<std::string>& names) const
 {
     std::string listed;
     for (size_t i = 0; i < names.size(); ++i)

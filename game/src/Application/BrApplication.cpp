@@ -75,10 +75,10 @@ char const* const kSaveFolderName = "TheBrawlers";
 std::string ShadowedCopyAdvice(std::string const& name)
 {
     std::string folded = NoxFile::FoldedName(name);
-    std::string const folder = folded == "obstacles.xml"
-                                   ? "data/obstacles/"
-                                   : folded == "levels.xml" ? "data/levels/"
-                                                            : "its folder under data/ (data/levels/ for the scenes)";
+    std::string const folder = folded == "obstacles.xml" ? "data/obstacles/"
+                               : folded == "levels.xml"
+                                   ? "data/levels/"
+                                   : "its folder under data/ (data/levels/ for the scenes)";
     return "To have it read, put it in " + folder +
            " in the sources and build: the build packs it into the archive. Scenes and Obstacles.xml saved "
            "from the editor are read from the data folder.";

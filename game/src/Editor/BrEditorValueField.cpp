@@ -37,7 +37,8 @@ unsigned int BrEditorValueField::GetColumns() const
     float const scale = engine->GetHUDRoot()->GetScale().GetX();
     if (!(scale > 0.0f))
         return ~0u;
-    // A left-aligned glyph stands one cell either side of its place, and the next one a cell and a spacing on.
+    // A left-aligned glyph stands one cell either side of its place, and the next one a cell and a spacing
+    // on.
     float const cell = font->GetRealSymbolWidth() * GetFontSizeCoef();
     float const step = cell + font->GetRealSymbolSpacing() * GetFontSizeCoef();
     float const right = 0.5f * static_cast<float>(renderer->GetViewportWidth()) / scale - kFieldScreenMargin;

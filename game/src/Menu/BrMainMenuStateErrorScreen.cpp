@@ -128,12 +128,13 @@ std::string BrMainMenuStateErrorScreen::WrapLines(std::string const& text, unsig
 
 std::string BrMainMenuStateErrorScreen::FitMessage(std::string const& text, float& size)
 {
-    // A long message (an error with what to do about it) is set smaller, as wide and as high, so that it stays
-    // in the box above the hint: at the smaller sizes more and longer lines fit.
+    // A long message (an error with what to do about it) is set smaller, as wide and as high, so that it
+    // stays in the box above the hint: at the smaller sizes more and longer lines fit.
     auto fits = [](std::vector<std::string> const& lines, unsigned int columns, unsigned int rows)
     {
-        return lines.size() <= rows && std::all_of(lines.begin(), lines.end(), [columns](std::string const& line)
-                                                    { return CountCharacters(line) <= columns; });
+        return lines.size() <= rows &&
+               std::all_of(lines.begin(), lines.end(),
+                           [columns](std::string const& line) { return CountCharacters(line) <= columns; });
     };
     for (float const step : MESSAGE_SIZES)
     {

@@ -1015,7 +1015,8 @@ TEST_F(NoxFileTest, ALoadTellsWhatStandsAtTheNameWhenItCannotBeRead)
     } cases[] = {
         {"Folder.txt", "folder", "The file \"./Folder.txt\" is no plain file (a folder, a pipe or a device)"},
         {"Link.txt", "dangling", "The file \"./Link.txt\" is a link to \"Gone.txt\", which leads to no file"},
-        {"Closed.txt", "unreadable", "Can't open the file for reading: it is not readable (Permission denied)"},
+        {"Closed.txt", "unreadable",
+         "Can't open the file for reading: it is not readable (Permission denied)"},
         {"Missing.txt", "nothing", "Can't find the file in the media paths or the working folder"},
     };
     for (const auto& c : cases)
@@ -1053,10 +1054,8 @@ TEST_F(NoxFileTest, AWriteProtectedCopyIsNotWrittenOverWhoeverWroteIt)
         unsigned int mode;
         bool refused;
     } cases[] = {
-        {"Run.xml", "run", 0444, true},
-        {"Listed.xml", "list", 0444, true},
-        {"Hand.txt", "hand", 0555, true},
-        {"OwnerOnly.txt", "hand", 0400, true},
+        {"Run.xml", "run", 0444, true},    {"Listed.xml", "list", 0444, true},
+        {"Hand.txt", "hand", 0555, true},  {"OwnerOnly.txt", "hand", 0400, true},
         {"Open.txt", "hand", 0644, false},
     };
     std::vector<std::pair<std::string, std::string>> entries;
@@ -1082,13 +1081,17 @@ TEST_F(NoxFileTest, AWriteProtectedCopyIsNotWrittenOverWhoeverWroteIt)
         ::chmod(c.name, c.mode);
         char mode[8];
         std::snprintf(mode, sizeof mode, "%03o", c.mode);
-        const std::string refusal = MessageOf<NoxFileException>([&] { file->Save(c.name, NoxFile::SAVE_PLAIN); });
+        const std::string refusal =
+            MessageOf<NoxFileException>([&] { file->Save(c.name, NoxFile::SAVE_PLAIN); });
         if (c.refused)
         {
-            EXPECT_EQ(refusal, std::string("The file \"./") + c.name + "\" is not written over: it is write-protected (mode " +
-                                   mode + "), which asks that it be kept as it is. It is left as it is: to save, give it "
-                                   "the right to be written again (chmod u+w) or move it out of that folder, and "
-                                   "save again (file \"" + c.name + "\")");
+            EXPECT_EQ(refusal,
+                      std::string("The file \"./") + c.name +
+                          "\" is not written over: it is write-protected (mode " + mode +
+                          "), which asks that it be kept as it is. It is left as it is: to save, give it "
+                          "the right to be written again (chmod u+w) or move it out of that folder, and "
+                          "save again (file \"" +
+                          c.name + "\")");
         }
         else
         {
@@ -1114,8 +1117,9 @@ TEST_F(NoxFileTest, ASaveOfAnArchivedNameTypedInAnotherCaseIsSpelledAsTheArchive
     {
         const char* typed;
         const char* standing; // a copy of the game's already on disk, or null
-        const char* folder;   // where it stands and the save goes: "" for the working folder, else the media path
-        const char* written;  // the one file of the name on disk after the save
+        const char*
+            folder; // where it stands and the save goes: "" for the working folder, else the media path
+        const char* written; // the one file of the name on disk after the save
     } cases[] = {
         {"l2s3.xml", nullptr, "", "L2S3.xml"},
         {"L2S3.XML", nullptr, "", "L2S3.xml"},
@@ -1129,7 +1133,8 @@ TEST_F(NoxFileTest, ASaveOfAnArchivedNameTypedInAnotherCaseIsSpelledAsTheArchive
                           testfiles::MakeArchive({{"L2S3.xml", "archived"}, {"Obstacles.xml", "archived"}}));
     for (const auto& c : cases)
     {
-        SCOPED_TRACE(std::string(c.typed) + (c.standing != nullptr ? " over " + std::string(c.standing) : ""));
+        SCOPED_TRACE(std::string(c.typed) +
+                     (c.standing != nullptr ? " over " + std::string(c.standing) : ""));
         const std::string folder = std::string(c.folder).empty() ? std::string() : media;
         for (const std::string& root : {std::string(), media})
             for (const auto& entry : std::filesystem::directory_iterator(root.empty() ? "." : root))
@@ -1178,12 +1183,14 @@ TEST_F(NoxFileTest, TwoCopiesWhoseNamesDifferOnlyInCaseAreToldWithTheOneRead)
     m_Manager.AddMediaPath(media.c_str());
     m_Manager.AddBigFile("Data.vbf");
 
-    const std::string inMedia = "The folder \"" + media +
-                                "\" holds \"A.txt\", \"a.TXT\" and \"a.txt\", whose names differ only in case: the "
-                                "game reads names without regard to case, so only one of them is read. Keep the "
-                                "copy wanted and move the other out of that folder.";
+    const std::string inMedia =
+        "The folder \"" + media +
+        "\" holds \"A.txt\", \"a.TXT\" and \"a.txt\", whose names differ only in case: the "
+        "game reads names without regard to case, so only one of them is read. Keep the "
+        "copy wanted and move the other out of that folder.";
     const std::string inWorking =
-        "The folder \"./\" holds \"L2S3.xml\" and \"l2s3.xml\", whose names differ only in case: the game reads "
+        "The folder \"./\" holds \"L2S3.xml\" and \"l2s3.xml\", whose names differ only in case: the game "
+        "reads "
         "names without regard to case, so only one of them is read (\"L2S3.xml\", as the archive spells the "
         "name). Keep the copy wanted under the name \"L2S3.xml\" and move the other out of that folder.";
     ::testing::internal::CaptureStderr();

@@ -15,10 +15,10 @@
 #include "NoxAxisAlignedBox.h"
 #include "NoxCamera.h"
 #include "NoxFileManager.h"
+#include "NoxFont.h"
 #include "NoxMenu.h"
 #include "NoxMesh.h"
 #include "NoxRenderer.h"
-#include "NoxFont.h"
 #include "NoxTextField.h"
 #include "NoxTextFile.h"
 #include "TestFiles.h"
@@ -219,8 +219,8 @@ protected:
         std::string const list = testpaths::DataDir() + "/" + NoxFileManager::kWrittenList;
         KeepFile(list);
         testfiles::WriteText(m_Lower, testfiles::ReadText(testpaths::DataDir() + "/L1S1.xml"));
-        testfiles::WriteText(list, (std::filesystem::exists(list) ? testfiles::ReadText(list) : std::string()) +
-                                       "l1s1.xml\n");
+        testfiles::WriteText(
+            list, (std::filesystem::exists(list) ? testfiles::ReadText(list) : std::string()) + "l1s1.xml\n");
         testing::internal::CaptureStderr();
         BrEditorWindowFixture::SetUp();
         m_StartTold = testing::internal::GetCapturedStderr();
@@ -448,11 +448,15 @@ TEST_F(BrEditorHandEditedCatalogueWindowTest, AGroundOffsetIsNotWrittenOverTheCa
     EXPECT_TRUE(InState("idle"));
     EXPECT_EQ(
         Editor()->GetModeName().ToUTF8(),
-        "The file \"./Obstacles.xml\" is not written over: it holds what the game did not write, which would be "
-        "lost (it differs from the copy of \"Obstacles.xml\" in the archive \"MyBigFile.vbf\", which this run "
+        "The file \"./Obstacles.xml\" is not written over: it holds what the game did not write, which would "
+        "be "
+        "lost (it differs from the copy of \"Obstacles.xml\" in the archive \"MyBigFile.vbf\", which this "
+        "run "
         "read and changed instead of it). It is left as it is: to save, move it out of that folder first. To "
-        "have it read, put it in data/obstacles/ in the sources and build: the build packs it into the archive. "
-        "Scenes and Obstacles.xml saved from the editor are read from the data folder. (file \"Obstacles.xml\")");
+        "have it read, put it in data/obstacles/ in the sources and build: the build packs it into the "
+        "archive. "
+        "Scenes and Obstacles.xml saved from the editor are read from the data folder. (file "
+        "\"Obstacles.xml\")");
     Shot("editor-catalogue-refused");
     EXPECT_TRUE(testfiles::ReadText(m_Catalogue) == m_ByHand) << "the hand's change was written over";
 }
@@ -539,7 +543,8 @@ TEST_F(BrEditorCatalogueWindowTest, ALongTypedValueShowsItsEndWithinTheScreen)
         field->GetPosition().GetX() + step * static_cast<float>(shown.size() - 1) + cell;
     EXPECT_LE(lastGlyphRight, 0.5f * static_cast<float>(renderer->GetViewportWidth()) / scale)
         << "the last glyph within the screen";
-    EXPECT_GT(lastGlyphRight + 2.0f * step, 0.5f * static_cast<float>(renderer->GetViewportWidth()) / scale - 8.0f)
+    EXPECT_GT(lastGlyphRight + 2.0f * step,
+              0.5f * static_cast<float>(renderer->GetViewportWidth()) / scale - 8.0f)
         << "as much of the end as fits";
     tap(XK_Escape);
 }
@@ -702,14 +707,14 @@ TEST_F(BrEditorHandEditedStreetSaveWindowTest, CtrlSDoesNotWriteOverTheStreetCha
     XKey(XK_s, true);
     Shot("editor-hand-edited-street-save-refused");
     std::string const told = Editor()->GetModeName().ToUTF8();
-    EXPECT_EQ(
-        told.rfind("The file \"./L1S1.xml\" is not written over: it holds what the game did not write, which "
-                   "would be lost (it differs from the copy of \"L1S1.xml\" in the archive \"MyBigFile.vbf\", "
-                   "which this run read and changed instead of it). It is left as it is: to save, move it out "
-                   "of that folder first. To have it read, put it in its folder under data/ (data/levels/ for "
-                   "the scenes) in the sources and build",
-                   0),
-        0u)
+    EXPECT_EQ(told.rfind(
+                  "The file \"./L1S1.xml\" is not written over: it holds what the game did not write, which "
+                  "would be lost (it differs from the copy of \"L1S1.xml\" in the archive \"MyBigFile.vbf\", "
+                  "which this run read and changed instead of it). It is left as it is: to save, move it out "
+                  "of that folder first. To have it read, put it in its folder under data/ (data/levels/ for "
+                  "the scenes) in the sources and build",
+                  0),
+              0u)
         << told;
     EXPECT_TRUE(testfiles::ReadText(m_Path) == byHand) << "the hand's change was written over";
 
@@ -744,9 +749,10 @@ TEST_F(BrEditorHandEditedStreetSaveWindowTest, ANewSceneOfTheNameDoesNotWriteOve
     Shot("editor-hand-edited-street-new-scene-refused");
     std::string const told = Editor()->GetModeName().ToUTF8();
     EXPECT_NE(
-        told.find("The file \"./L1S1.xml\" is not written over: it holds what the game did not write, which "
-                  "would be lost (it differs from the copy of \"L1S1.xml\" in the archive \"MyBigFile.vbf\"). "
-                  "It is left as it is: to save, move it out of that folder first."),
+        told.find(
+            "The file \"./L1S1.xml\" is not written over: it holds what the game did not write, which "
+            "would be lost (it differs from the copy of \"L1S1.xml\" in the archive \"MyBigFile.vbf\"). "
+            "It is left as it is: to save, move it out of that folder first."),
         std::string::npos)
         << told;
     EXPECT_TRUE(testfiles::ReadText(m_Path) == byHand) << "the hand's change was written over";
@@ -757,8 +763,10 @@ TEST_F(BrEditorHandEditedStreetSaveWindowTest, ANewSceneOfTheNameDoesNotWriteOve
 TEST_F(BrEditorCaseTwinWindowTest, TwoCopiesOfTheStreetInTwoCasesAreToldAtTheStartAndWhenItOpens)
 {
     std::string const told =
-        "The folder \"./\" holds \"L1S1.xml\" and \"l1s1.xml\", whose names differ only in case: the game reads "
-        "names without regard to case, so only one of them is read (\"L1S1.xml\", as the archive spells the name). "
+        "The folder \"./\" holds \"L1S1.xml\" and \"l1s1.xml\", whose names differ only in case: the game "
+        "reads "
+        "names without regard to case, so only one of them is read (\"L1S1.xml\", as the archive spells the "
+        "name). "
         "Keep the copy wanted under the name \"L1S1.xml\" and move the other out of that folder.";
     EXPECT_EQ(Count(m_StartTold, told + "\n"), 1u) << m_StartTold;
     ASSERT_TRUE(RunUntil(
@@ -772,8 +780,8 @@ TEST_F(BrEditorCaseTwinWindowTest, TwoCopiesOfTheStreetInTwoCasesAreToldAtTheSta
 
 // The designer's route with a name typed in another case: Ctrl + N "l1s1" over the street changed by hand is
 // refused; with the hand's copy moved out, Ctrl + S saves the new scene under the archive's spelling,
-// L1S1.xml, the one file of the name in the folder (where the build's copy of L1S1.xml would otherwise come back
-// beside an l1s1.xml and be read instead).
+// L1S1.xml, the one file of the name in the folder (where the build's copy of L1S1.xml would otherwise come
+// back beside an l1s1.xml and be read instead).
 TEST_F(BrEditorHandEditedStreetSaveWindowTest, ANewSceneTypedInAnotherCaseIsSavedUnderTheArchivesSpelling)
 {
     std::string const byHand = HandEdited();
@@ -828,12 +836,13 @@ TEST_F(BrEditorHandEditedCatalogueWindowTest,
     }
     RunFrames(2);
     std::string const told = Editor()->GetModeName().ToUTF8();
-    EXPECT_EQ(told.rfind("The file \"./Obstacles.xml\" is not written over: it holds what the game did not "
-                         "write, which would be lost (it differs from the copy of \"Obstacles.xml\" in the "
-                         "archive \"MyBigFile.vbf\", which this run read and changed instead of it). It is left "
-                         "as it is: to save, move it out of that folder first.",
-                         0),
-              0u)
+    EXPECT_EQ(
+        told.rfind("The file \"./Obstacles.xml\" is not written over: it holds what the game did not "
+                   "write, which would be lost (it differs from the copy of \"Obstacles.xml\" in the "
+                   "archive \"MyBigFile.vbf\", which this run read and changed instead of it). It is left "
+                   "as it is: to save, move it out of that folder first.",
+                   0),
+        0u)
         << told;
     EXPECT_TRUE(testfiles::ReadText(m_Catalogue) == m_ByHand) << "the hand's change was written over";
 }

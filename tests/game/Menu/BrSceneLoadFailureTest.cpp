@@ -64,8 +64,8 @@ TEST(BrSceneLoadFailure, TheErrorIsShownAndTheStartScreenComesBack)
     std::string const unknownEnemy = Scene(
         Element("Enemy", Common(1, "Nobody", 100, -200) + List("ToSpawnOnDeath", {}) + Leaf("Weapon", "0")));
     std::string const longType(300, 'N');
-    std::string const longEnemy = Scene(
-        Element("Enemy", Common(1, longType.c_str(), 100, -200) + List("ToSpawnOnDeath", {}) + Leaf("Weapon", "0")));
+    std::string const longEnemy = Scene(Element(
+        "Enemy", Common(1, longType.c_str(), 100, -200) + List("ToSpawnOnDeath", {}) + Leaf("Weapon", "0")));
     FailureCase const cases[] = {
         {"unknown enemy kind", Levels("S1"), unknownEnemy,
          "Unknown enemy type \"Nobody\" while loading scene (file \"S1.xml\", element 2 \"Enemy\")",
@@ -118,8 +118,8 @@ TEST(BrSceneLoadFailure, TheErrorIsShownAndTheStartScreenComesBack)
             EXPECT_THAT(report, HasSubstr(std::string("In the editor: ") + c.named + "."));
         }
         EXPECT_THAT(shown, HasSubstr(c.remedy)) << "what to do";
-        // In the box above the hint: no more lines, nor longer ones, than the box holds at the normal size, as
-        // they stand at the message's size.
+        // In the box above the hint: no more lines, nor longer ones, than the box holds at the normal size,
+        // as they stand at the message's size.
         std::vector<std::string> lines(1);
         for (char const ch : error->GetMessageLabel()->GetText().ToUTF8())
             if (ch == '\n')
@@ -168,7 +168,8 @@ TEST(BrSceneLoadFailure, LongMessagesAreBrokenIntoLinesAtSpaces)
          "\xc3\xa9t\xc3\xa9 \xc3\xa9t\xc3\xa9"}, // characters, not bytes
         {"a  b", 10, "a b"},
         // A path is broken after a folder's '/', not inside the file's name.
-        {"Mend /home/build/gamedata/L1S1.xml, the copy", 20, "Mend\n/home/build/\ngamedata/L1S1.xml,\nthe copy"},
+        {"Mend /home/build/gamedata/L1S1.xml, the copy", 20,
+         "Mend\n/home/build/\ngamedata/L1S1.xml,\nthe copy"},
         {"/a/bcdefghijklmnopqrstuvwxyz", 10, "/a/bcdefgh\nijklmnopqr\nstuvwxyz"},
     };
     for (auto const& c : cases)
