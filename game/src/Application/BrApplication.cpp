@@ -74,7 +74,7 @@ char const* const kSaveFolderName = "TheBrawlers";
 // sources it goes in, for the files the editor saves.
 std::string ShadowedCopyAdvice(std::string const& name)
 {
-    std::string folded = NoxFile::FoldedName(name);
+    std::string const folded = NoxFile::FoldedName(name);
     std::string const folder = folded == "obstacles.xml" ? "data/obstacles/"
                                : folded == "levels.xml"
                                    ? "data/levels/"
