@@ -45,6 +45,9 @@ public:
 
     // Size of the entry, 0 when there is none.
     int GetFileSize(const NoxUnicode& name) const;
+    // The name of the entry the name finds as the archive spells it (case, slashes); empty when there is
+    // none.
+    NoxUnicode GetEntryName(const NoxUnicode& name) const;
     // Copies count bytes of the entry, from offset on, into the buffer and returns count; 0 when absent.
     long GetFileData(const NoxUnicode& name, char* buffer, long count, long offset = 0);
     // Adds the disk file of that name (found through the media paths) as a new entry; a name the archive

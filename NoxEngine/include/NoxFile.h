@@ -192,7 +192,7 @@ private:
     void TellShadowedCopyOnce();
     std::vector<std::string> Candidates(const std::string& name) const;
     void OpenForReading(const std::string& name);
-    void OpenForWriting(const std::string& name);
+    void OpenForWriting(const std::string& name, const NoxUnicode& title);
     void CloseStream();
 
     std::string m_WriteTarget; // set while a write is pending

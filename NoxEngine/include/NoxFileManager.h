@@ -63,6 +63,10 @@ public:
     unsigned int GetBigFileCount() const { return m_BigFiles.GetSize(); }
 
     int GetFileSizeFromBigFile(const NoxUnicode& name) const;
+    // The name as the archive that holds it spells it (names are compared without regard to case), so that
+    // a save of a name typed in another case goes where a load of the archived name looks first; the name
+    // itself when no archive holds it.
+    NoxUnicode ArchivedSpelling(const NoxUnicode& name) const;
     long GetFileDataFromBigFile(const NoxUnicode& name, char* buffer, long count, long offset = 0) const;
     // Keeps the archives' files open between entry reads (those added meanwhile too) until released; a
     // scope holds them with NoxArchiveHold.
@@ -97,7 +101,13 @@ public:
     // refused). A copy there that cannot be read (not readable, a folder, a link to nothing), one the game
     // wrote too, is told the same way with the reason, and the archive's copy is read. NoxFile asks when the
     // archive's copy is first read.
-    void SetShadowedCopyAdvice(std::string advice) { m_ShadowedAdvice = std::move(advice); }
+    void SetShadowedCopyAdvice(std::string advice)
+    {
+        m_ShadowedAdvice = [advice](const std::string&) { return advice; };
+    }
+    // The advice for the name (how to have that file read: its own folder among the sources).
+    typedef std::function<std::string(const std::string& name)> Advice;
+    void SetShadowedCopyAdvice(Advice advice) { m_ShadowedAdvice = std::move(advice); }
     // Checks the archived name (once a run) and tells; the text told, empty when nothing was.
     std::string TellShadowedCopy(const NoxFile& file, const NoxUnicode& name);
     // Why a file may not be saved under the name: the copy on disk that the save would replace is one such a
@@ -108,9 +118,21 @@ public:
     // Why no save may replace what stands where the file looks for the name on disk: it cannot be read (no
     // reading rights, a folder, a link to nothing), so what it holds cannot be told; empty when it may.
     std::string RefuseReplacingUnreadable(const NoxFile& file, const NoxUnicode& name) const;
+    // Why no save may replace the copy on disk where the file looks for the name: it is write-protected (its
+    // mode gives nobody the right to write it, or this process has none), which asks that it be kept as it
+    // is; empty when it may.
+    std::string RefuseReplacingWriteProtected(const NoxFile& file, const NoxUnicode& name) const;
     // What stands where the file looks for the name on disk and cannot be read (its path put in `path`), as
     // noxpath::WhyUnreadable tells it; empty when nothing stands there or it can be read.
     static std::string UnreadableCopy(const NoxFile& file, const std::string& name, std::string& path);
+
+    // Files of one folder where a name is looked for on disk (the working folder and the media paths) whose
+    // names differ only in case: the game takes them for one name, so only one of them is ever read. One text
+    // a pair (or more) of such names, naming the folder, the names, the one a load of the archived name reads
+    // and what to do; the folders are read once a run. Told at the start.
+    std::vector<std::string> TellCaseTwins() const;
+    // The same text for the name alone; empty when its folder holds no other copy of it.
+    std::string CaseTwinsOf(const NoxUnicode& name) const;
 
 private:
     static constexpr unsigned int kFileStep = 10;
@@ -149,9 +171,19 @@ private:
     bool m_ArchivesHeld = false;
     std::set<std::string> m_WrittenNames;
     std::set<std::string> m_ShadowChecked; // archived names whose disk copies were looked at
-    std::string m_ShadowedAdvice;
+    Advice m_ShadowedAdvice;
+    std::string AdviceFor(const std::string& name) const
+    {
+        return m_ShadowedAdvice ? m_ShadowedAdvice(name) : std::string();
+    }
     DocumentLimit m_DocumentLimit;
     mutable std::map<std::string, KeptList> m_KeptNames; // by root, read when first asked
+    // The roots where names are looked for on disk ("./" for the working folder), each with its plain files
+    // grouped by folded name, for the groups of more than one.
+    typedef std::vector<std::pair<std::string, std::map<std::string, std::vector<std::string>>>> CaseTwinList;
+    const CaseTwinList& CaseTwins() const;
+    std::string CaseTwinsText(const std::string& root, const std::vector<std::string>& names) const;
+    mutable std::unique_ptr<CaseTwinList> m_CaseTwins;
 };
 
 template <typename T, typename Made> T* NoxFileManager::GetOrLoadFile(const NoxUnicode& name)

@@ -289,6 +289,14 @@ int NoxBigFile::GetFileSize(const NoxUnicode& name) const
     return index < 0 ? 0 : m_Entries[static_cast<size_t>(index)].m_Size;
 }
 
+NoxUnicode NoxBigFile::GetEntryName(const NoxUnicode& name) const
+{
+    if (m_Unsaved)
+        throw FileError("You tried to get a file name from a unsaved big file", __FILE__, __LINE__);
+    const long index = FindEntry(name);
+    return index < 0 ? NoxUnicode() : m_Entries[static_cast<size_t>(index)].m_Name;
+}
+
 long NoxBigFile::GetFileData(const NoxUnicode& name, char* buffer, long count, long offset)
 {
     if (m_Unsaved)

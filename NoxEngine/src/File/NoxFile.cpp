@@ -106,6 +106,9 @@ void NoxFile::CheckSaveReplacesWhatWasRead(const NoxUnicode& name) const
     const std::string unreadable = m_pManager->RefuseReplacingUnreadable(*this, name);
     if (!unreadable.empty())
         throw FileError(unreadable, ToPathText(name), __FILE__, __LINE__);
+    const std::string writeProtected = m_pManager->RefuseReplacingWriteProtected(*this, name);
+    if (!writeProtected.empty())
+        throw FileError(writeProtected, ToPathText(name), __FILE__, __LINE__);
     if (m_HasSaved && name == m_Name)
     {
         std::string found;
@@ -114,7 +117,9 @@ void NoxFile::CheckSaveReplacesWhatWasRead(const NoxUnicode& name) const
             throw FileError(
                 "The file \"" + found + "\" is not written over: it was changed since this run " +
                     (m_SavedWasRead ? "read" : "saved") +
-                    " it, and the change would be lost. It is left as it is: start again to read it with the change",
+                    " it, and the change would be lost. It is left as it is: to keep this run's changes "
+                    "instead, move it out of that folder and save again; to read the change, start again "
+                    "(this run's unsaved changes are then lost)",
                 ToPathText(name), __FILE__, __LINE__);
         return;
     }
@@ -181,7 +186,7 @@ void NoxFile::Open(const NoxUnicode& name, NoxFileAcces mode)
         OpenForReading(name8);
     else
     {
-        OpenForWriting(name8);
+        OpenForWriting(name8, name);
         m_WriteTitle = name;
     }
 }
@@ -267,11 +272,16 @@ void NoxFile::OpenForReading(const std::string& name)
     m_Size = static_cast<int>(length);
 }
 
-void NoxFile::OpenForWriting(const std::string& name)
+void NoxFile::OpenForWriting(const std::string& name, const NoxUnicode& title)
 {
     std::string target;
+    // A new copy of an archived name is spelled as the archive spells it: the copy a load of the archived
+    // name finds first, and the one the build would otherwise put beside it under the archive's spelling.
     if (!FindOnDisk(name, target))
-        target = noxpath::NewFilePath(IsEmpty(m_Path) ? std::string() : ToPathText(m_Path), name);
+        target = noxpath::NewFilePath(IsEmpty(m_Path) ? std::string() : ToPathText(m_Path),
+                                      IsEmpty(m_Path) && m_pManager != nullptr
+                                          ? ToPathText(m_pManager->ArchivedSpelling(title))
+                                          : name);
     std::string temp;
     FILE* stream = noxpath::CreateTempBeside(target, temp);
     if (stream == nullptr)

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -135,6 +137,13 @@ int NoxFileManager::GetFileSizeFromBigFile(const NoxUnicode& name) const
             return size;
     }
     return 0;
+}
+
+NoxUnicode NoxFileManager::ArchivedSpelling(const NoxUnicode& name) const
+{
+    const NoxBigFile* archive = ArchiveHolding(name);
+    const NoxUnicode spelled = archive != nullptr ? archive->GetEntryName(name) : NoxUnicode();
+    return spelled.Length() != 0 ? spelled : name;
 }
 
 long NoxFileManager::GetFileDataFromBigFile(const NoxUnicode& name, char* buffer, long count, long offset) const
@@ -334,8 +343,9 @@ std::string NoxFileManager::TellShadowedCopy(const NoxFile& file, const NoxUnico
             return std::string();
         text = "The file \"" + loose + "\" is not read: the archive \"" + NoxFile::ToPathText(archive->GetName()) +
                "\" holds another copy of \"" + name8 + "\", which is read instead.";
-        if (!m_ShadowedAdvice.empty())
-            text += " " + m_ShadowedAdvice;
+        const std::string advice = AdviceFor(name8);
+        if (!advice.empty())
+            text += " " + advice;
     }
     std::fprintf(stderr, "%s\n", text.c_str());
     std::fflush(stderr);
@@ -348,8 +358,28 @@ std::string NoxFileManager::RefuseReplacingUnreadable(const NoxFile& file, const
     const std::string unreadable = UnreadableCopy(file, NoxFile::ToPathText(name), loose);
     if (unreadable.empty())
         return std::string();
+    // A file that is there but may not be read can be given the right again; anything else is moved away.
+    const bool rights = unreadable.compare(0, 12, "not readable") == 0;
     return "The file \"" + loose + "\" is not written over: it is " + unreadable +
-           ", so what it holds, which would be lost, cannot be told. It is left as it is";
+           ", so what it holds, which would be lost, cannot be told. It is left as it is: to save, " +
+           (rights ? "give it the right to be read again (chmod u+r) or move it out of that folder"
+                   : "move it out of that folder") +
+           ", and save again";
+}
+
+std::string NoxFileManager::RefuseReplacingWriteProtected(const NoxFile& file, const NoxUnicode& name) const
+{
+    std::string found;
+    struct stat info;
+    if (!file.FindOnDisk(NoxFile::ToPathText(name), found, &info))
+        return std::string();
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && ::access(found.c_str(), W_OK) == 0)
+        return std::string();
+    char mode[8];
+    std::snprintf(mode, sizeof mode, "%03o", static_cast<unsigned int>(info.st_mode & 0777));
+    return "The file \"" + found + "\" is not written over: it is write-protected (mode " + mode +
+           "), which asks that it be kept as it is. It is left as it is: to save, give it the right to be "
+           "written again (chmod u+w) or move it out of that folder, and save again";
 }
 
 std::string NoxFileManager::RefuseReplacing(const NoxFile& file, const NoxUnicode& name, bool read) const
@@ -358,13 +388,84 @@ std::string NoxFileManager::RefuseReplacing(const NoxFile& file, const NoxUnicod
     const NoxBigFile* archive = DifferingLooseCopy(file, name, loose, false);
     if (archive == nullptr)
         return std::string();
-    return "The file \"" + loose + "\" is not written over: it differs from the copy of \"" +
-           NoxFile::ToPathText(name) + "\" in the archive \"" + NoxFile::ToPathText(archive->GetName()) +
-           (read
-                ? "\", which is the one that was read and changed, and would be lost. It is left as it is"
-                : "\", and what it holds, which the game did not write, would be lost. It is left as it is") +
-           ": to save, move it out of that folder first" +
-           (m_ShadowedAdvice.empty() ? std::string() : ". " + m_ShadowedAdvice);
+    const std::string name8 = NoxFile::ToPathText(name);
+    const std::string advice = AdviceFor(name8);
+    // What would be lost is the copy on disk: the archive's copy stays in the archive.
+    return "The file \"" + loose +
+           "\" is not written over: it holds what the game did not write, which would be lost (it differs "
+           "from the copy of \"" +
+           name8 + "\" in the archive \"" + NoxFile::ToPathText(archive->GetName()) + "\"" +
+           (read ? ", which this run read and changed instead of it" : std::string()) +
+           "). It is left as it is: to save, move it out of that folder first" +
+           (advice.empty() ? std::string() : ". " + advice);
+}
+
+const NoxFileManager::CaseTwinList& NoxFileManager::CaseTwins() const
+{
+    if (m_CaseTwins)
+        return *m_CaseTwins;
+    m_CaseTwins.reset(new CaseTwinList());
+    std::vector<std::string> roots;
+    for (unsigned int i = 0; i < m_MediaPaths.GetSize(); ++i)
+        roots.push_back(NoxFile::ToPathText(m_MediaPaths[i]));
+    roots.push_back("./");
+    for (const std::string& root : roots)
+    {
+        if (std::any_of(m_CaseTwins->begin(), m_CaseTwins->end(),
+                        [&root](const CaseTwinList::value_type& seen) { return seen.first == root; }))
+            continue;
+        std::map<std::string, std::vector<std::string>> byFolded;
+        for (const std::string& name : noxpath::PlainFilesIn(root))
+            if (!name.empty() && name[0] != '.') // the game's own hidden files (lists, temporary files)
+                byFolded[noxpath::FoldName(name)].push_back(name);
+        for (auto it = byFolded.begin(); it != byFolded.end();)
+            it = it->second.size() > 1 ? std::next(it) : byFolded.erase(it);
+        m_CaseTwins->emplace_back(root, std::move(byFolded));
+    }
+    return *m_CaseTwins;
+}
+
+std::string NoxFileManager::CaseTwinsText(const std::string& root,
+                                          const std::vector<std::string>& names) const
+{
+    std::string listed;
+    for (size_t i = 0; i < names.size(); ++i)
+        listed += std::string(i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + "\"" + names[i] + "\"";
+    const NoxUnicode asked(names.front().c_str());
+    const std::string spelled =
+        ArchiveHolding(asked) != nullptr ? NoxFile::ToPathText(ArchivedSpelling(asked)) : std::string();
+    const bool spelledThere = std::find(names.begin(), names.end(), spelled) != names.end();
+    return "The folder \"" + root + "\" holds " + listed +
+           ", whose names differ only in case: the game reads names without regard to case, so only one of "
+           "them is read" +
+           (spelledThere ? " (\"" + spelled + "\", as the archive spells the name)" : std::string()) +
+           ". Keep the copy wanted" + (spelledThere ? " under the name \"" + spelled + "\"" : std::string()) +
+           " and move the other out of that folder.";
+}
+
+std::vector<std::string> NoxFileManager::TellCaseTwins() const
+{
+    std::vector<std::string> told;
+    for (const auto& root : CaseTwins())
+        for (const auto& twins : root.second)
+        {
+            told.push_back(CaseTwinsText(root.first, twins.second));
+            std::fprintf(stderr, "%s\n", told.back().c_str());
+        }
+    std::fflush(stderr);
+    return told;
+}
+
+std::string NoxFileManager::CaseTwinsOf(const NoxUnicode& name) const
+{
+    const std::string folded = noxpath::FoldName(NoxFile::ToPathText(name));
+    for (const auto& root : CaseTwins())
+    {
+        const auto found = root.second.find(folded);
+        if (found != root.second.end())
+            return CaseTwinsText(root.first, found->second);
+    }
+    return std::string();
 }
 
 NoxFileManager::KeptList& NoxFileManager::KeptNames(const std::string& root) const

@@ -102,6 +102,21 @@ std::string FoldName(const std::string& name)
     return folded;
 }
 
+std::vector<std::string> PlainFilesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (dir == nullptr)
+        return names;
+    const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    while (const dirent* entry = ::readdir(dir))
+        if (IsRegularFile(prefix + entry->d_name))
+            names.emplace_back(entry->d_name);
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 bool ResolveFolded(const std::string& candidate, size_t fixedLength, bool wantDirectory, std::string& path)
 {
     const std::string normal = Slashes(candidate);

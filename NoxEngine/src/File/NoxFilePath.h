@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 // Disk access behind NoxFile: finding names, and writing through a temporary file.
 namespace noxpath
@@ -46,4 +47,8 @@ FILE* CreateTempBeside(const std::string& target, std::string& temp);
 bool CommitTemp(FILE* stream, const std::string& temp, const std::string& target);
 
 std::string FoldName(const std::string& name);
+
+// The names of the plain files (links to one included) in the folder, in name order; none when it cannot be
+// read.
+std::vector<std::string> PlainFilesIn(const std::string& folder);
 } // namespace noxpath

@@ -21,7 +21,8 @@ public:
     static void CheckStartUpFiles(NoxFileManager* files);
     // What a person does about a data error the start met (its message): mend the copy the game read of the
     // file the message names, in the data folder when the game wrote it there (an editor's save) or else in
-    // the sources under data/, and build.
+    // the sources under data/, and build. A damaged archive (its entries or its record) is packed again:
+    // removed and built.
     static std::string Remedy(NoxFileManager* files, std::string const& message);
 
 private:

@@ -18,9 +18,11 @@ public:
     // Above every other screen: a request made in the same frame never displaces the report.
     static constexpr int PRIORITY = 100;
     static constexpr unsigned int LINE_LENGTH = 46; // characters of the message per line
-    // Lines of that length that fit above the hint; a longer message is set smaller, its lines a third
-    // longer.
+    // Lines of that length that fit above the hint at the message's size; a longer message is set smaller
+    // (MESSAGE_SIZES), in as many more and longer lines as the smaller size leaves room for.
     static constexpr unsigned int MESSAGE_LINES = 8;
+    static constexpr float MESSAGE_SIZE = 0.4f;
+    static constexpr float MESSAGE_SIZES[] = {0.4f, 0.3f, 0.25f, 0.2f};
 
     // What a press leads to.
     enum class After
@@ -44,6 +46,13 @@ public:
 
     // The text broken into lines of at most `length` characters, at spaces where there are any.
     static std::string WrapLines(std::string const& text, unsigned int length);
+    // The message in lines that stand in the box above the hint, and the size (among MESSAGE_SIZES) they are
+    // set at: the largest size they fit at; at the smallest, words longer than a line are shortened in the
+    // middle and the lines past the box are cut, ending in "...".
+    static std::string FitMessage(std::string const& text, float& size);
+    // The characters a line holds and the lines the box holds at a size.
+    static unsigned int ColumnsAt(float size);
+    static unsigned int RowsAt(float size);
 
 private:
     NoxUnicode m_Message;

@@ -133,6 +133,11 @@ public:
     void OnLoaded();
     void Save();
     static bool IsPlainName(NoxUnicode const& name);
+    // The scene's file name as the archive spells it (a name typed in another case is saved and read under
+    // the archive's spelling); the name and ".xml" when no archive holds it.
+    NoxUnicode SpelledFileName(NoxUnicode const& name) const;
+    // The scene name of that file name: the name, spelled as the file name is.
+    static NoxUnicode NameOfFile(NoxUnicode const& fileName, NoxUnicode const& name);
 
     // The document's parts. LoadFromXMLRoot checks the whole document before it builds anything.
     void LoadFromXMLRoot(NoxXMLElement* root);

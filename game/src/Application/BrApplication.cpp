@@ -70,11 +70,19 @@ int g_lang_select = LANGUAGE_ENGLISH;
 float const kFadeHalfSize = 5000.0f;       // HUD units, far beyond any screen
 
 char const* const kSaveFolderName = "TheBrawlers";
-// What a person who put a file into the data folder by hand does to have it read.
-char const* const kShadowedCopyAdvice =
-    "To have it read, put it in its folder under data/ in the sources (data/levels/ for Levels.xml and the "
-    "scenes) and build: the build packs it into the archive. Scenes and Obstacles.xml saved from the editor "
-    "are read from the data folder.";
+// What a person who put a file into the data folder by hand does to have it read: the folder of the
+// sources it goes in, for the files the editor saves.
+std::string ShadowedCopyAdvice(std::string const& name)
+{
+    std::string const folded = NoxFile::FoldedName(name);
+    std::string const folder = folded == "obstacles.xml" ? "data/obstacles/"
+                               : folded == "levels.xml"
+                                   ? "data/levels/"
+                                   : "its folder under data/ (data/levels/ for the scenes)";
+    return "To have it read, put it in " + folder +
+           " in the sources and build: the build packs it into the archive. Scenes and Obstacles.xml saved "
+           "from the editor are read from the data folder.";
+}
 
 // Nothing needs doing when every sound is stopped, but the sound manager wants someone to tell.
 void OnStopAllSounds(void*) {}
@@ -316,8 +324,10 @@ NoxXMLElement* BrApplication::CreateProfiles()
 
 void BrApplication::CreateScene()
 {
-    GetFileManager()->SetShadowedCopyAdvice(kShadowedCopyAdvice);
+    GetFileManager()->SetShadowedCopyAdvice(NoxFileManager::Advice(ShadowedCopyAdvice));
     GetFileManager()->AddBigFile(BrNames::ARCHIVE_FILE);
+    // Two copies of one name, in two cases, are told before either is read.
+    GetFileManager()->TellCaseTwins();
     // The start reads many entries of the archive (the check's picture headers among them): its file stays
     // open until the scene is made.
     NoxArchiveHold const hold(*GetFileManager());

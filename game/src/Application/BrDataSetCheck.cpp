@@ -121,8 +121,47 @@ void BrDataSetCheck::CheckInterfaceAssets(NoxFileManager* files, NoxXMLFile cons
                 __FILE__, __LINE__);
 }
 
+namespace
+{
+// The path of a file, absolute when it can be told.
+std::string AbsolutePath(std::string const& where)
+{
+    std::error_code error;
+    std::filesystem::path const absolute = std::filesystem::absolute(where, error);
+    return error ? where : absolute.lexically_normal().string();
+}
+
+// The archive a message finds damaged (its entries' bytes or its record), or empty: the build packs it, so
+// nothing under data/ is to be mended.
+std::string DamagedArchive(std::string const& message)
+{
+    std::string const mark = "The archive \"";
+    for (size_t at = message.find(mark); at != std::string::npos; at = message.find(mark, at + 1))
+    {
+        size_t const start = at + mark.size();
+        size_t const end = message.find('"', start);
+        if (end == std::string::npos)
+            return std::string();
+        for (char const* said : {"\" is damaged", "\" holds a damaged record", "\" holds no record"})
+            if (message.compare(end, std::char_traits<char>::length(said), said) == 0)
+                return message.substr(start, end - start);
+    }
+    return std::string();
+}
+} // namespace
+
 std::string BrDataSetCheck::Remedy(NoxFileManager* files, std::string const& message)
 {
+    // A damaged archive is packed again by the build, which packs it only when it is missing or older than
+    // what it packs.
+    if (std::string const archive = DamagedArchive(message); !archive.empty())
+    {
+        NoxFile const* file = files != nullptr ? files->GetFile(NoxUnicode(archive.c_str())) : nullptr;
+        std::string const where = file != nullptr ? file->FindDiskPath() : std::string();
+        return "Nothing under data/ needs mending: remove the archive " +
+               AbsolutePath(where.empty() ? archive : where) +
+               " and build (cmake --build build/release), which packs it again from the sources.";
+    }
     // The data errors name their file last: (file "Obstacles.xml", ...).
     std::string const mark = "file \"";
     size_t const at = message.rfind(mark);
@@ -144,10 +183,7 @@ std::string BrDataSetCheck::Remedy(NoxFileManager* files, std::string const& mes
     std::string where = file != nullptr ? file->FindDiskPath() : std::string();
     if (where.empty())
         where = name;
-    std::error_code error;
-    std::filesystem::path const absolute = std::filesystem::absolute(where, error);
-    if (!error)
-        where = absolute.lexically_normal().string();
+    where = AbsolutePath(where);
     if (!written)
         return "Mend " + where + ", the copy the game read.";
     return "Mend " + where +

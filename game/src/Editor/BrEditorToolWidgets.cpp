@@ -3,6 +3,7 @@
 #include "BrEditor.h"
 #include "BrEditorFieldTyping.h"
 #include "BrEditorLabel.h"
+#include "BrEditorValueField.h"
 #include "NoxApplication.h"
 #include "NoxAutoTextField.h"
 #include "NoxAutoTextFieldDesc.h"
@@ -58,6 +59,8 @@ TField* BrEditorToolWidgets::MakeField(BrEditor* editor, char const* type, bool 
 
 template NoxTextField* BrEditorToolWidgets::MakeField<NoxTextField, NoxTextFieldDesc>(BrEditor*, char const*,
                                                                                       bool);
+template BrEditorValueField*
+BrEditorToolWidgets::MakeField<BrEditorValueField, NoxTextFieldDesc>(BrEditor*, char const*, bool);
 template NoxAutoTextField*
 BrEditorToolWidgets::MakeField<NoxAutoTextField, NoxAutoTextFieldDesc>(BrEditor*, char const*, bool);
 
@@ -90,7 +93,7 @@ void BrEditorToolWidgets::MakeValueField(char const* labelType, char const* labe
     m_pValueLabel->SetPosition(kValueLabelPosition);
     if (m_pValueField == nullptr)
     {
-        m_pValueField = MakeField<NoxTextField, NoxTextFieldDesc>(m_pEditor, fieldType, true);
+        m_pValueField = MakeField<BrEditorValueField, NoxTextFieldDesc>(m_pEditor, fieldType, true);
         BrEditorFieldTyping::TakeKeys(m_pValueField);
     }
     m_pValueField->SetText(fieldText);

@@ -43,6 +43,20 @@ size_t OffsetOf(std::string const& text, size_t count)
     return offset;
 }
 
+std::vector<std::string> SplitLines(std::string const& text)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (true)
+    {
+        size_t const end = text.find('\n', start);
+        lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos)
+            return lines;
+        start = end + 1;
+    }
+}
+
 NoxUnicode FromUTF8(std::string const& text)
 {
     NoxUnicode out;
@@ -77,7 +91,11 @@ std::string BrMainMenuStateErrorScreen::WrapLines(std::string const& text, unsig
         {
             if (!lines.back().empty())
                 lines.emplace_back();
-            size_t const cut = OffsetOf(word, length);
+            // A path is broken after a '/', so that a file's name stays whole where it can.
+            size_t cut = OffsetOf(word, length);
+            size_t const slash = word.rfind('/', cut - 1);
+            if (slash != std::string::npos && slash >= cut / 2)
+                cut = slash + 1;
             lines.back() = word.substr(0, cut);
             lines.emplace_back();
             word.erase(0, cut);
@@ -108,6 +126,68 @@ std::string BrMainMenuStateErrorScreen::WrapLines(std::string const& text, unsig
     return out;
 }
 
+std::string BrMainMenuStateErrorScreen::FitMessage(std::string const& text, float& size)
+{
+    // A long message (an error with what to do about it) is set smaller, as wide and as high, so that it
+    // stays in the box above the hint: at the smaller sizes more and longer lines fit.
+    auto fits = [](std::vector<std::string> const& lines, unsigned int columns, unsigned int rows)
+    {
+        return lines.size() <= rows &&
+               std::all_of(lines.begin(), lines.end(),
+                           [columns](std::string const& line) { return CountCharacters(line) <= columns; });
+    };
+    for (float const step : MESSAGE_SIZES)
+    {
+        size = step;
+        std::string const message = WrapLines(text, ColumnsAt(size));
+        if (fits(SplitLines(message), ColumnsAt(size), RowsAt(size)))
+            return message;
+    }
+    // Still too long at the smallest size: a word longer than a line (a value or a path) keeps its start and
+    // its end, and the lines past the box go, the last kept ending in "..." (standard error has it whole).
+    unsigned int const columns = ColumnsAt(size);
+    std::string shortened;
+    size_t start = 0;
+    while (start < text.size())
+    {
+        size_t end = text.find_first_of(" \n", start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string word = text.substr(start, end - start);
+        size_t const count = CountCharacters(word);
+        if (count > columns)
+            word = word.substr(0, OffsetOf(word, columns / 2 - 2)) + "..." +
+                   word.substr(OffsetOf(word, count - (columns - columns / 2 - 1)));
+        shortened += word;
+        if (end < text.size())
+            shortened += text[end];
+        start = end + 1;
+    }
+    std::vector<std::string> lines = SplitLines(WrapLines(shortened, columns));
+    if (lines.size() > RowsAt(size))
+    {
+        lines.resize(RowsAt(size));
+        std::string& last = lines.back();
+        if (CountCharacters(last) + 3 > columns)
+            last.erase(OffsetOf(last, columns - 3));
+        last += "...";
+    }
+    std::string message;
+    for (size_t i = 0; i < lines.size(); ++i)
+        message += (i == 0 ? "" : "\n") + lines[i];
+    return message;
+}
+
+unsigned int BrMainMenuStateErrorScreen::ColumnsAt(float size)
+{
+    return static_cast<unsigned int>(static_cast<float>(LINE_LENGTH) * MESSAGE_SIZE / size + 0.001f);
+}
+
+unsigned int BrMainMenuStateErrorScreen::RowsAt(float size)
+{
+    return static_cast<unsigned int>(static_cast<float>(MESSAGE_LINES) * MESSAGE_SIZE / size + 0.001f);
+}
+
 void BrMainMenuStateErrorScreen::Enter()
 {
     BrMainMenuState::Enter();
@@ -118,15 +198,8 @@ void BrMainMenuStateErrorScreen::Enter()
     bool const start = m_After == After::Quit;
     ShowLabel(m_pTitleLabel, BrNames::Menu::ERROR_TITLE, GetLoc(start ? kStartTitleKey : kTitleKey),
               NOX_FONT_ALIGN_CENTER, 0.5f, NoxVector3D(0.0f, 170.0f, 0.0f));
-    // A long message (an error with what to do about it) is set smaller, as wide, so that it stays above the
-    // hint.
-    std::string message = WrapLines(m_Message.ToUTF8(), LINE_LENGTH);
-    float size = 0.4f;
-    if (std::count(message.begin(), message.end(), '\n') >= static_cast<long>(MESSAGE_LINES))
-    {
-        size = 0.3f;
-        message = WrapLines(m_Message.ToUTF8(), LINE_LENGTH * 4 / 3);
-    }
+    float size = MESSAGE_SIZE;
+    std::string const message = FitMessage(m_Message.ToUTF8(), size);
     ShowLabel(m_pMessageLabel, BrNames::Menu::ERROR_MESSAGE, FromUTF8(message), NOX_FONT_ALIGN_CENTER, size,
               NoxVector3D(0.0f, 80.0f, 0.0f));
     ShowLabel(m_pHintLabel, BrNames::Menu::ERROR_HINT, GetLoc(start ? kStartHintKey : kHintKey),

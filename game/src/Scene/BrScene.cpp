@@ -212,6 +212,26 @@ bool BrScene::IsPlainName(NoxUnicode const& name)
     return true;
 }
 
+NoxUnicode BrScene::SpelledFileName(NoxUnicode const& name) const
+{
+    NoxUnicode const fileName = name + ".xml";
+    NoxFileManager* files = m_Application != nullptr ? m_Application->GetFileManager() : nullptr;
+    return files != nullptr ? files->ArchivedSpelling(fileName) : fileName;
+}
+
+NoxUnicode BrScene::NameOfFile(NoxUnicode const& fileName, NoxUnicode const& name)
+{
+    std::string const text = fileName.ToUTF8();
+    std::string const plain = name.ToUTF8();
+    // The archive's spelling differs from the name asked in case alone.
+    if (text.size() != plain.size() + 4)
+        return name;
+    std::string const spelled = text.substr(0, plain.size());
+    NoxUnicode out;
+    out.SetFromUTF8(spelled.c_str(), static_cast<unsigned int>(spelled.size()));
+    return out;
+}
+
 void BrScene::Load(NoxUnicode const& name, bool)
 {
     if (!IsPlainName(name))
@@ -219,11 +239,14 @@ void BrScene::Load(NoxUnicode const& name, bool)
                                    name.ToUTF8() + "\")",
                                __FILE__, __LINE__);
     BrApplication* app = m_Application;
-    NoxUnicode const fileName = name + ".xml";
+    NoxUnicode const fileName = SpelledFileName(name);
     BrSceneDocument document(app->GetFileManager(), fileName);
     m_FileName = fileName.ToUTF8();
     document->Load(fileName, NoxUnicode(""));
     std::string told = document->GetToldShadowedCopy();
+    std::string const twins = app->GetFileManager()->CaseTwinsOf(fileName);
+    if (!twins.empty())
+        told += (told.empty() ? "" : " ") + twins;
     NoxXMLElement* root = document->GetXMLRoot();
     // Everything the reader would refuse is refused now, while the scene in play still stands, and in play so
     // is an enemy placed where nobody can reach him.
@@ -241,7 +264,7 @@ void BrScene::Load(NoxUnicode const& name, bool)
         m_Arena.reset();
 
     Close(false);
-    m_Name = name;
+    m_Name = NameOfFile(fileName, name);
     app->SetIsLoading(true);
     int const lastID = app->GetGameAssetManager()->GetLastID();
     try
@@ -334,7 +357,8 @@ void BrScene::Save()
         throw BrLevelException("You tried to save a scene whose name is not a plain file name (\"" +
                                    m_Name.ToUTF8() + "\")",
                                __FILE__, __LINE__);
-    NoxUnicode const fileName = m_Name + ".xml";
+    NoxUnicode const fileName = SpelledFileName(m_Name);
+    m_Name = NameOfFile(fileName, m_Name);
     BrSceneDocument document(m_Application->GetFileManager(), fileName);
     m_FileName = fileName.ToUTF8();
     NoxXMLElement* root = document->GetXMLRoot();

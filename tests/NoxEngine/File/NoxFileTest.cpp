@@ -1003,6 +1003,205 @@ TEST_F(NoxFileTest, EveryChangeOfACopyPackedBesideItsArchiveIsToldWhateverItsSiz
     }
 }
 
+// What stands at a name no archive holds and cannot be read (a folder, a link to nothing, a file without the
+// right to read it) is told as what it is, never as a file that is not there.
+TEST_F(NoxFileTest, ALoadTellsWhatStandsAtTheNameWhenItCannotBeRead)
+{
+    const struct
+    {
+        const char* name;
+        const char* stands; // "folder", "dangling", "unreadable" or "nothing"
+        std::string told;
+    } cases[] = {
+        {"Folder.txt", "folder", "The file \"./Folder.txt\" is no plain file (a folder, a pipe or a device)"},
+        {"Link.txt", "dangling", "The file \"./Link.txt\" is a link to \"Gone.txt\", which leads to no file"},
+        {"Closed.txt", "unreadable",
+         "Can't open the file for reading: it is not readable (Permission denied)"},
+        {"Missing.txt", "nothing", "Can't find the file in the media paths or the working folder"},
+    };
+    for (const auto& c : cases)
+    {
+        const std::string stands = c.stands;
+        if (stands == "folder")
+            std::filesystem::create_directory(c.name);
+        else if (stands == "dangling")
+            std::filesystem::create_symlink("Gone.txt", c.name);
+        else if (stands == "unreadable")
+        {
+            WriteText(c.name, "closed");
+            std::filesystem::permissions(c.name, std::filesystem::perms::none);
+        }
+    }
+    WithoutRootsReading asItsOwner(m_Dir.Path(), true);
+    for (const auto& c : cases)
+    {
+        ProbeFile* file = Make();
+        EXPECT_EQ(MessageOf<NoxFileException>([&] { file->Load(c.name, ""); }),
+                  c.told + " (file \"" + c.name + "\")")
+            << c.name;
+        m_Manager.DeleteNoxFile(file);
+    }
+}
+
+// A write-protected copy where a save would go (mode 444, or no right to write it) is kept as it is, whoever
+// wrote it: the save is refused, naming it and what to do, and a copy that may be written is saved.
+TEST_F(NoxFileTest, AWriteProtectedCopyIsNotWrittenOverWhoeverWroteIt)
+{
+    const struct
+    {
+        const char* name;
+        const char* by; // "run": saved by this run; "list": listed as the game's; "hand": a plain file
+        unsigned int mode;
+        bool refused;
+    } cases[] = {
+        {"Run.xml", "run", 0444, true},    {"Listed.xml", "list", 0444, true},
+        {"Hand.txt", "hand", 0555, true},  {"OwnerOnly.txt", "hand", 0400, true},
+        {"Open.txt", "hand", 0644, false},
+    };
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (const auto& c : cases)
+        if (std::string(c.by) != "hand")
+            entries.emplace_back(c.name, "archived");
+    testfiles::WriteBytes("Data.vbf", testfiles::MakeArchive(entries));
+    WriteText(NoxFileManager::kWrittenList, "Listed.xml\n");
+    m_Manager.AddBigFile("Data.vbf");
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ProbeFile* file = Make();
+        if (std::string(c.by) == "run")
+        {
+            file->Save(c.name, NoxFile::SAVE_PLAIN);
+            file->Write("saved", 1, 5);
+            file->Close();
+        }
+        else
+            WriteText(c.name, "before");
+        const std::string before = ReadText(c.name);
+        ::chmod(c.name, c.mode);
+        char mode[8];
+        std::snprintf(mode, sizeof mode, "%03o", c.mode);
+        const std::string refusal =
+            MessageOf<NoxFileException>([&] { file->Save(c.name, NoxFile::SAVE_PLAIN); });
+        if (c.refused)
+        {
+            EXPECT_EQ(refusal,
+                      std::string("The file \"./") + c.name +
+                          "\" is not written over: it is write-protected (mode " + mode +
+                          "), which asks that it be kept as it is. It is left as it is: to save, give it "
+                          "the right to be written again (chmod u+w) or move it out of that folder, and "
+                          "save again (file \"" +
+                          c.name + "\")");
+        }
+        else
+        {
+            EXPECT_EQ(refusal, "<no exception>");
+            file->Write("after", 1, 5);
+            file->Close();
+        }
+        m_Manager.DeleteNoxFile(file);
+        struct stat info;
+        ASSERT_EQ(::stat(c.name, &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, c.mode) << "its mode stays";
+        EXPECT_EQ(ReadText(c.name), c.refused ? before : std::string("after"));
+    }
+}
+
+// Names are one name in any case: a save of an archived name typed in another case goes under the archive's
+// spelling (a copy already on disk in another case is written where it stands), so that no second copy of the
+// name stands beside the first.
+TEST_F(NoxFileTest, ASaveOfAnArchivedNameTypedInAnotherCaseIsSpelledAsTheArchiveSpellsIt)
+{
+    const std::string media = Sub("media");
+    const struct
+    {
+        const char* typed;
+        const char* standing; // a copy of the game's already on disk, or null
+        const char*
+            folder; // where it stands and the save goes: "" for the working folder, else the media path
+        const char* written; // the one file of the name on disk after the save
+    } cases[] = {
+        {"l2s3.xml", nullptr, "", "L2S3.xml"},
+        {"L2S3.XML", nullptr, "", "L2S3.xml"},
+        {"L2S3.xml", nullptr, "", "L2S3.xml"},
+        {"l2s3.xml", "l2s3.xml", "", "l2s3.xml"},
+        {"obstacles.xml", "OBSTACLES.XML", "media", "OBSTACLES.XML"},
+        {"obstacles.xml", nullptr, "", "Obstacles.xml"},
+        {"new.xml", nullptr, "", "new.xml"},
+    };
+    testfiles::WriteBytes("Data.vbf",
+                          testfiles::MakeArchive({{"L2S3.xml", "archived"}, {"Obstacles.xml", "archived"}}));
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.typed) +
+                     (c.standing != nullptr ? " over " + std::string(c.standing) : ""));
+        const std::string folder = std::string(c.folder).empty() ? std::string() : media;
+        for (const std::string& root : {std::string(), media})
+            for (const auto& entry : std::filesystem::directory_iterator(root.empty() ? "." : root))
+                if (entry.path().filename() != "Data.vbf" && entry.is_regular_file())
+                    std::filesystem::remove(entry.path());
+        NoxFileManager manager;
+        if (!folder.empty())
+            manager.AddMediaPath(folder.c_str());
+        manager.AddBigFile("Data.vbf");
+        if (c.standing != nullptr)
+        {
+            WriteText(folder + c.standing, "the game's");
+            WriteText(folder + NoxFileManager::kWrittenList, std::string(c.standing) + "\n");
+        }
+        ProbeFile* file = new ProbeFile();
+        file->Create(&manager, manager.NewFileID());
+        manager.AddNoxFile(file);
+        file->Save(c.typed, NoxFile::SAVE_PLAIN);
+        file->Write("saved", 1, 5);
+        file->Close();
+        manager.DeleteNoxFile(file);
+        std::vector<std::string> named;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.empty() ? "." : folder))
+            if (NoxFile::FoldedName(entry.path().filename().string()) == NoxFile::FoldedName(c.typed))
+                named.push_back(entry.path().filename().string());
+        EXPECT_EQ(named, std::vector<std::string>{c.written});
+        EXPECT_EQ(ReadText(folder + c.written), "saved");
+        EXPECT_EQ(LoadWith(manager, c.written), "saved") << "a load of the name reads the save";
+    }
+}
+
+// Two files of one folder whose names differ only in case are one name to the game, which reads one of them:
+// both are told, with the one a load of the archived name reads, and so is each of them alone.
+TEST_F(NoxFileTest, TwoCopiesWhoseNamesDifferOnlyInCaseAreToldWithTheOneRead)
+{
+    const std::string media = Sub("media");
+    testfiles::WriteBytes("Data.vbf", testfiles::MakeArchive({{"L2S3.xml", "archived"}}));
+    WriteText("L2S3.xml", "the build's");
+    WriteText("l2s3.xml", "the editor's");
+    WriteText("Other.xml", "alone");
+    WriteText(media + "a.TXT", "one");
+    WriteText(media + "A.txt", "two");
+    WriteText(media + "a.txt", "three");
+    WriteText(media + ".hidden", "");
+    WriteText(media + ".HIDDEN", "");
+    m_Manager.AddMediaPath(media.c_str());
+    m_Manager.AddBigFile("Data.vbf");
+
+    const std::string inMedia =
+        "The folder \"" + media +
+        "\" holds \"A.txt\", \"a.TXT\" and \"a.txt\", whose names differ only in case: the "
+        "game reads names without regard to case, so only one of them is read. Keep the "
+        "copy wanted and move the other out of that folder.";
+    const std::string inWorking =
+        "The folder \"./\" holds \"L2S3.xml\" and \"l2s3.xml\", whose names differ only in case: the game "
+        "reads "
+        "names without regard to case, so only one of them is read (\"L2S3.xml\", as the archive spells the "
+        "name). Keep the copy wanted under the name \"L2S3.xml\" and move the other out of that folder.";
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(m_Manager.TellCaseTwins(), (std::vector<std::string>{inMedia, inWorking}));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), inMedia + "\n" + inWorking + "\n");
+    EXPECT_EQ(m_Manager.CaseTwinsOf("l2s3.XML"), inWorking);
+    EXPECT_EQ(m_Manager.CaseTwinsOf("A.TXT"), inMedia);
+    EXPECT_EQ(m_Manager.CaseTwinsOf("Other.xml"), "");
+    EXPECT_EQ(m_Manager.CaseTwinsOf("Missing.xml"), "");
+}
+
 TEST_F(NoxFileTest, AFileInTheGivenFolderWinsOverTheArchive)
 {
     const std::string save = Sub("save");

@@ -640,6 +640,7 @@ TEST(BrDataSetCheck, TheRemedyOfAStartErrorNamesTheCopyTheGameRead)
         bool savedByTheEditor; // a loose Obstacles.xml listed as the game's own
         char const* named;     // the file the message names; null for none
         std::string remedy;    // "@" stands for the test folder
+        char const* message = nullptr; // the error told; by default one of the file named
     } const cases[] = {
         {"the archive's copy", false, "Obstacles.xml", "Mend Obstacles.xml" + sources},
         {"the editor's save", true, "Obstacles.xml",
@@ -647,6 +648,19 @@ TEST(BrDataSetCheck, TheRemedyOfAStartErrorNamesTheCopyTheGameRead)
          "archive's copy again."},
         {"a file the archive lacks", false, "Extra.xml", "Mend @/Extra.xml, the copy the game read."},
         {"no file named", false, nullptr, "Mend the file" + sources},
+        {"an entry the archive holds damaged", false, "Obstacles.xml",
+         "Nothing under data/ needs mending: remove the archive @/Data.vbf and build (cmake --build "
+         "build/release), which packs it again from the sources.",
+         "Invalid picture in Animations.xml: The archive \"Data.vbf\" is damaged: its entry \"Caisse.tga\" "
+         "does "
+         "not hold the bytes its record says were packed. Build again to pack a sound archive (file "
+         "\"Animations.xml\")"},
+        {"a damaged record", false, nullptr,
+         "Nothing under data/ needs mending: remove the archive @/Data.vbf and build (cmake --build "
+         "build/release), which packs it again from the sources.",
+         "The archive \"Data.vbf\" holds a damaged record of its entries (line 3: it is cut short): pack it "
+         "again "
+         "(build) to have a sound one"},
     };
     for (Case const& c : cases)
     {
@@ -665,8 +679,9 @@ TEST(BrDataSetCheck, TheRemedyOfAStartErrorNamesTheCopyTheGameRead)
         if (c.named != nullptr)
             files.GetOrLoadFile<NoxXMLFile>(NoxUnicode(c.named));
         std::string const message =
-            c.named != nullptr ? "Invalid value in " + std::string(c.named) + " (file \"" + c.named + "\")"
-                               : std::string("The scene file is empty");
+            c.message != nullptr ? std::string(c.message)
+            : c.named != nullptr ? "Invalid value in " + std::string(c.named) + " (file \"" + c.named + "\")"
+                                 : std::string("The scene file is empty");
         std::string expected = c.remedy;
         if (size_t const at = expected.find('@'); at != std::string::npos)
             expected.replace(at, 1, dir.Path().string());

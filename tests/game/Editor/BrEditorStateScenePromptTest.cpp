@@ -238,11 +238,13 @@ TEST(BrEditorStateScenePrompt, ASaveDoesNotReplaceASceneThatCannotBeRead)
         f.app.Press(NOX_KEY_S, {NOX_KEY_LEFT_CTRL});
         f.app.Frame();
         std::string const message = f.app.Editor()->GetModeName().ToUTF8();
-        EXPECT_EQ(message.rfind(
-                      "The file \"./Other.xml\" is not written over: it is not readable (Permission denied), "
-                      "so what it holds, which would be lost, cannot be told. It is left as it is",
-                      0),
-                  0u)
+        EXPECT_EQ(
+            message.rfind(
+                "The file \"./Other.xml\" is not written over: it is not readable (Permission denied), "
+                "so what it holds, which would be lost, cannot be told. It is left as it is: to save, give "
+                "it the right to be read again (chmod u+r) or move it out of that folder, and save again",
+                0),
+            0u)
             << message;
     }
     EXPECT_EQ(std::filesystem::status("Other.xml").permissions(), std::filesystem::perms::none);

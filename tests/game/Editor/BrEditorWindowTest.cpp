@@ -5,6 +5,7 @@
 #include "BrEditorStateIdle.h"
 #include "BrEditorStateLoadScene.h"
 #include "BrEditorStateSetValue.h"
+#include "BrEditorValueField.h"
 #include "BrEditorWindowFixture.h"
 #include "BrGuideLine.h"
 #include "BrMain.h"
@@ -15,8 +16,10 @@
 #include "NoxAxisAlignedBox.h"
 #include "NoxCamera.h"
 #include "NoxFileManager.h"
+#include "NoxFont.h"
 #include "NoxMenu.h"
 #include "NoxMesh.h"
+#include "NoxRenderer.h"
 #include "NoxTextField.h"
 #include "NoxTextFile.h"
 #include "TestFiles.h"
@@ -206,6 +209,29 @@ protected:
 
 class BrEditorXKeysWindowTest : public WithXKeys<BrEditorWindowFixture>
 {
+};
+
+// The editor's save of the street under another case (l1s1.xml, listed as the game's) beside the build's
+// L1S1.xml, as a build after such a save left the data folder.
+class BrEditorCaseTwinWindowTest : public BrEditorWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        m_Lower = testpaths::DataDir() + "/l1s1.xml";
+        KeepFile(m_Lower);
+        std::string const list = testpaths::DataDir() + "/" + NoxFileManager::kWrittenList;
+        KeepFile(list);
+        testfiles::WriteText(m_Lower, testfiles::ReadText(testpaths::DataDir() + "/L1S1.xml"));
+        testfiles::WriteText(
+            list, (std::filesystem::exists(list) ? testfiles::ReadText(list) : std::string()) + "l1s1.xml\n");
+        testing::internal::CaptureStderr();
+        BrEditorWindowFixture::SetUp();
+        m_StartTold = testing::internal::GetCapturedStderr();
+    }
+
+    std::string m_Lower;
+    std::string m_StartTold;
 };
 
 // The street's file changed by hand as in BrEditorHandEditedStreetWindowTest.
@@ -426,13 +452,15 @@ TEST_F(BrEditorHandEditedCatalogueWindowTest, AGroundOffsetIsNotWrittenOverTheCa
     EXPECT_TRUE(InState("idle"));
     EXPECT_EQ(
         Editor()->GetModeName().ToUTF8(),
-        "The file \"./Obstacles.xml\" is not written over: it differs from the copy of \"Obstacles.xml\" in "
-        "the archive \"MyBigFile.vbf\", which is the one that was read and changed, and would be lost. It is "
-        "left as it is: to save, move it out of that folder first. To have it read, put it in its folder "
-        "under "
-        "data/ in the sources (data/levels/ for Levels.xml and the scenes) and build: the build packs it "
-        "into the archive. Scenes and Obstacles.xml "
-        "saved from the editor are read from the data folder. (file \"Obstacles.xml\")");
+        "The file \"./Obstacles.xml\" is not written over: it holds what the game did not write, which would "
+        "be "
+        "lost (it differs from the copy of \"Obstacles.xml\" in the archive \"MyBigFile.vbf\", which this "
+        "run "
+        "read and changed instead of it). It is left as it is: to save, move it out of that folder first. To "
+        "have it read, put it in data/obstacles/ in the sources and build: the build packs it into the "
+        "archive. "
+        "Scenes and Obstacles.xml saved from the editor are read from the data folder. (file "
+        "\"Obstacles.xml\")");
     Shot("editor-catalogue-refused");
     EXPECT_TRUE(testfiles::ReadText(m_Catalogue) == m_ByHand) << "the hand's change was written over";
 }
@@ -476,6 +504,53 @@ TEST_F(BrEditorCatalogueWindowTest, AnEmptyAndAnOverlongTypedGroundOffsetAreRefu
     tap(XK_Escape);
     EXPECT_TRUE(InState("idle"));
     EXPECT_TRUE(testfiles::ReadText(m_Catalogue) == catalogue) << "Obstacles.xml written";
+}
+
+// A typed value longer than the screen's width (160 keys through the X server) is shown
+// by its end, after "...", and every glyph drawn stands within the screen; the field holds the whole text.
+TEST_F(BrEditorCatalogueWindowTest, ALongTypedValueShowsItsEndWithinTheScreen)
+{
+    ASSERT_NE(SelectCrate(), nullptr);
+    TestXKeys keys;
+    auto const tap = [&](KeySym symbol)
+    {
+        ASSERT_TRUE(keys.Send(symbol, true));
+        RunFrames(1);
+        ASSERT_TRUE(keys.Send(symbol, false));
+        RunFrames(1);
+    };
+    tap(XK_g);
+    auto* tool = dynamic_cast<BrEditorStateSetValue*>(Editor()->GetCurrentState());
+    ASSERT_NE(tool, nullptr);
+    std::string typed;
+    for (int i = 0; i < 160; ++i)
+    {
+        KeySym const digit = XK_0 + (i % 10);
+        tap(digit);
+        typed.push_back(static_cast<char>('0' + i % 10));
+    }
+    RunFrames(2);
+    Shot("editor-typed-160");
+    auto const* field = dynamic_cast<BrEditorValueField const*>(tool->GetWidgets().GetValueField());
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->GetText().ToUTF8(), typed) << "the field holds the whole text";
+    std::string const shown = field->GetShownText().ToUTF8();
+    ASSERT_GT(shown.size(), 3u);
+    EXPECT_EQ(shown.substr(0, 3), "...");
+    EXPECT_EQ(typed.substr(typed.size() - (shown.size() - 3)), shown.substr(3)) << "its end";
+    NoxRenderer const* renderer = m_App->GetRenderer();
+    NoxFont const* font = field->GetFont();
+    float const scale = m_App->GetHUDRoot()->GetScale().GetX();
+    float const cell = font->GetRealSymbolWidth() * field->GetFontSizeCoef();
+    float const step = cell + font->GetRealSymbolSpacing() * field->GetFontSizeCoef();
+    float const lastGlyphRight =
+        field->GetPosition().GetX() + step * static_cast<float>(shown.size() - 1) + cell;
+    EXPECT_LE(lastGlyphRight, 0.5f * static_cast<float>(renderer->GetViewportWidth()) / scale)
+        << "the last glyph within the screen";
+    EXPECT_GT(lastGlyphRight + 2.0f * step,
+              0.5f * static_cast<float>(renderer->GetViewportWidth()) / scale - 8.0f)
+        << "as much of the end as fits";
+    tap(XK_Escape);
 }
 
 // On a data folder as the build left it, two ground offsets and a polygon drawn with C in one session are
@@ -636,13 +711,14 @@ TEST_F(BrEditorHandEditedStreetSaveWindowTest, CtrlSDoesNotWriteOverTheStreetCha
     XKey(XK_s, true);
     Shot("editor-hand-edited-street-save-refused");
     std::string const told = Editor()->GetModeName().ToUTF8();
-    EXPECT_EQ(
-        told.rfind("The file \"./L1S1.xml\" is not written over: it differs from the copy of \"L1S1.xml\" "
-                   "in the archive \"MyBigFile.vbf\", which is the one that was read and changed, and "
-                   "would be lost. It is left as it is: to save, move it out of that folder first. To "
-                   "have it read, put it in its folder under data/ in the sources (data/levels/ for ",
-                   0),
-        0u)
+    EXPECT_EQ(told.rfind(
+                  "The file \"./L1S1.xml\" is not written over: it holds what the game did not write, which "
+                  "would be lost (it differs from the copy of \"L1S1.xml\" in the archive \"MyBigFile.vbf\", "
+                  "which this run read and changed instead of it). It is left as it is: to save, move it out "
+                  "of that folder first. To have it read, put it in its folder under data/ (data/levels/ for "
+                  "the scenes) in the sources and build",
+                  0),
+              0u)
         << told;
     EXPECT_TRUE(testfiles::ReadText(m_Path) == byHand) << "the hand's change was written over";
 
@@ -677,12 +753,74 @@ TEST_F(BrEditorHandEditedStreetSaveWindowTest, ANewSceneOfTheNameDoesNotWriteOve
     Shot("editor-hand-edited-street-new-scene-refused");
     std::string const told = Editor()->GetModeName().ToUTF8();
     EXPECT_NE(
-        told.find("The file \"./L1S1.xml\" is not written over: it differs from the copy of \"L1S1.xml\" "
-                  "in the archive \"MyBigFile.vbf\", and what it holds, which the game did not write, "
-                  "would be lost. It is left as it is: to save, move it out of that folder first."),
+        told.find(
+            "The file \"./L1S1.xml\" is not written over: it holds what the game did not write, which "
+            "would be lost (it differs from the copy of \"L1S1.xml\" in the archive \"MyBigFile.vbf\"). "
+            "It is left as it is: to save, move it out of that folder first."),
         std::string::npos)
         << told;
     EXPECT_TRUE(testfiles::ReadText(m_Path) == byHand) << "the hand's change was written over";
+}
+
+// Two copies of the street whose names differ only in case are told at the start, and again in the mode label
+// when the street opens in the editor: the game reads one of them, the one spelled as the archive spells it.
+TEST_F(BrEditorCaseTwinWindowTest, TwoCopiesOfTheStreetInTwoCasesAreToldAtTheStartAndWhenItOpens)
+{
+    std::string const told =
+        "The folder \"./\" holds \"L1S1.xml\" and \"l1s1.xml\", whose names differ only in case: the game "
+        "reads "
+        "names without regard to case, so only one of them is read (\"L1S1.xml\", as the archive spells the "
+        "name). "
+        "Keep the copy wanted under the name \"L1S1.xml\" and move the other out of that folder.";
+    EXPECT_EQ(Count(m_StartTold, told + "\n"), 1u) << m_StartTold;
+    ASSERT_TRUE(RunUntil(
+        [this] { return Shows<BrMainMenuStateIdle>() && Editor()->GetActivated() && InState("idle"); }, 600,
+        0.05));
+    RunFrames(2);
+    Shot("editor-case-twins-told");
+    std::string const shown = Editor()->GetModeName().ToUTF8();
+    EXPECT_NE(shown.find(told), std::string::npos) << shown;
+}
+
+// The designer's route with a name typed in another case: Ctrl + N "l1s1" over the street changed by hand is
+// refused; with the hand's copy moved out, Ctrl + S saves the new scene under the archive's spelling,
+// L1S1.xml, the one file of the name in the folder (where the build's copy of L1S1.xml would otherwise come
+// back beside an l1s1.xml and be read instead).
+TEST_F(BrEditorHandEditedStreetSaveWindowTest, ANewSceneTypedInAnotherCaseIsSavedUnderTheArchivesSpelling)
+{
+    std::string const byHand = HandEdited();
+    std::string const lower = testpaths::DataDir() + "/l1s1.xml";
+    KeepFile(lower);
+    ASSERT_TRUE(RunUntil(
+        [this] { return Shows<BrMainMenuStateIdle>() && Editor()->GetActivated() && InState("idle"); }, 600,
+        0.05));
+    RunFrames(2);
+    XKey(XK_n, true);
+    TypeText("l1s1");
+    XKey(XK_Return);
+    std::string const asked = Editor()->GetModeName().ToUTF8();
+    EXPECT_NE(asked.find("Scene l1s1 exists: Return again to replace it"), std::string::npos) << asked;
+    XKey(XK_Return);
+    RunFrames(2);
+    std::string const refused = Editor()->GetModeName().ToUTF8();
+    EXPECT_EQ(refused.rfind("The file \"./L1S1.xml\" is not written over", 0), 0u) << refused;
+    EXPECT_TRUE(testfiles::ReadText(m_Path) == byHand) << "the hand's change was written over";
+
+    std::string const aside = testpaths::DataDir() + "/L1S1.mine.xml";
+    KeepFile(aside);
+    std::filesystem::rename(m_Path, aside);
+    XKey(XK_s, true);
+    RunFrames(2);
+    Shot("editor-new-scene-other-case-saved");
+    EXPECT_EQ(Editor()->GetModeName().ToUTF8(), "Saved L1S1.xml");
+    EXPECT_EQ(m_App->GetScene()->GetName(), "L1S1") << "the scene takes the archive's spelling";
+    std::vector<std::string> named;
+    for (auto const& entry : std::filesystem::directory_iterator(testpaths::DataDir()))
+        if (NoxFile::FoldedName(entry.path().filename().string()) == "l1s1.xml")
+            named.push_back(entry.path().filename().string());
+    EXPECT_EQ(named, std::vector<std::string>{"L1S1.xml"});
+    EXPECT_TRUE(testfiles::ReadText(aside) == byHand);
+    EXPECT_NE(testfiles::ReadText(m_Path).find("<Scene"), std::string::npos) << "the new scene";
 }
 
 // The catalogue changed by hand (BrEditorHandEditedCatalogueWindowTest), its ground offset set with G, the
@@ -702,12 +840,13 @@ TEST_F(BrEditorHandEditedCatalogueWindowTest,
     }
     RunFrames(2);
     std::string const told = Editor()->GetModeName().ToUTF8();
-    EXPECT_EQ(told.rfind("The file \"./Obstacles.xml\" is not written over: it differs from the copy of "
-                         "\"Obstacles.xml\" in the archive \"MyBigFile.vbf\", which is the one that was read "
-                         "and changed, and would be lost. It is left as it is: to save, move it out of that "
-                         "folder first.",
-                         0),
-              0u)
+    EXPECT_EQ(
+        told.rfind("The file \"./Obstacles.xml\" is not written over: it holds what the game did not "
+                   "write, which would be lost (it differs from the copy of \"Obstacles.xml\" in the "
+                   "archive \"MyBigFile.vbf\", which this run read and changed instead of it). It is left "
+                   "as it is: to save, move it out of that folder first.",
+                   0),
+        0u)
         << told;
     EXPECT_TRUE(testfiles::ReadText(m_Catalogue) == m_ByHand) << "the hand's change was written over";
 }

@@ -493,14 +493,14 @@ TEST(BrObstacleCatalogue, AnEditIsNotWrittenOverALooseCopyThatWasNotRead)
             EXPECT_NE(testing::internal::GetCapturedStderr().find("is not read"), std::string::npos);
             unsigned int const entries = root->GetChildCount();
 
-            EXPECT_EQ(testfiles::MessageOf<NoxException>([&] { c.edit(files); }),
-                      "The file \"" + folder +
-                          "Obstacles.xml\" is not written over: it differs from the copy of "
-                          "\"Obstacles.xml\" in the archive \"Data.vbf\", which is the one that was read and "
-                          "changed, and "
-                          "would be lost. It is left as it is: to save, move it out of that folder first. "
-                          "To have it read, pack it. (file "
-                          "\"Obstacles.xml\")")
+            EXPECT_EQ(
+                testfiles::MessageOf<NoxException>([&] { c.edit(files); }),
+                "The file \"" + folder +
+                    "Obstacles.xml\" is not written over: it holds what the game did not write, which "
+                    "would be lost (it differs from the copy of \"Obstacles.xml\" in the archive "
+                    "\"Data.vbf\", which this run read and changed instead of it). It is left as it is: "
+                    "to save, move it out of that folder first. To have it read, pack it. (file "
+                    "\"Obstacles.xml\")")
                 << "the refusal says what to do, as the start's line does";
             EXPECT_TRUE(testfiles::ReadText(dir.File("Obstacles.xml")) == byHand) << "the loose copy changed";
             EXPECT_EQ(root->GetChildCount(), entries);
@@ -560,12 +560,14 @@ TEST(BrObstacleCatalogue, EveryEditOfASessionIsWrittenOverTheCopyTheEditorSaved)
 
     std::string const byHand = ReplacedAfter(saved, "<Name>Caisse</Name>", "<HitPoints>", "<HitPoints>9");
     testfiles::WriteText(dir.File("Obstacles.xml"), byHand);
-    EXPECT_EQ(testfiles::MessageOf<NoxException>(
-                  [&] { BrObstacleCatalogue::WriteGroundOffset(&files, NoxUnicode("Caisse"), 3.0f); }),
-              "The file \"" + folder +
-                  "Obstacles.xml\" is not written over: it was changed since this run saved it, and the "
-                  "change would be lost. It is left as it is: start again to read it with the change (file "
-                  "\"Obstacles.xml\")");
+    EXPECT_EQ(
+        testfiles::MessageOf<NoxException>(
+            [&] { BrObstacleCatalogue::WriteGroundOffset(&files, NoxUnicode("Caisse"), 3.0f); }),
+        "The file \"" + folder +
+            "Obstacles.xml\" is not written over: it was changed since this run saved it, and the "
+            "change would be lost. It is left as it is: to keep this run's changes instead, move it out "
+            "of that folder and save again; to read the change, start again (this run's unsaved changes "
+            "are then lost) (file \"Obstacles.xml\")");
     EXPECT_TRUE(testfiles::ReadText(dir.File("Obstacles.xml")) == byHand) << "the hand's change was lost";
 }
 
@@ -618,12 +620,14 @@ TEST(BrObstacleCatalogue, AHandChangeOfTheEditorsCopyIsReadByTheNextRunAndNeverW
     EXPECT_EQ(caisse(third).m_GroundOffset, 7.0f);
     std::string const duringRun = ReplacedAfter(written, "<Name>Caisse</Name>", "<HitPoints>", "<HitPoints>8");
     testfiles::WriteText(dir.File("Obstacles.xml"), duringRun);
-    EXPECT_EQ(testfiles::MessageOf<NoxException>(
-                  [&] { BrObstacleCatalogue::WriteGroundOffset(&third, NoxUnicode("Caisse"), 3.0f); }),
-              "The file \"" + folder +
-                  "Obstacles.xml\" is not written over: it was changed since this run read it, and the change "
-                  "would be lost. It is left as it is: start again to read it with the change (file "
-                  "\"Obstacles.xml\")");
+    EXPECT_EQ(
+        testfiles::MessageOf<NoxException>(
+            [&] { BrObstacleCatalogue::WriteGroundOffset(&third, NoxUnicode("Caisse"), 3.0f); }),
+        "The file \"" + folder +
+            "Obstacles.xml\" is not written over: it was changed since this run read it, and the change "
+            "would be lost. It is left as it is: to keep this run's changes instead, move it out of that "
+            "folder and save again; to read the change, start again (this run's unsaved changes are then "
+            "lost) (file \"Obstacles.xml\")");
     EXPECT_TRUE(testfiles::ReadText(dir.File("Obstacles.xml")) == duringRun) << "the hand's change was lost";
 }
 

@@ -63,6 +63,9 @@ TEST(BrSceneLoadFailure, TheErrorIsShownAndTheStartScreenComesBack)
 {
     std::string const unknownEnemy = Scene(
         Element("Enemy", Common(1, "Nobody", 100, -200) + List("ToSpawnOnDeath", {}) + Leaf("Weapon", "0")));
+    std::string const longType(300, 'N');
+    std::string const longEnemy = Scene(Element(
+        "Enemy", Common(1, longType.c_str(), 100, -200) + List("ToSpawnOnDeath", {}) + Leaf("Weapon", "0")));
     FailureCase const cases[] = {
         {"unknown enemy kind", Levels("S1"), unknownEnemy,
          "Unknown enemy type \"Nobody\" while loading scene (file \"S1.xml\", element 2 \"Enemy\")",
@@ -71,6 +74,7 @@ TEST(BrSceneLoadFailure, TheErrorIsShownAndTheStartScreenComesBack)
          Scene(Element("Obstacle", Common(7, "Poubelle", 100, -200)) +
                Element("Obstacle", Common(22, "Poubelle", 300, -200, 2000000.0f))),
          "'Depth' must be ", "the 'Obstacle' Poubelle of level ID 22", "S1.xml, the copy the game read."},
+        {"an enemy type of 300 characters", Levels("S1"), longEnemy, "Unknown enemy type \"NNNN"},
         {"truncated scene file", Levels("S1"), kGoodScene.substr(0, kGoodScene.size() / 2),
          "A tag is cut off by the end of the document at line 1 (file \"S1.xml\")"},
         {"empty scene file", Levels("S1"), "", "The scene file is empty (file \"S1.xml\")"},
@@ -114,6 +118,25 @@ TEST(BrSceneLoadFailure, TheErrorIsShownAndTheStartScreenComesBack)
             EXPECT_THAT(report, HasSubstr(std::string("In the editor: ") + c.named + "."));
         }
         EXPECT_THAT(shown, HasSubstr(c.remedy)) << "what to do";
+        // In the box above the hint: no more lines, nor longer ones, than the box holds at the normal size,
+        // as they stand at the message's size.
+        std::vector<std::string> lines(1);
+        for (char const ch : error->GetMessageLabel()->GetText().ToUTF8())
+            if (ch == '\n')
+                lines.emplace_back();
+            else
+                lines.back().push_back(ch);
+        size_t widest = 0;
+        for (std::string const& line : lines)
+            widest = std::max(widest, line.size());
+        float const size = error->GetMessageLabel()->GetFontSizeCoef();
+        float const normal = BrMainMenuStateErrorScreen::MESSAGE_SIZE;
+        EXPECT_LE(static_cast<float>(lines.size()) * size,
+                  static_cast<float>(BrMainMenuStateErrorScreen::MESSAGE_LINES) * normal + 0.001f)
+            << lines.size() << " lines at " << size;
+        EXPECT_LE(static_cast<float>(widest) * size,
+                  static_cast<float>(BrMainMenuStateErrorScreen::LINE_LENGTH) * normal + 0.001f)
+            << widest << " characters at " << size;
         EXPECT_THAT(report, HasSubstr(c.remedy));
         EXPECT_EQ(error->GetTitleLabel()->GetText(), "Could not load");
         EXPECT_EQ(error->GetHintLabel()->GetText(), "Press a key");
@@ -144,6 +167,10 @@ TEST(BrSceneLoadFailure, LongMessagesAreBrokenIntoLinesAtSpaces)
         {"\xc3\xa9t\xc3\xa9 \xc3\xa9t\xc3\xa9", 7,
          "\xc3\xa9t\xc3\xa9 \xc3\xa9t\xc3\xa9"}, // characters, not bytes
         {"a  b", 10, "a b"},
+        // A path is broken after a folder's '/', not inside the file's name.
+        {"Mend /home/build/gamedata/L1S1.xml, the copy", 20,
+         "Mend\n/home/build/\ngamedata/L1S1.xml,\nthe copy"},
+        {"/a/bcdefghijklmnopqrstuvwxyz", 10, "/a/bcdefgh\nijklmnopqr\nstuvwxyz"},
     };
     for (auto const& c : cases)
         EXPECT_EQ(BrMainMenuStateErrorScreen::WrapLines(c.text, c.length), c.lines) << c.text;
