@@ -115,6 +115,83 @@ TEST_F(BrEnemyGrabbed, TheDrawStartsFromWhereHeStoodAtItsPace)
             }
 }
 
+// The hero decides to grab from what he saw before the enemy's latest update; by the time "Grabbed" comes,
+// a blow may have knocked the enemy down (in his flight, or the fall requested in that frame) or another
+// hero may have taken him. Such a grab is refused: the enemy goes on as one who got no message (held, he
+// dropped 60 units from his flight in a frame) and the hero is told he escaped, which ends his grab.
+TEST_F(BrEnemyGrabbed, AGrabComingAfterHeWasKnockedDownOrTakenIsRefused)
+{
+    enum class Since
+    {
+        KnockedDownInFlight,  // the fall began at an earlier update: he is in the air
+        KnockedDownThisFrame, // the fall is requested, to begin at his next update
+        TakenByTheOtherHero,  // the other hero's grab came first, in the same messages
+    };
+    struct Case
+    {
+        char const* what;
+        Since since;
+    };
+    const Case cases[] = {
+        {"knocked down, in his flight", Since::KnockedDownInFlight},
+        {"knocked down in this frame", Since::KnockedDownThisFrame},
+        {"taken by the other hero first", Since::TakenByTheOtherHero},
+    };
+    float const dt = 0.1f;
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        // The same enemy twice, in worlds of their own: one gets the late "Grabbed", the other nothing.
+        BrFakeWorld late;
+        BrFakeWorld alone;
+        Hero* zerido = MakeHero(late, "Zerido", NoxVector3D(60.0f, 0.0f, 0.0f));
+        Hero* dozi = MakeHero(late, "Dozi", NoxVector3D(-60.0f, 0.0f, 0.0f));
+        Enemy* enemy = MakeEnemy(late, Zero);
+        Hero* doziAlone = MakeHero(alone, "Dozi", NoxVector3D(-60.0f, 0.0f, 0.0f));
+        Enemy* twin = MakeEnemy(alone, Zero);
+        for (Enemy* one : {enemy, twin})
+        {
+            one->Update(0.0f);
+            if (c.since == Since::TakenByTheOtherHero)
+                continue;
+            one->GetStateMachine()->ChangeState(new BrCharacterStateFall(one, 4, false, false));
+            if (c.since == Since::KnockedDownInFlight)
+                one->Update(dt);
+        }
+        if (c.since == Since::KnockedDownInFlight)
+        {
+            ASSERT_GT(enemy->GetGroundOffset(), 0.0f) << "in the air when the grab comes";
+        }
+        if (c.since == Since::TakenByTheOtherHero)
+        {
+            late.app.GetMessageManager()->SendMessage(dozi, enemy, NoxUnicode(BrNames::MSG_GRABBED), nullptr,
+                                                      0);
+            alone.app.GetMessageManager()->SendMessage(doziAlone, twin, NoxUnicode(BrNames::MSG_GRABBED),
+                                                       nullptr, 0);
+        }
+        late.app.GetMessageManager()->SendMessage(zerido, enemy, NoxUnicode(BrNames::MSG_GRABBED), nullptr,
+                                                  0);
+        for (int frame = 0; frame < 3; ++frame)
+        {
+            late.app.GetMessageManager()->Update(0.0f);
+            alone.app.GetMessageManager()->Update(0.0f);
+            enemy->Update(dt);
+            twin->Update(dt);
+            EXPECT_TRUE(Near(enemy->GetPosition(), twin->GetPosition()))
+                << "frame " << frame << ": at " << enemy->GetPosition().GetX() << ", "
+                << enemy->GetPosition().GetY() << " instead of " << twin->GetPosition().GetX() << ", "
+                << twin->GetPosition().GetY();
+            EXPECT_EQ(enemy->GetGroundOffset(), twin->GetGroundOffset()) << "frame " << frame;
+        }
+        EXPECT_EQ(c.since == Since::TakenByTheOtherHero ? static_cast<BrPlayer*>(dozi) : nullptr,
+                  enemy->GetGrabber());
+        DeliverTo(late, zerido);
+        DeliverTo(late, dozi);
+        EXPECT_EQ(1, zerido->Count(BrNames::MSG_ESCAPED));
+        EXPECT_EQ(0, dozi->Count(BrNames::MSG_ESCAPED));
+    }
+}
+
 TEST_F(BrEnemyGrabbed, ComboPunchesAndFinalBlow)
 {
     struct Case

@@ -205,6 +205,61 @@ TEST(BrHeroGrabRace, EveryWayOutOfAHoldLetsTheEnemyGo)
     }
 }
 
+// A grab that cannot begin draws nobody: the hero knocked out in the frame he reaches the enemy (his fall
+// decided in his own update, before he looks for an enemy to grab), or the enemy knocked down in the frame
+// the hero grabbed him (the "Grabbed" comes after the fall began). Held for a frame, the enemy was pulled to
+// the hero's side (30 units, past the view's edge) or set down from his flight (60 units).
+TEST(BrHeroGrabRace, AGrabThatCannotBeginDrawsNobody)
+{
+    enum class Blow
+    {
+        HeroKnockedOut,
+        EnemyKnockedDown,
+    };
+    for (Blow blow : {Blow::HeroKnockedOut, Blow::EnemyKnockedDown})
+    {
+        SCOPED_TRACE(blow == Blow::HeroKnockedOut ? "the hero knocked out as he reaches the enemy"
+                                                  : "the enemy knocked down as the hero grabs him");
+        GrabRaceScene scene;
+        if (blow == Blow::HeroKnockedOut)
+        {
+            // Walking left, the enemy put just within his reach ahead of him, and the blow's damage taken.
+            scene.world.Hold(scene.hero, ACTION_LEFT, true);
+            scene.Step(BrFakeWorld::FRAME60, 5);
+            ASSERT_EQ(nullptr, scene.hero->GetGrabbedEnemy());
+            scene.held->SetPosition(scene.hero->GetPosition() - NoxVector3D(60.0f, 0.0f, 0.0f));
+            scene.hero->SetCurrentHitPoints(0);
+        }
+        else
+        {
+            scene.WalkIntoTheGrab();
+            scene.held->GetStateMachine()->ChangeState(new BrCharacterStateFall(scene.held, 4, false, false));
+        }
+        NoxVector3D const before = scene.held->GetPosition();
+        int heldFrames = 0;
+        for (int frame = 0; frame < 20; ++frame)
+        {
+            scene.Step(BrFakeWorld::FRAME60);
+            heldFrames += BrFakeWorld::StateOf<BrCharacterStateEnemyGrabbed>(scene.held) != nullptr ? 1 : 0;
+        }
+        scene.world.Hold(scene.hero, ACTION_LEFT, false);
+        EXPECT_EQ(0, heldFrames);
+        EXPECT_EQ(nullptr, scene.hero->GetGrabbedEnemy());
+        EXPECT_EQ(nullptr, BrFakeWorld::StateOf<BrCharacterStatePlayerGrab>(scene.hero));
+        if (blow == Blow::HeroKnockedOut)
+        {
+            EXPECT_TRUE(scene.held->GetPosition() == before)
+                << "moved to " << scene.held->GetPosition().GetX();
+        }
+        else
+        {
+            EXPECT_NE(nullptr, BrFakeWorld::StateOf<BrCharacterStateFall>(scene.held)) << "his fall goes on";
+            EXPECT_EQ(1, scene.hero->Received(BrNames::MSG_ESCAPED));
+            EXPECT_TRUE(scene.Walks());
+        }
+    }
+}
+
 // The FratBoy's "Free" overtakes the hero's grabbed state (it reaches him with the "Grabbed", in the same
 // frame, because the FratBoy's grab ended as it began); the FratBoy never holds him. The hero is not held
 // for good: his grabbed state ends by itself soon after the FratBoy's answer time.
