@@ -8,6 +8,9 @@
 #include "BrCharacterStateInPain.h"
 #include "BrNames.h"
 
+#include <algorithm>
+#include <cmath>
+
 using namespace BrAITest;
 using namespace BrEnemyTest;
 
@@ -72,19 +75,24 @@ TEST_F(BrEnemyGrabbed, DrawnToTheGrabbersSideAtItsDistanceAtTheGrabsPace)
 
 // One grabbed in his stride is drawn from where he stood: the step his own speed takes in the grab's first
 // frame is not added to the draw (he moved up to 73 units in that frame, his step and the draw's together).
-// As the view scrolls, he keeps with his grabber, who keeps his place in it: the scroll does not carry
-// him a step away from the grabber's side after the draw (72 units in the first frame, 34.5 back the next).
+// The side he is held on is the one he stood on too: a stride that takes him past the grabber's x does not
+// send him round to the grabber's other side. As the view scrolls, he keeps with his grabber, who keeps his
+// place in it: the scroll does not carry him a step away from the grabber's side after the draw (72 units
+// in the first frame, 34.5 back the next).
 TEST_F(BrEnemyGrabbed, TheDrawStartsFromWhereHeStoodAtItsPace)
 {
     struct Case
     {
         char const* what;
         NoxVector3D velocity;
+        float grabberX; // Zerido's, who holds at 70 units
+        float heldX;    // the place at the grabber's side he is drawn to, from 0
     };
     const Case cases[] = {
-        {"walking at the grabber", NoxVector3D(300.0f, 0.0f, 0.0f)},
-        {"walking away", NoxVector3D(-300.0f, 0.0f, 0.0f)},
-        {"walking across", NoxVector3D(0.0f, 300.0f, 0.0f)},
+        {"walking at the grabber", NoxVector3D(300.0f, 0.0f, 0.0f), 200.0f, 130.0f},
+        {"walking away", NoxVector3D(-300.0f, 0.0f, 0.0f), 200.0f, 130.0f},
+        {"walking across", NoxVector3D(0.0f, 300.0f, 0.0f), 200.0f, 130.0f},
+        {"striding past the grabber's x", NoxVector3D(300.0f, 0.0f, 0.0f), 3.0f, 3.0f - 70.0f},
     };
     for (Case const& c : cases)
         for (bool const scrolling : {false, true})
@@ -93,7 +101,7 @@ TEST_F(BrEnemyGrabbed, TheDrawStartsFromWhereHeStoodAtItsPace)
                 SCOPED_TRACE(std::string(c.what) + (scrolling ? ", the view scrolling" : "") +
                              ", frames of " + std::to_string(dt));
                 BrFakeWorld local;
-                Hero* hero = MakeHero(local, "Zerido", NoxVector3D(200.0f, 0.0f, 0.0f));
+                Hero* hero = MakeHero(local, "Zerido", NoxVector3D(c.grabberX, 0.0f, 0.0f));
                 Enemy* enemy = MakeEnemy(local, Zero);
                 enemy->SetIsScrolling(true);
                 enemy->SetHScrollingSpeedCoef(1.0f);
@@ -105,13 +113,17 @@ TEST_F(BrEnemyGrabbed, TheDrawStartsFromWhereHeStoodAtItsPace)
                 ASSERT_TRUE(Is<BrCharacterStateEnemyGrabbed>(enemy->GetStateMachine()->GetCurrentState()));
                 enemy->SetVelocity(c.velocity);
                 enemy->Update(dt);
-                // From 0 towards his place at the grabber's side, 130, at the grab's pull.
-                NoxVector3D const drawn(BrGameConstants::GRAB_PULL_SPEED * dt, 0.0f, 0.0f);
-                EXPECT_TRUE(Near(enemy->GetPosition(), drawn))
+                // From 0 towards his place at the grabber's side at the grab's pull, frame by frame.
+                auto const drawn = [&c, dt](float frames)
+                {
+                    float const pulled =
+                        std::min(std::fabs(c.heldX), BrGameConstants::GRAB_PULL_SPEED * dt * frames);
+                    return NoxVector3D(c.heldX < 0.0f ? -pulled : pulled, 0.0f, 0.0f);
+                };
+                EXPECT_TRUE(Near(enemy->GetPosition(), drawn(1.0f)))
                     << "at " << enemy->GetPosition().GetX() << ", " << enemy->GetPosition().GetY();
                 enemy->Update(dt);
-                EXPECT_TRUE(Near(enemy->GetPosition(), drawn * 2.0f))
-                    << "and on at the pull, his stride gone";
+                EXPECT_TRUE(Near(enemy->GetPosition(), drawn(2.0f))) << "and on at the pull, his stride gone";
             }
 }
 
