@@ -271,6 +271,42 @@ TEST_F(BrEnemyGrabbed, OtherAttacksTellTheGrabberItEscaped)
     EXPECT_TRUE(Is<BrCharacterStateEnemyGrabbed>(other->GetStateMachine()->GetCurrentState()));
 }
 
+// The grab keeps the held one out of the scroll while it lasts; however it ends, he goes with the scroll
+// again as he did before it (left out, he stayed behind as the street scrolled on).
+TEST_F(BrEnemyGrabbed, EveryEndOfTheGrabGivesBackTheScrollHeHad)
+{
+    struct Case
+    {
+        char const* what;
+        char const* message;
+        bool fromGrabber;
+        int hitPoints;
+    };
+    const Case cases[] = {
+        {"let go", BrNames::MSG_FREE, true, 20},
+        {"hit by the other hero", BrNames::MSG_HIT1, false, 20},
+        {"knocked out by the grab's punch", BrNames::MSG_GRAB_COMBO_HIT, true, 3},
+    };
+    for (Case const& c : cases)
+        for (bool const scrolling : {true, false})
+        {
+            SCOPED_TRACE(std::string(c.what) + (scrolling ? ", going with the scroll" : ", left out of it"));
+            BrFakeWorld local;
+            Hero* zerido = MakeHero(local, "Zerido", NoxVector3D(100.0f, 0.0f, 0.0f));
+            Hero* dozi = MakeHero(local, "Dozi", NoxVector3D(-100.0f, 0.0f, 0.0f));
+            Enemy* enemy = MakeEnemy(local, Zero, c.hitPoints, 2);
+            enemy->SetIsScrolling(scrolling);
+            enemy->Update(0.0f);
+            Deliver(local, zerido, enemy, BrNames::MSG_GRABBED, 0.0f);
+            ASSERT_TRUE(Is<BrCharacterStateEnemyGrabbed>(enemy->GetStateMachine()->GetCurrentState()));
+            EXPECT_FALSE(enemy->GetIsScrolling()) << "held";
+            Deliver(local, c.fromGrabber ? zerido : dozi, enemy, c.message);
+            enemy->Update(0.1f);
+            ASSERT_FALSE(Is<BrCharacterStateEnemyGrabbed>(enemy->GetStateMachine()->GetCurrentState()));
+            EXPECT_EQ(scrolling, enemy->GetIsScrolling());
+        }
+}
+
 TEST_F(BrEnemyGrabbed, AGrabberDeletedWhileHoldingLeavesTheEnemyWhereItIs)
 {
     Hero* zerido = MakeHero(world, "Zerido", NoxVector3D(100.0f, 0.0f, 0.0f));
