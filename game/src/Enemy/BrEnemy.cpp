@@ -309,6 +309,15 @@ bool BrEnemy::IsHeld() const
            dynamic_cast<BrCharacterStateEnemyGrabbed*>(GetStateMachine()->GetPendingState()) != nullptr;
 }
 
+bool BrEnemy::TakesAGrab() const
+{
+    // His state is one any grab takes, or one his kind lets a grab take (Junior's panic).
+    if (!IsGrabbableState(GetStateMachine()->GetCurrentState()) && !IsGrabbable())
+        return false;
+    NoxTState<NoxGameAsset> const* pending = GetStateMachine()->GetPendingState();
+    return pending == nullptr || IsGrabbableState(pending);
+}
+
 void BrEnemy::WarnOfBlow(BrCharacter const*) {}
 
 BrAIState* BrEnemy::CreateDecideState()
@@ -329,6 +338,13 @@ void BrEnemy::HandleMessage(NoxMessage* message)
     NoxUnicode const& name = message->GetMessage();
     if (name == BrNames::MSG_GRABBED)
     {
+        // The hero looked before this enemy's latest update. Knocked down since, or taken by another hero, he
+        // is not held (held, he dropped from his flight in a frame); the answer ends the hero's grab.
+        if (!TakesAGrab())
+        {
+            GetWorld().Send(this, message->GetSender(), BrNames::MSG_ESCAPED);
+            return;
+        }
         SetGrabber(dynamic_cast<BrPlayer*>(message->GetSender()));
         m_pAIStateMachine->ChangeState(new BrAIStateIdle(this, GRAB_PRIORITY));
         GetStateMachine()->ChangeState(new BrCharacterStateEnemyGrabbed(this, GRAB_PRIORITY));

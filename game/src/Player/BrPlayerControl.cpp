@@ -301,12 +301,17 @@ void BrPlayer::TryGrabStart()
         return;
     if (!IsMoveRegistered(Move::Grab) || GetParent() == nullptr)
         return;
+    // A knock-down already decided for his next update (a knock-out) ends the walk: no grab begins, and no
+    // enemy is drawn to a hero who is falling.
+    NoxTState<NoxGameAsset> const* pending = GetStateMachine()->GetPendingState();
+    if (pending != nullptr && !IsGrabbableState(pending))
+        return;
     NoxVector3D const facing(GetDirection().GetX() > 0.0f ? 1.0f : -1.0f, 0.0f, 0.0f);
     // Enemies in the order they stand in the world.
     for (unsigned int i = 0; i < GetParent()->GetChildCount(); ++i)
     {
         auto* enemy = dynamic_cast<BrEnemy*>(GetParent()->GetChild(i));
-        if (enemy == nullptr || !enemy->IsGrabbable())
+        if (enemy == nullptr || !enemy->IsGrabbable() || !enemy->TakesAGrab())
             continue;
         NoxVector3D d = enemy->GetPosition() - GetPosition();
         if (!(d.Length() < BrGameConstants::GRAB_DISTANCE))

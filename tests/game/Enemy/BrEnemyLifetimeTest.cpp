@@ -94,6 +94,7 @@ TEST(BrEnemyLifetime, EnemyPlayerAndSceneGoInAnyOrder)
         desc.m_MaxSpeed = 300.0f;
         desc.m_Position = NoxVector3D(-200.0f, -200.0f, 0.0f);
         auto* enemy = app->Create<ChasingEnemy>(desc);
+        enemy->SetCurrentHitPoints(20); // on his feet: one falling with none takes no grab
         app->GetWorldRoot()->AddChild(enemy);
         const int enemyID = enemy->GetID();
         Enemy* held = MakeEnemy(*world, NoxVector3D(-300.0f, -200.0f, 0.0f));

@@ -205,6 +205,61 @@ TEST(BrHeroGrabRace, EveryWayOutOfAHoldLetsTheEnemyGo)
     }
 }
 
+// A grab that cannot begin draws nobody: the hero knocked out in the frame he reaches the enemy (his fall
+// decided in his own update, before he looks for an enemy to grab), or the enemy knocked down in the frame
+// the hero grabbed him (the "Grabbed" comes after the fall began). Held for a frame, the enemy was pulled to
+// the hero's side (30 units, past the view's edge) or set down from his flight (60 units).
+TEST(BrHeroGrabRace, AGrabThatCannotBeginDrawsNobody)
+{
+    enum class Blow
+    {
+        HeroKnockedOut,
+        EnemyKnockedDown,
+    };
+    for (Blow blow : {Blow::HeroKnockedOut, Blow::EnemyKnockedDown})
+    {
+        SCOPED_TRACE(blow == Blow::HeroKnockedOut ? "the hero knocked out as he reaches the enemy"
+                                                  : "the enemy knocked down as the hero grabs him");
+        GrabRaceScene scene;
+        if (blow == Blow::HeroKnockedOut)
+        {
+            // Walking left, the enemy put just within his reach ahead of him, and the blow's damage taken.
+            scene.world.Hold(scene.hero, ACTION_LEFT, true);
+            scene.Step(BrFakeWorld::FRAME60, 5);
+            ASSERT_EQ(nullptr, scene.hero->GetGrabbedEnemy());
+            scene.held->SetPosition(scene.hero->GetPosition() - NoxVector3D(60.0f, 0.0f, 0.0f));
+            scene.hero->SetCurrentHitPoints(0);
+        }
+        else
+        {
+            scene.WalkIntoTheGrab();
+            scene.held->GetStateMachine()->ChangeState(new BrCharacterStateFall(scene.held, 4, false, false));
+        }
+        NoxVector3D const before = scene.held->GetPosition();
+        int heldFrames = 0;
+        for (int frame = 0; frame < 20; ++frame)
+        {
+            scene.Step(BrFakeWorld::FRAME60);
+            heldFrames += BrFakeWorld::StateOf<BrCharacterStateEnemyGrabbed>(scene.held) != nullptr ? 1 : 0;
+        }
+        scene.world.Hold(scene.hero, ACTION_LEFT, false);
+        EXPECT_EQ(0, heldFrames);
+        EXPECT_EQ(nullptr, scene.hero->GetGrabbedEnemy());
+        EXPECT_EQ(nullptr, BrFakeWorld::StateOf<BrCharacterStatePlayerGrab>(scene.hero));
+        if (blow == Blow::HeroKnockedOut)
+        {
+            EXPECT_TRUE(scene.held->GetPosition() == before)
+                << "moved to " << scene.held->GetPosition().GetX();
+        }
+        else
+        {
+            EXPECT_NE(nullptr, BrFakeWorld::StateOf<BrCharacterStateFall>(scene.held)) << "his fall goes on";
+            EXPECT_EQ(1, scene.hero->Received(BrNames::MSG_ESCAPED));
+            EXPECT_TRUE(scene.Walks());
+        }
+    }
+}
+
 // The FratBoy's "Free" overtakes the hero's grabbed state (it reaches him with the "Grabbed", in the same
 // frame, because the FratBoy's grab ended as it began); the FratBoy never holds him. The hero is not held
 // for good: his grabbed state ends by itself soon after the FratBoy's answer time.
@@ -231,6 +286,81 @@ TEST(BrHeroGrabRace, AGrabThatWasNeverMadeDoesNotHoldTheHero)
     EXPECT_TRUE(scene.hero->GetRender());
     EXPECT_TRUE(scene.hero->GetEnabled());
     EXPECT_TRUE(scene.Walks());
+}
+
+// The ways out of a FratBoy's hold, and what does not free the hero: no time limit ends it, nor presses of
+// the hit key a second apart, nor walking, jumping or use; hit pressed at least every half second for two
+// seconds does, and so do a blow of the other hero on the FratBoy (he lets go) and a hazard (the hero falls).
+TEST(BrHeroGrabRace, TheWaysOutOfAFratBoysHold)
+{
+    enum class Try
+    {
+        Nothing,
+        HitEverySecond,
+        OtherKeys,
+        HitEveryFewTenths,
+        OtherHerosBlow,
+        Hazard,
+    };
+    struct Case
+    {
+        char const* what;
+        Try tried;
+        bool freed;
+        bool falls; // else he stands, idle
+    };
+    const Case cases[] = {
+        {"nothing for 20 s", Try::Nothing, false, false},
+        {"hit once a second", Try::HitEverySecond, false, false},
+        {"walking, jump and use", Try::OtherKeys, false, false},
+        {"hit every 0.4 s", Try::HitEveryFewTenths, true, false},
+        {"the other hero hits the FratBoy", Try::OtherHerosBlow, true, false},
+        {"a hazard", Try::Hazard, true, true},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        GrabRaceScene scene;
+        LiveHero* other = scene.world.AddPlayer<LiveHero>("Zerido", NoxVector3D(400.0f, 0.0f, 0.0f));
+        scene.Step(BrFakeWorld::FRAME60);
+        scene.GrabberGrabs();
+        scene.Step(BrFakeWorld::FRAME60, 3);
+        ASSERT_NE(nullptr, BrFakeWorld::StateOf<BrCharacterStatePlayerGrabbed>(scene.hero));
+        ASSERT_EQ(scene.hero, scene.grabber->GetGrabbedPlayer());
+        auto const held = [&scene]
+        { return BrFakeWorld::StateOf<BrCharacterStatePlayerGrabbed>(scene.hero) != nullptr; };
+        float const dt = BrFakeWorld::STEP;
+        for (int frame = 0; frame < 200 && held(); ++frame)
+        {
+            if ((c.tried == Try::HitEverySecond && frame % 10 == 0) ||
+                (c.tried == Try::HitEveryFewTenths && frame % 4 == 0))
+                scene.world.Press(scene.hero, ACTION_HIT);
+            if (c.tried == Try::OtherKeys)
+            {
+                scene.world.Hold(scene.hero, frame % 20 < 10 ? ACTION_LEFT : ACTION_UP, true);
+                scene.world.Press(scene.hero, frame % 2 == 0 ? ACTION_JUMP : ACTION_USE);
+            }
+            if (c.tried == Try::OtherHerosBlow && frame == 10)
+                scene.world.app.GetMessageManager()->SendMessage(other, scene.grabber,
+                                                                 NoxUnicode(BrNames::MSG_HIT1), nullptr, 0);
+            if (c.tried == Try::Hazard && frame == 10)
+                scene.world.app.GetMessageManager()->SendMessage(
+                    scene.held, scene.hero, NoxUnicode(BrNames::Moves::MSG_HIT_0202), nullptr, 0);
+            scene.Step(dt);
+        }
+        scene.world.Hold(scene.hero, ACTION_LEFT, false);
+        scene.world.Hold(scene.hero, ACTION_UP, false);
+        EXPECT_EQ(c.freed, !held());
+        if (!c.freed)
+        {
+            EXPECT_EQ(scene.hero, scene.grabber->GetGrabbedPlayer());
+            continue;
+        }
+        scene.Step(dt);
+        EXPECT_EQ(nullptr, scene.grabber->GetGrabbedPlayer());
+        EXPECT_TRUE(scene.hero->GetRender());
+        EXPECT_EQ(c.falls, BrFakeWorld::StateOf<BrCharacterStateFall>(scene.hero) != nullptr);
+    }
 }
 
 // A FratBoy who holds the hero keeps him: the check above does not end a real hold.
