@@ -349,6 +349,12 @@ std::filesystem::path PackedDataFolder(const TestTempDir& dir, const DataFolder&
     return folder;
 }
 
+// The header of the data folder's sheet (64 by 64 pixels, 32 bits each), as the archive holds it.
+std::string SheetHeader()
+{
+    return std::string("\0\0\2\0\0\0\0\0\0\0\0\0\x40\0\x40\0\x20\0", 18);
+}
+
 // Sets the byte `shift` bytes after the first (or the last) place the archive holds `text` to `to`.
 void ChangeArchiveByte(const std::filesystem::path& folder, const std::string& text, bool last, size_t shift,
                        char to)
@@ -904,6 +910,23 @@ TEST(Datacheck, TellsEachFaultOnceWithWhatItLeavesUnchecked)
          packed,
          {"'GroundOffset' must be a number from -1000000 to 1000000, found '2000000'",
           "; left unchecked: ", "the rest of the game's start check", "L1S2.xml", "L2S1.xml"}},
+        // An archived picture's damage, refused by the reader of the page that shows it and by the image check.
+        {"a changed byte 0 of an archived picture's header", nullptr,
+         [](DataFolder&, const std::filesystem::path& folder)
+         { ChangeArchiveByte(folder, SheetHeader(), false, 0, 'X'); },
+         {"\"MyBigFile.vbf\"", "Sheet.tga", "damaged"}},
+        {"a changed byte 12 of an archived picture's header", nullptr,
+         [](DataFolder&, const std::filesystem::path& folder)
+         { ChangeArchiveByte(folder, SheetHeader(), false, 12, 'X'); },
+         {"\"MyBigFile.vbf\"", "Sheet.tga", "damaged"}},
+        {"a changed byte 255 of an archived picture", nullptr,
+         [](DataFolder&, const std::filesystem::path& folder)
+         { ChangeArchiveByte(folder, SheetHeader(), false, 255, 'X'); },
+         {"\"MyBigFile.vbf\"", "Sheet.tga", "damaged"}},
+        {"a changed byte of an archived picture's second piece", nullptr,
+         [](DataFolder&, const std::filesystem::path& folder)
+         { ChangeArchiveByte(folder, SheetHeader(), false, 300, 'X'); },
+         {"\"MyBigFile.vbf\"", "Sheet.tga", "damaged"}},
     };
     {
         TestTempDir dir;
