@@ -1016,3 +1016,47 @@ TEST(Datacheck, ReadsEachEntryOfTheArchiveOnce)
     EXPECT_LE(readMore, more + more / 20) << "bytes read besides the shorter folder's, for an archive longer by "
                                           << more;
 }
+
+// Each document is read once a run, however many checks and game readers take it. Each row lengthens one
+// document (blanks after its root's opening tag) and compares the bytes read with those of the folder as
+// made: the check reads the blanks once, where a second read of the document would read them twice.
+TEST(Datacheck, ReadsEachDocumentOnce)
+{
+    struct Row
+    {
+        const char* document;
+        std::string DataFolder::*text;
+        size_t blanks;
+    };
+    const Row rows[] = {
+        {"Animations.xml", &DataFolder::animations, 4000000},
+        {"Sounds.xml", &DataFolder::sounds, 200000},
+        {"Characters.xml", &DataFolder::characters, 800000},
+        {"Obstacles.xml", &DataFolder::obstacles, 200000},
+        {"Levels.xml", &DataFolder::levels, 800000},
+        {"Ge.xml", &DataFolder::language, 800000},
+    };
+    const auto checkRead = [](const Row* row) {
+        TestTempDir dir;
+        DataFolder data;
+        if (row != nullptr)
+        {
+            std::string& text = data.*row->text;
+            text.insert(text.find('>') + 1, std::string(row->blanks, ' '));
+        }
+        const auto run = DatacheckReads(dir, PackedDataFolder(dir, data), data.frames);
+        EXPECT_EQ(run.first, 0) << (row != nullptr ? row->document : "as made") << ": "
+                                << testfiles::ReadText(dir.File("log")).substr(0, 2000);
+        return run.second;
+    };
+    const unsigned long long asMade = checkRead(nullptr);
+    for (const Row& row : rows)
+    {
+        const unsigned long long read = checkRead(&row);
+        ASSERT_GT(read, asMade) << row.document;
+        const unsigned long long more = read - asMade;
+        EXPECT_GE(more, row.blanks - row.blanks / 20) << row.document;
+        EXPECT_LT(more, row.blanks + row.blanks / 2)
+            << row.document << " read " << more << " bytes more for " << row.blanks << " blanks";
+    }
+}
