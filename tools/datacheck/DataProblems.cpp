@@ -22,7 +22,8 @@ size_t DataProblems::Known(std::string const& message) const
     if (message.empty())
         return m_Faults.size();
     for (auto const& [known, index] : m_ByMessage)
-        if (!known.empty() && (known.find(message) != std::string::npos || message.find(known) != std::string::npos))
+        if (!known.empty() &&
+            (known.find(message) != std::string::npos || message.find(known) != std::string::npos))
             return index;
     return m_Faults.size();
 }

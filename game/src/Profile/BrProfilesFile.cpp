@@ -95,8 +95,7 @@ void ReportSaveFailure(NoxXMLFile const* document, std::string const& message)
     g_failureReported = true;
     std::cerr << "The Brawlers: the profiles could not be saved to "
               << NoxFile::ToPathText(document->GetPath()) + NoxFile::ToPathText(document->GetName()) << " ("
-              << message << "); the game goes on and the file keeps its last saved state."
-              << std::endl;
+              << message << "); the game goes on and the file keeps its last saved state." << std::endl;
     if (BrProfileHost* host = BrProfileHost::Get())
         host->ShowNotice(host->GetLocText(NoxUnicode(kSaveFailedTitleKey)),
                          host->GetLocText(NoxUnicode(kSaveFailedTextKey)));

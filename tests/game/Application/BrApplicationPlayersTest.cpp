@@ -309,11 +309,12 @@ TEST_P(BrProfileDelete, WritesTheNewListOnce)
 
 INSTANTIATE_TEST_SUITE_P(
     Slots, BrProfileDelete,
-    ::testing::Values(BrProfileDeleteRow{{"Alpha", "Bravo", "Charlie"}, 0, {"Bravo", "Charlie", "", "", ""}},
-                      BrProfileDeleteRow{{"Alpha", "Bravo", "Charlie"}, 2, {"Alpha", "Bravo", "", "", ""}},
-                      BrProfileDeleteRow{{"Ann", "Bob", "Cid", "Dee", "Eve"}, 1, {"Ann", "Cid", "Dee", "Eve", ""}},
-                      BrProfileDeleteRow{{"Ann", "Bob", "Cid", "Dee", "Eve"}, 4, {"Ann", "Bob", "Cid", "Dee", ""}},
-                      BrProfileDeleteRow{{"Ann"}, 0, {"", "", "", "", ""}}));
+    ::testing::Values(
+        BrProfileDeleteRow{{"Alpha", "Bravo", "Charlie"}, 0, {"Bravo", "Charlie", "", "", ""}},
+        BrProfileDeleteRow{{"Alpha", "Bravo", "Charlie"}, 2, {"Alpha", "Bravo", "", "", ""}},
+        BrProfileDeleteRow{{"Ann", "Bob", "Cid", "Dee", "Eve"}, 1, {"Ann", "Cid", "Dee", "Eve", ""}},
+        BrProfileDeleteRow{{"Ann", "Bob", "Cid", "Dee", "Eve"}, 4, {"Ann", "Bob", "Cid", "Dee", ""}},
+        BrProfileDeleteRow{{"Ann"}, 0, {"", "", "", "", ""}}));
 
 TEST_F(BrApplicationPlayers, APlayerDeletedElsewhereLeavesTheListAtTheNextUpdate)
 {

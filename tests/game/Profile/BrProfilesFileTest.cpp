@@ -216,7 +216,8 @@ TEST_F(BrProfilesFileTest, AFirstStartWritesTheFileWholeOnceOrNothing)
          0,
          {}},
         {"a start whose write fails",
-         [](BrProfileTestHost& host, std::string const& folder) {
+         [](BrProfileTestHost& host, std::string const& folder)
+         {
              savefailures::ScopedFullDisk const full;
              testing::internal::CaptureStderr();
              host.LoadProfiles(folder);
@@ -226,7 +227,8 @@ TEST_F(BrProfilesFileTest, AFirstStartWritesTheFileWholeOnceOrNothing)
          0,
          {}},
         {"a start",
-         [](BrProfileTestHost& host, std::string const& folder) {
+         [](BrProfileTestHost& host, std::string const& folder)
+         {
              host.LoadProfiles(folder);
              EXPECT_EQ(ReadTree(folder + "Profiles.xml")->GetXMLRoot()->GetChildCount(), 5u);
          },

@@ -910,20 +910,25 @@ TEST(Datacheck, TellsEachFaultOnceWithWhatItLeavesUnchecked)
          packed,
          {"'GroundOffset' must be a number from -1000000 to 1000000, found '2000000'",
           "; left unchecked: ", "the rest of the game's start check", "L1S2.xml", "L2S1.xml"}},
-        // An archived picture's damage, refused by the reader of the page that shows it and by the image check.
-        {"a changed byte 0 of an archived picture's header", nullptr,
+        // An archived picture's damage, refused by the reader of the page that shows it and by the image
+        // check.
+        {"a changed byte 0 of an archived picture's header",
+         nullptr,
          [](DataFolder&, const std::filesystem::path& folder)
          { ChangeArchiveByte(folder, SheetHeader(), false, 0, 'X'); },
          {"\"MyBigFile.vbf\"", "Sheet.tga", "damaged"}},
-        {"a changed byte 12 of an archived picture's header", nullptr,
+        {"a changed byte 12 of an archived picture's header",
+         nullptr,
          [](DataFolder&, const std::filesystem::path& folder)
          { ChangeArchiveByte(folder, SheetHeader(), false, 12, 'X'); },
          {"\"MyBigFile.vbf\"", "Sheet.tga", "damaged"}},
-        {"a changed byte 255 of an archived picture", nullptr,
+        {"a changed byte 255 of an archived picture",
+         nullptr,
          [](DataFolder&, const std::filesystem::path& folder)
          { ChangeArchiveByte(folder, SheetHeader(), false, 255, 'X'); },
          {"\"MyBigFile.vbf\"", "Sheet.tga", "damaged"}},
-        {"a changed byte of an archived picture's second piece", nullptr,
+        {"a changed byte of an archived picture's second piece",
+         nullptr,
          [](DataFolder&, const std::filesystem::path& folder)
          { ChangeArchiveByte(folder, SheetHeader(), false, 300, 'X'); },
          {"\"MyBigFile.vbf\"", "Sheet.tga", "damaged"}},
@@ -1036,7 +1041,8 @@ TEST(Datacheck, ReadsEachDocumentOnce)
         {"Levels.xml", &DataFolder::levels, 800000},
         {"Ge.xml", &DataFolder::language, 800000},
     };
-    const auto checkRead = [](const Row* row) {
+    const auto checkRead = [](const Row* row)
+    {
         TestTempDir dir;
         DataFolder data;
         if (row != nullptr)
