@@ -30,7 +30,7 @@ public:
                 for (int client; (client = accept(m_Listener.Fd(), nullptr, nullptr)) >= 0;)
                 {
                     ++m_Connections;
-                    if (!m_ClosesAtOnce)
+                    if (!m_ClosesAtOnce && m_Connections > m_ClosesFirst)
                         Answer(client);
                     close(client);
                 }
@@ -45,6 +45,9 @@ public:
     void CloseAfterReply() { m_Holds = false; }
     // From now on a connection is closed as soon as it is taken, its set-up unread.
     void CloseAtOnce() { m_ClosesAtOnce = true; }
+    // The first `count` connections are closed as soon as they are taken, as by a server resetting; the
+    // later ones are answered.
+    void CloseFirstAtOnce(int count) { m_ClosesFirst = count; }
     int Connections() const { return m_Connections; }
     // Ends the stand-in: the connection it holds is closed, and no other is taken.
     void Stop()
@@ -144,4 +147,5 @@ private:
     std::atomic<bool> m_Holds{true};
     std::atomic<bool> m_ClosesAtOnce{false};
     std::atomic<int> m_Connections{0};
+    std::atomic<int> m_ClosesFirst{0};
 };

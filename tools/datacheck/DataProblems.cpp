@@ -17,12 +17,13 @@ size_t DataProblems::Known(std::string const& message) const
     auto const found = m_ByMessage.find(message);
     if (found != m_ByMessage.end())
         return found->second;
-    // Only a message that names its file is taken for the same fault where it is quoted.
-    if (message.find(" (file \"") == std::string::npos)
+    // A refusal quoted whole by another is the same fault, whether or not it names its file (an archived
+    // picture's damage names the archive and the entry only).
+    if (message.empty())
         return m_Faults.size();
     for (auto const& [known, index] : m_ByMessage)
-        if (known.find(message) != std::string::npos ||
-            (known.find(" (file \"") != std::string::npos && message.find(known) != std::string::npos))
+        if (!known.empty() &&
+            (known.find(message) != std::string::npos || message.find(known) != std::string::npos))
             return index;
     return m_Faults.size();
 }

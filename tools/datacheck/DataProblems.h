@@ -8,9 +8,9 @@
 // What the check tells: one line a fault. A refusal is known by its message: met again, by another reader or
 // by another file that reads the refused one (a scene reading a catalogue, any read of an archive whose
 // record is damaged), it is not told again, but what it stopped is added to the first line's list of what is
-// left unchecked. A message that names its file and is held whole in another's (a reader's refusal that a
-// later reader quotes, such as a picture's refusal in the refusal of the frame that shows it) is the same
-// fault.
+// left unchecked. A message held whole in another's (a reader's refusal that another reader quotes, such as
+// a picture's refusal in the refusal of the frame that shows it), whether or not it names its file, is the
+// same fault.
 class DataProblems
 {
 public:

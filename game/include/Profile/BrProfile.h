@@ -38,6 +38,9 @@ public:
     void Activate(NoxUnicode const& name);
     // Writes this profile into its slot and writes the file (once); reads it back from the document.
     void Save();
+    // Writes this profile into its slot of the document only: a change of several slots is then written
+    // by one save, so that no file on disk holds it half done.
+    void Store();
     void Load();
     // Releases the achievements, the control maps and the clock.
     void Term();

@@ -222,10 +222,12 @@ void BrApplication::DeleteCurrentProfile()
     m_Profiles.Delete(m_pCurrentProfile->GetIndex());
     m_pCurrentProfile = nullptr;
     unsigned int const count = GetProfileCount();
+    // The profiles move up in the document only; the free slot's save below writes the file once, so a
+    // kill never leaves a list with a name twice.
     for (unsigned int i = 0; i < count; ++i)
     {
         m_Profiles[i]->SetIndex(i);
-        m_Profiles[i]->Save();
+        m_Profiles[i]->Store();
     }
     // The slot after the last still holds the profile that was last before; it becomes a free slot, in
     // memory and in the file, rather than a second copy of that profile.

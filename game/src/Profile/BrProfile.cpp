@@ -138,10 +138,15 @@ void BrProfile::Activate(NoxUnicode const& name)
 
 void BrProfile::Save()
 {
+    Store();
+    // The whole profile, control maps included, reaches the disk in one write.
+    BrProfilesFile::Write(BrProfilesFile::GetDocument(GetControlMapFileManager()));
+}
+
+void BrProfile::Store()
+{
     NoxXMLFile* document = BrProfilesFile::GetDocument(GetControlMapFileManager());
     WriteTo(BrProfilesFile::GetProfileElement(document, m_index));
-    // The whole profile, control maps included, reaches the disk in one write.
-    BrProfilesFile::Write(document);
 }
 
 void BrProfile::Load()

@@ -79,11 +79,6 @@ BrProfilesFile::WriteFailure FailureOfSystemError(int systemError)
     }
 }
 
-BrProfilesFile::WriteFailure FailureOf(NoxException const& error)
-{
-    return FailureOfSystemError(SystemErrorOf(error));
-}
-
 void RecordFailure(BrProfilesFile::WriteFailure failure, std::string const& words)
 {
     g_lastFailure = failure;
@@ -93,18 +88,38 @@ void RecordFailure(BrProfilesFile::WriteFailure failure, std::string const& word
 char const* const kSaveFailedTitleKey = "LOC40001";
 char const* const kSaveFailedTextKey = "LOC40002";
 
-void ReportSaveFailure(NoxXMLFile const* document, NoxException const& error)
+void ReportSaveFailure(NoxXMLFile const* document, std::string const& message)
 {
     if (g_failureReported)
         return;
     g_failureReported = true;
     std::cerr << "The Brawlers: the profiles could not be saved to "
               << NoxFile::ToPathText(document->GetPath()) + NoxFile::ToPathText(document->GetName()) << " ("
-              << error.GetMessage() << "); the game goes on and the file keeps its last saved state."
-              << std::endl;
+              << message << "); the game goes on and the file keeps its last saved state." << std::endl;
     if (BrProfileHost* host = BrProfileHost::Get())
         host->ShowNotice(host->GetLocText(NoxUnicode(kSaveFailedTitleKey)),
                          host->GetLocText(NoxUnicode(kSaveFailedTextKey)));
+}
+
+// Writes the whole document, compressed, and records how it went; a failure gives the system's error (0 when
+// none) and the message, and is left to the caller to tell.
+bool SaveDocument(NoxXMLFile* document, int& systemError, std::string& message)
+{
+    try
+    {
+        document->Save(document->GetName(), NoxFile::SAVE_COMPRESSED);
+    }
+    catch (NoxException const& error)
+    {
+        systemError = SystemErrorOf(error);
+        message = error.GetMessage();
+        RecordFailure(FailureOfSystemError(systemError),
+                      systemError != 0 ? std::strerror(systemError) : error.GetMessage());
+        return false;
+    }
+    RecordFailure(BrProfilesFile::WriteFailure::None, std::string());
+    ++g_writeCount;
+    return true;
 }
 
 NoxXMLElement* AddChild(NoxXMLElement* parent, char const* name, NoxUnicode const& content = NoxUnicode())
@@ -430,7 +445,23 @@ NoxXMLFile* BrProfilesFile::Open(NoxFileManager* manager, NoxUnicode const& fold
             return StartUnsaved(manager, saveFolder, refused);
         return Replace(manager, saveFolder, error.GetDescription());
     }
-    if (document->GetSize() == 0)
+    if (document->IsMissing())
+    {
+        // A first start: the defaults reach the disk whole, in one write, or not at all.
+        document->SetXMLRoot(CreateProfiles());
+        int systemError = 0;
+        std::string message;
+        if (!SaveDocument(document, systemError, message))
+        {
+            if (FailureOfSystemError(systemError) == WriteFailure::FolderUnwritable)
+            {
+                manager->DeleteNoxFile(document);
+                return StartUnsaved(manager, saveFolder, systemError);
+            }
+            ReportSaveFailure(document, message);
+        }
+    }
+    else if (document->GetSize() == 0)
         WriteDefaults(document);
     else
     {
@@ -573,20 +604,14 @@ bool BrProfilesFile::Write(NoxXMLFile* document)
         RecordFailure(WriteFailure::UnreadableKept, std::string());
         return false;
     }
-    try
+    int systemError = 0;
+    std::string message;
+    if (!SaveDocument(document, systemError, message))
     {
-        document->Save(document->GetName(), NoxFile::SAVE_COMPRESSED);
-    }
-    catch (NoxException const& error)
-    {
-        RecordFailure(FailureOf(error),
-                      SystemErrorOf(error) != 0 ? std::strerror(SystemErrorOf(error)) : error.GetMessage());
-        ReportSaveFailure(document, error);
+        ReportSaveFailure(document, message);
         return false;
     }
     g_failureReported = false;
-    RecordFailure(WriteFailure::None, std::string());
-    ++g_writeCount;
     return true;
 }
 

@@ -446,3 +446,56 @@ TEST_F(NoxXDisplayHoldVideoStart, ADisplayThatFailsTheStartIsToldOnceForWhatItIs
         EXPECT_LT(waited, NoxVideoSubsystem::RESET_WAIT + 15.0);
     }
 }
+
+// Tries in a row that get the same are told as one line once the display answers another way; the last
+// way, which ends the start, is told by the error alone. A server resetting that then refuses the program:
+// one line for its closes, however many tries met them, and the refusal in the error.
+TEST_F(NoxXDisplayHoldVideoStart, TriesThatGetTheSameAreOneLineTheLastOnesTheError)
+{
+    struct Row
+    {
+        int closes;
+        std::string line; // how the line on standard error counts the tries
+    };
+    for (Row const& row : {Row{1, "try 1 at "}, Row{3, "tries 1 to 3 ("}})
+    {
+        SCOPED_TRACE(row.closes);
+        TestScriptedDisplay server(display.Socket(), TestScriptedDisplay::Refusal(6, "no way"));
+        ASSERT_TRUE(server.Listens());
+        server.CloseFirstAtOnce(row.closes);
+        std::string error;
+        testing::internal::CaptureStderr();
+        {
+            TestWatchdog watchdog(std::chrono::duration<double>(NoxVideoSubsystem::ANSWERING_WAIT) +
+                                      kWatchdog,
+                                  [&server] { server.Stop(); });
+            EXPECT_FALSE(NoxVideoSubsystem::TryStart(error));
+        }
+        std::string const told = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(CountOf(told, "\n"), 1u) << told;
+        EXPECT_EQ(told.rfind("X display \"" + display.Name() + "\", " + row.line, 0), 0u) << told;
+        EXPECT_EQ(CountOf(told, "the server closed the connection without answering its set-up"), 1u) << told;
+        EXPECT_EQ(CountOf(told, "no way"), 0u) << told;
+        EXPECT_EQ(error.rfind(std::to_string(row.closes + 1) + " tries in ", 0), 0u) << error;
+        EXPECT_NE(error.find("the server refuses the program: no way"), std::string::npos) << error;
+        EXPECT_EQ(CountOf(error, "closed the connection"), 0u) << error;
+        EXPECT_EQ(server.Connections(), row.closes + 1);
+    }
+}
+
+// No try begins past the start's limit: where nothing answers on the display, the tries, RETRY_DELAY apart
+// at least, all begin within NO_ANSWER_WAIT.
+TEST_F(NoxXDisplayHoldVideoStart, NoTryBeginsPastTheLimit)
+{
+    std::string error;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(NoxVideoSubsystem::TryStart(error));
+    std::string const told = testing::internal::GetCapturedStderr();
+    double const tries = NumberAfter(error, "");
+    int const most =
+        static_cast<int>(NoxVideoSubsystem::NO_ANSWER_WAIT * 1000) / NoxVideoSubsystem::RETRY_DELAY;
+    EXPECT_GE(tries, 1) << error;
+    EXPECT_LE(tries, most) << "tries begun 0, " << NoxVideoSubsystem::RETRY_DELAY
+                           << " ms ... apart: " << error;
+    EXPECT_EQ(told, "") << "one way, told by the error";
+}

@@ -8,6 +8,7 @@
 #include "NoxArrayException.h"
 #include "NoxXMLElement.h"
 #include "NoxXMLFile.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -260,6 +261,60 @@ TEST_F(BrApplicationPlayers, DeletingTheCurrentProfileMovesTheLaterOnesUpAndFree
     EXPECT_EQ(app.GetCurrentProfile(), app.GetProfile(0));
     EXPECT_EQ(app.GetActiveProfileCount(), 4u);
 }
+
+// A delete changes several slots: the file on disk goes from the old list to the new one in one write, so
+// a kill at any moment leaves one or the other, never a name twice.
+struct BrProfileDeleteRow
+{
+    std::vector<char const*> names;
+    unsigned int deleted;
+    std::vector<std::string> left;
+
+    friend void PrintTo(BrProfileDeleteRow const& row, std::ostream* out)
+    {
+        *out << "slot " << row.deleted << " of " << row.names.size();
+    }
+};
+
+class BrProfileDelete : public ::testing::TestWithParam<BrProfileDeleteRow>
+{
+protected:
+    BrTestApplication app;
+};
+
+TEST_P(BrProfileDelete, WritesTheNewListOnce)
+{
+    BrProfileDeleteRow const& row = GetParam();
+    app.LoadProfiles();
+    for (unsigned int i = 0; i < row.names.size(); ++i)
+        app.GetProfile(i)->Activate(row.names[i]);
+    app.SetCurrentProfile(row.deleted);
+    unsigned long const writes = BrProfilesFile::GetWriteCount();
+    app.DeleteCurrentProfile();
+    EXPECT_EQ(BrProfilesFile::GetWriteCount() - writes, 1u);
+
+    NoxXMLFile onDisk;
+    std::vector<unsigned char> const bytes =
+        testfiles::ReadBytes(app.saves.Path().string() + "/" + BrProfilesFile::FILE_NAME);
+    onDisk.LoadFromMemory(bytes.data(), static_cast<unsigned long>(bytes.size()));
+    std::vector<std::string> names;
+    for (unsigned int i = 0; i < onDisk.GetXMLRoot()->GetChildCount(); ++i)
+    {
+        // A free slot's empty name is written as a line break.
+        std::string const name = onDisk.GetXMLRoot()->GetChild(i)->GetChild(0)->GetContent().ToUTF8();
+        names.push_back(name == "\n" ? std::string() : name);
+    }
+    EXPECT_EQ(names, row.left);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slots, BrProfileDelete,
+    ::testing::Values(
+        BrProfileDeleteRow{{"Alpha", "Bravo", "Charlie"}, 0, {"Bravo", "Charlie", "", "", ""}},
+        BrProfileDeleteRow{{"Alpha", "Bravo", "Charlie"}, 2, {"Alpha", "Bravo", "", "", ""}},
+        BrProfileDeleteRow{{"Ann", "Bob", "Cid", "Dee", "Eve"}, 1, {"Ann", "Cid", "Dee", "Eve", ""}},
+        BrProfileDeleteRow{{"Ann", "Bob", "Cid", "Dee", "Eve"}, 4, {"Ann", "Bob", "Cid", "Dee", ""}},
+        BrProfileDeleteRow{{"Ann"}, 0, {"", "", "", "", ""}}));
 
 TEST_F(BrApplicationPlayers, APlayerDeletedElsewhereLeavesTheListAtTheNextUpdate)
 {

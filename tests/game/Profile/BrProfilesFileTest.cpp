@@ -1,5 +1,6 @@
 #include "BrProfileSnapshot.h"
 #include "BrProfileTestHost.h"
+#include "BrSaveFailures.h"
 #include "TestFiles.h"
 #include "TestTempDir.h"
 
@@ -193,6 +194,57 @@ TEST_F(BrProfilesFileTest, MissingFileIsWrittenCompressedWithFiveDefaultSlots)
     }
     EXPECT_EQ(m_Host->Profile(0)->GetControlMap(0)->GetControlMapInfo(ACTION_UP).m_CustomData, 48u);
     EXPECT_EQ(m_Host->Profile(0)->GetControlMap(1)->GetControlMapInfo(ACTION_UP).m_CustomData, 69u);
+}
+
+// A first start finds no file: nothing stands at its name until the defaults are written, whole, in one
+// write; the look for full screen before the window opens makes nothing, and a write that fails leaves the
+// folder as it was.
+TEST_F(BrProfilesFileTest, AFirstStartWritesTheFileWholeOnceOrNothing)
+{
+    struct Row
+    {
+        char const* what;
+        std::function<void(BrProfileTestHost&, std::string const&)> start;
+        unsigned long writes;
+        std::vector<std::string> left;
+    };
+    Row const rows[] = {
+        {"the full screen look before the window",
+         [](BrProfileTestHost& host, std::string const& folder) {
+             EXPECT_FALSE(BrProfilesFile::ReadsFullScreen(host.GetFileManager(), NoxUnicode(folder.c_str())));
+         },
+         0,
+         {}},
+        {"a start whose write fails",
+         [](BrProfileTestHost& host, std::string const& folder)
+         {
+             savefailures::ScopedFullDisk const full;
+             testing::internal::CaptureStderr();
+             host.LoadProfiles(folder);
+             testing::internal::GetCapturedStderr();
+             EXPECT_EQ(host.ProfileCount(), 5u);
+         },
+         0,
+         {}},
+        {"a start",
+         [](BrProfileTestHost& host, std::string const& folder)
+         {
+             host.LoadProfiles(folder);
+             EXPECT_EQ(ReadTree(folder + "Profiles.xml")->GetXMLRoot()->GetChildCount(), 5u);
+         },
+         1,
+         {"Profiles.xml"}},
+    };
+    for (Row const& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        TestTempDir dir;
+        BrProfileTestHost host;
+        unsigned long const writes = BrProfilesFile::GetWriteCount();
+        row.start(host, dir.Path().string() + "/");
+        EXPECT_EQ(BrProfilesFile::GetWriteCount() - writes, row.writes);
+        EXPECT_EQ(testfiles::ListFolder(dir.Path()), row.left);
+    }
 }
 
 TEST_F(BrProfilesFileTest, EmptyFileGetsTheDefaults)

@@ -349,6 +349,12 @@ std::filesystem::path PackedDataFolder(const TestTempDir& dir, const DataFolder&
     return folder;
 }
 
+// The header of the data folder's sheet (64 by 64 pixels, 32 bits each), as the archive holds it.
+std::string SheetHeader()
+{
+    return std::string("\0\0\2\0\0\0\0\0\0\0\0\0\x40\0\x40\0\x20\0", 18);
+}
+
 // Sets the byte `shift` bytes after the first (or the last) place the archive holds `text` to `to`.
 void ChangeArchiveByte(const std::filesystem::path& folder, const std::string& text, bool last, size_t shift,
                        char to)
@@ -904,6 +910,28 @@ TEST(Datacheck, TellsEachFaultOnceWithWhatItLeavesUnchecked)
          packed,
          {"'GroundOffset' must be a number from -1000000 to 1000000, found '2000000'",
           "; left unchecked: ", "the rest of the game's start check", "L1S2.xml", "L2S1.xml"}},
+        // An archived picture's damage, refused by the reader of the page that shows it and by the image
+        // check.
+        {"a changed byte 0 of an archived picture's header",
+         nullptr,
+         [](DataFolder&, const std::filesystem::path& folder)
+         { ChangeArchiveByte(folder, SheetHeader(), false, 0, 'X'); },
+         {"\"MyBigFile.vbf\"", "Sheet.tga", "damaged"}},
+        {"a changed byte 12 of an archived picture's header",
+         nullptr,
+         [](DataFolder&, const std::filesystem::path& folder)
+         { ChangeArchiveByte(folder, SheetHeader(), false, 12, 'X'); },
+         {"\"MyBigFile.vbf\"", "Sheet.tga", "damaged"}},
+        {"a changed byte 255 of an archived picture",
+         nullptr,
+         [](DataFolder&, const std::filesystem::path& folder)
+         { ChangeArchiveByte(folder, SheetHeader(), false, 255, 'X'); },
+         {"\"MyBigFile.vbf\"", "Sheet.tga", "damaged"}},
+        {"a changed byte of an archived picture's second piece",
+         nullptr,
+         [](DataFolder&, const std::filesystem::path& folder)
+         { ChangeArchiveByte(folder, SheetHeader(), false, 300, 'X'); },
+         {"\"MyBigFile.vbf\"", "Sheet.tga", "damaged"}},
     };
     {
         TestTempDir dir;
@@ -992,4 +1020,50 @@ TEST(Datacheck, ReadsEachEntryOfTheArchiveOnce)
     EXPECT_GE(readMore, more - more / 20);
     EXPECT_LE(readMore, more + more / 20) << "bytes read besides the shorter folder's, for an archive longer by "
                                           << more;
+}
+
+// Each document is read once a run, however many checks and game readers take it. Each row lengthens one
+// document (blanks after its root's opening tag, near its limit) and compares the bytes read with those of
+// the folder as made: the check reads the blanks once, where a second read of the document would read them
+// twice. The bounds leave room for what a sanitized run reads unsteadily besides.
+TEST(Datacheck, ReadsEachDocumentOnce)
+{
+    struct Row
+    {
+        const char* document;
+        std::string DataFolder::*text;
+        size_t blanks;
+    };
+    const Row rows[] = {
+        {"Animations.xml", &DataFolder::animations, 4000000},
+        {"Sounds.xml", &DataFolder::sounds, 250000},
+        {"Characters.xml", &DataFolder::characters, 900000},
+        {"Obstacles.xml", &DataFolder::obstacles, 250000},
+        {"Levels.xml", &DataFolder::levels, 900000},
+        {"Ge.xml", &DataFolder::language, 900000},
+    };
+    const auto checkRead = [](const Row* row)
+    {
+        TestTempDir dir;
+        DataFolder data;
+        if (row != nullptr)
+        {
+            std::string& text = data.*row->text;
+            text.insert(text.find('>') + 1, std::string(row->blanks, ' '));
+        }
+        const auto run = DatacheckReads(dir, PackedDataFolder(dir, data), data.frames);
+        EXPECT_EQ(run.first, 0) << (row != nullptr ? row->document : "as made") << ": "
+                                << testfiles::ReadText(dir.File("log")).substr(0, 2000);
+        return run.second;
+    };
+    const unsigned long long asMade = checkRead(nullptr);
+    for (const Row& row : rows)
+    {
+        const unsigned long long read = checkRead(&row);
+        ASSERT_GT(read, asMade) << row.document;
+        const unsigned long long more = read - asMade;
+        EXPECT_GE(more, row.blanks / 2) << row.document;
+        EXPECT_LT(more, row.blanks + row.blanks / 2)
+            << row.document << " read " << more << " bytes more for " << row.blanks << " blanks";
+    }
 }
