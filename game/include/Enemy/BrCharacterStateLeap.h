@@ -58,9 +58,9 @@ protected:
     void LandAndMoveOn();
 
 private:
-    // Past the edge of a view held still that way (by a scroll blocker or a script) from inside it: held at
-    // the edge from this frame on, making at the run's pace for the first place inward clear of the others
-    // there.
+    // Past the edge of a view held still that way (by a scroll blocker or a script), leaping out from inside
+    // it: held at the edge (or where he is, past it) from this frame on, making at the run's pace for the
+    // first place inward clear of the others there.
     void StopAtAHeldView();
     // Whether the view cannot follow past its edge on that side (1 right, -1 left): held back, or a scroll
     // blocker on screen keeps it from going that way.

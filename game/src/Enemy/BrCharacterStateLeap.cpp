@@ -125,16 +125,23 @@ void BrCharacterStateLeap::StopAtAHeldView()
     NoxVector3D position = owner->GetPosition();
     // Where the last frame left him, carried by this frame's scroll.
     const float from = m_StartPosition.GetX() + m_HeldOffset;
-    if (std::fabs(position.GetX()) <= bound || std::fabs(from) > bound)
+    if (std::fabs(position.GetX()) <= bound)
         return;
     const float side = position.GetX() > 0.0f ? 1.0f : -1.0f;
+    // A leap from outside the view, or one heading into it, keeps its run. (The bound narrows as his
+    // pictures widen in the air: whether he leapt from inside is told by the view, at the take-off.)
+    if (std::fabs(m_StartPosition.GetX()) > BrGameConstants::VIEW_HALF_WIDTH ||
+        std::cos(m_Angle) * side <= 0.0f)
+        return;
     if (!IsViewHeldToward(owner, side))
         return;
     const float edge = side * bound;
     m_Blocked = true;
-    m_HeldOffset = edge - m_StartPosition.GetX();
+    // At the edge, or where the last frame left him if that was past it already.
+    const float held = side * std::max(side * from, bound);
+    m_HeldOffset = held - m_StartPosition.GetX();
     m_PlaceOffset = PlaceApartAtTheEdge(edge, -side) - m_StartPosition.GetX();
-    position.SetX(edge);
+    position.SetX(held);
     owner->SetPosition(position);
 }
 

@@ -136,6 +136,7 @@ TEST_F(BrIvyFight, ALeapFromInsideAHeldViewEndsInsideIt)
         {"held, leaping left", -500.0f, -1.0f, true, nullptr, true},
         {"scrolling on, leaping right", 500.0f, 1.0f, false, nullptr, false},
         {"held, leaping in from outside", 800.0f, -1.0f, true, nullptr, true},
+        {"held, leaping out from inside the view, past her bound", 639.5f, 1.0f, true, nullptr, true},
         {"an arena's right wall, leaping right", 500.0f, 1.0f, false, "RightScrollBlocker", true},
         {"an arena's left wall, leaping left", -500.0f, -1.0f, false, "LeftScrollBlocker", true},
         {"only a left wall, leaping right", 500.0f, 1.0f, false, "LeftScrollBlocker", false},
