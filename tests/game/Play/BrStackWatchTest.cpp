@@ -4,9 +4,14 @@
 #include "BrStackWatch.h"
 #include "../World/BrFakeWorld.h"
 #include "BrBandWatch.h"
+#include "BrCharacterStateFall.h"
 #include "BrCharacterStateFreeFall.h"
 #include "BrCharacterStateYuppieTeleport.h"
+#include "BrCollisionZone.h"
+#include "BrFreeFallZone.h"
+#include "BrFreeFallZoneDesc.h"
 #include "BrJumpWatch.h"
+#include "BrPitWatch.h"
 #include "BrTFox.h"
 #include "BrYuppie.h"
 
@@ -253,5 +258,79 @@ TEST(BrBandWatch, FeetOffTheWalkingBandInViewAreEpisodesOfTheirKindWithTheFarthe
                                      .size());
         EXPECT_EQ(watch.Summary(), c.summary);
         EXPECT_EQ(lines, watch.Episodes()) << "a line for each episode";
+    }
+}
+
+// Down a pit is what a pit did: one it sends falling through it, from where he stood on it or from a flight
+// over it, is down a pit, and while he falls through it he is no enemy off the walking band; one his spawn
+// drops from the sky falls from a height too, and is not down a pit (before, every fall from a height was).
+TEST(BrPitWatch, OnlyOneAPitSendsFallingThroughItIsDownAPit)
+{
+    float const dt = 0.05f;
+    float const minY = -330.0f;
+    float const maxY = -50.0f;
+    enum class How
+    {
+        Stands,  // free to fall, on the pit
+        Thrown,  // knocked down, thrown rightwards over it
+        Dropped, // dropped from 600 units up beside it, as a spawn drops enemies
+    };
+    struct Case
+    {
+        char const* what;
+        float x; // the pit runs from 200 to 400
+        How how;
+        bool down;
+    } const cases[] = {
+        {"standing on the pit", 300.0f, How::Stands, true},
+        {"thrown over the pit", 150.0f, How::Thrown, true},
+        {"dropped from the sky beside it", -300.0f, How::Dropped, false},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        BrFakeWorld world{BrFakeWorld::Cast::YuppieAndTFox};
+        BrFreeFallZoneDesc desc;
+        desc.m_Mouse = false;
+        desc.m_Type = "FreeFallZone";
+        BrFreeFallZone* pit = world.app.Create<BrFreeFallZone>(desc);
+        BrCollisionZone* zone = pit->GetPerspectiveCollisionZone();
+        zone->AddPoint(NoxVector2D(200.0f, -345.0f), false);
+        zone->AddPoint(NoxVector2D(400.0f, -345.0f), false);
+        zone->AddPoint(NoxVector2D(400.0f, -255.0f), false);
+        zone->AddPoint(NoxVector2D(200.0f, -255.0f), true);
+        pit->ComputeVertices();
+        world.app.AddWorldChild(pit);
+        BrEnemy* yuppie = world.AddEnemy<BrYuppie>("Yuppie", NoxVector3D(c.x, -300.0f, 0.0f), 0, -1.0f);
+        yuppie->SetCurrentHitPoints(40);
+        if (c.how == How::Stands)
+            yuppie->SetCanFreeFall(true);
+        else if (c.how == How::Thrown)
+        {
+            yuppie->SetFlyOnFall(true);
+            yuppie->GetStateMachine()->ChangeState(new BrCharacterStateFall(yuppie, 4, false, false));
+        }
+        else
+            yuppie->GetStateMachine()->ChangeState(new BrCharacterStateFreeFall(yuppie, 600.0f, false));
+        std::vector<BrEnemy*> const enemies{yuppie};
+        BrPitWatch pits;
+        BrBandWatch band;
+        bool fellThroughIt = false;
+        for (int frame = 0; frame < 60; ++frame)
+        {
+            world.Step(dt);
+            pits.Frame(world.app, enemies);
+            fellThroughIt = fellThroughIt || pit->IsFalling(yuppie);
+            band.Frame(
+                enemies, dt, minY, maxY, [&](BrEnemy const* enemy) { return !pits.Falls(enemy); },
+                [](BrEnemy const* enemy)
+                { return enemy->GetPerspectiveCollisionZone()->GetCentroid().GetY(); });
+        }
+        EXPECT_EQ(fellThroughIt, c.down);
+        EXPECT_EQ(pits.WentDown(yuppie->GetID()), c.down);
+        if (c.down)
+        {
+            EXPECT_EQ(band.Summary(), "0 off the band");
+        }
     }
 }
