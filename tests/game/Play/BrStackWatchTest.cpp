@@ -209,6 +209,75 @@ TEST(BrJumpWatch, AFallFromAHeightGoesAtGravitysPace)
     }
 }
 
+// Drops from the air, frame by frame as the game makes them: a fall from a height, and a knock-down that
+// does not throw (he crumples, and drops from where the blow caught him), go at gravity's pace, which
+// outruns any flight's launch, and are no jumps; a picture put lower than gravity has brought him by then is
+// one, even within a flight's pace.
+TEST(BrJumpWatch, DropsFromTheAirGoAtGravitysPaceAndNoFaster)
+{
+    float const dt = 0.1f;
+    struct Case
+    {
+        char const* what;
+        bool crumples; // a knock-down that does not throw; else a fall from a height
+        float height;  // world units above his ground line at the start
+        int cut;       // the frame in which his picture is put lower by hand instead, -1 for none
+        float drop;    // by so much; at most down to his ground line
+        int jumps;
+    } const cases[] = {
+        {"a fall from 2000 units", false, 2000.0f, -1, 0.0f, 0},
+        {"a fall 60 units lower in its second frame", false, 600.0f, 1, 60.0f, 1},
+        {"a crumple caught 600 units up", true, 600.0f, -1, 0.0f, 0},
+        {"a crumple caught 600 units up, put down at once", true, 600.0f, 2, 1000.0f, 1},
+        {"a crumple 60 units lower in its second frame", true, 600.0f, 1, 60.0f, 1},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        BrFakeWorld world{BrFakeWorld::Cast::YuppieAndTFox};
+        BrEnemy* yuppie = world.AddEnemy<BrYuppie>("Yuppie", NoxVector3D(0.0f, -50.0f + c.height, 0.0f));
+        yuppie->SetGroundOffset(c.height);
+        if (c.crumples)
+        {
+            yuppie->SetFlyOnFall(false);
+            yuppie->GetStateMachine()->ChangeState(new BrCharacterStateFall(yuppie, 1000, false, false));
+        }
+        else
+        {
+            yuppie->SetPosition(NoxVector3D(0.0f, -50.0f, 0.0f));
+            yuppie->SetGroundOffset(0.0f);
+            yuppie->GetStateMachine()->ChangeState(new BrCharacterStateFreeFall(yuppie, c.height, false));
+        }
+        yuppie->GetStateMachine()->Update(0.0f);
+        std::vector<BrEnemy*> const enemies{yuppie};
+        BrJumpWatch watch;
+        auto shown = [](BrEnemy const*) { return true; };
+        auto still = [](BrEnemy const*) { return NoxVector3D(0.0f, 0.0f, 0.0f); };
+        float fastestStep = 0.0f;
+        for (int frame = 0; frame < 40 && yuppie->GetGroundOffset() > 0.0f; ++frame)
+        {
+            watch.Frame(enemies, dt, still, shown);
+            float const y = yuppie->GetPosition().GetY();
+            if (frame == c.cut)
+            {
+                float const drop = std::min(c.drop, yuppie->GetGroundOffset());
+                yuppie->SetPosition(NoxVector3D(0.0f, y - drop, 0.0f));
+                yuppie->SetGroundOffset(yuppie->GetGroundOffset() - drop);
+                watch.Frame(enemies, dt, still, shown);
+                break;
+            }
+            yuppie->GetStateMachine()->Update(dt);
+            fastestStep = std::max(fastestStep, y - yuppie->GetPosition().GetY());
+        }
+        watch.Frame(enemies, dt, still, shown);
+        if (c.cut < 0)
+        {
+            EXPECT_GT(fastestStep, BrJumpWatch::kFastestFlight * dt) << "gravity outruns a flight's launch";
+        }
+        EXPECT_EQ(watch.Count(), c.jumps) << watch.Summary();
+    }
+}
+
 // Off the band: in play and in view with the feet above or below the band; each stretch of frames so is an
 // episode of the enemy's type, with its seconds and the farthest off.
 TEST(BrBandWatch, FeetOffTheWalkingBandInViewAreEpisodesOfTheirKindWithTheFarthest)
