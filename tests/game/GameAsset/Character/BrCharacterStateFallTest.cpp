@@ -556,6 +556,32 @@ TEST(BrCharacterStateFall, AFlightThatEndsOnItsOwnComesDownApartFromThoseDownThe
             }
 }
 
+// One knocked down from high up (a long flight) towards the view's edge, the hero just inside it and the
+// street full of enemies from edge to edge, 10 units apart: no spot of his own anywhere, he goes on past the
+// hero to the place farthest from them all, which the rest of his flight would put past the view's other
+// edge. He is kept within the view all the same, moving no farther in a frame than his flight.
+TEST(BrCharacterStateFall, PastTheHeroAFallersRunIsKeptWithinTheViewHoweverLongHisFlight)
+{
+    float const edge = BrGameConstants::VIEW_HALF_WIDTH;
+    float const height = 8000.0f; // about 3.4 s of flight, 1,400 units of run
+    for (float const side : {-1.0f, 1.0f})
+        for (float const dt : {0.1f, 0.05f})
+        {
+            SCOPED_TRACE(std::string(side > 0.0f ? "right edge" : "left edge") + ", frames of " +
+                         std::to_string(dt));
+            BrStateTestWorld world;
+            BrStateHero* hero = world.AddHero("Brute", 0, NoxVector3D(side * (edge - 40.0f), 0, 0), side);
+            world.app.RegisterPlayer(hero);
+            for (float x = -edge + 5.0f; x < edge; x += 10.0f)
+                world.AddCharacter("Brute", NoxVector3D(x, 0, 0), -side);
+            BrStateFighter* faller =
+                world.AddCharacter("Brute", NoxVector3D(side * (edge - 20.0f), height, 0), -side);
+            faller->SetGroundOffset(height);
+            ASSERT_TRUE(FallTogether(world, std::vector<BrStateFighter*>{faller}, dt));
+            EXPECT_LE(std::fabs(faller->GetPosition().GetX()), edge);
+        }
+}
+
 // Two heroes, each with his own looks, thrown together to the view's edge are held there, as any faller is;
 // they are not set apart as two of a kind are.
 TEST(BrCharacterStateFall, TwoHeroesKnockedDownTogetherAtTheViewsEdgeLandAtIt)
