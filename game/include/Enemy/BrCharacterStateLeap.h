@@ -7,7 +7,8 @@
 // position at the take-off and timed from it, after the wind-up, so that he leaves the ground at the arc's
 // own pace rather than where the arc would be after the wind-up. In the air the body is drawn raised
 // (the ground offset) while the ground polygon stays on the take-off line; a blocking prop met on the way, or
-// the edge of a view held still that he leapt from inside, stops the run along x, never the rise and fall.
+// the edge of a view held still that he leapt from inside (a street's, an arena's), stops the run along x,
+// never the rise and fall; at the edge he comes down clear of the others there.
 // Each leap adds its animations, its strike and its landing.
 class BrCharacterStateLeap : public BrCharacterState
 {
@@ -57,9 +58,16 @@ protected:
     void LandAndMoveOn();
 
 private:
-    // Past the edge of a view held still (by a scroll blocker or a script) from inside it: held at the edge
-    // from this frame on.
+    // Past the edge of a view held still that way (by a scroll blocker or a script), leaping out from inside
+    // it: held at the edge (or where he is, past it) from this frame on, making at the run's pace for the
+    // first place inward clear of the others there.
     void StopAtAHeldView();
+    // Whether the view cannot follow past its edge on that side (1 right, -1 left): held back, or a scroll
+    // blocker on screen keeps it from going that way.
+    static bool IsViewHeldToward(BrCharacter const* owner, float side);
+    // From the view's edge inward, back along the run: the first x on the take-off line clear of the
+    // figures there (held ones by the place they make for), heroes aside.
+    float PlaceApartAtTheEdge(float edge, float inward) const;
     // The first enabled blocking object other than the leaper that its ground polygon meets, with the push
     // out of it; null when none.
     BrGameAsset* FindObstacle(NoxVector3D& push) const;
@@ -71,6 +79,8 @@ private:
     float m_Speed;               // world units per second
     float m_Angle;               // radians, the one in use
     float m_HeldOffset;          // world units along x from the start: last unblocked run, or the held one
+    float m_PlaceOffset;         // held: the run he makes for, at the run's pace
+    float m_LastAirTime;         // seconds after the take-off at the last frame of flight
     bool m_Blocked;
     bool m_Airborne;
 };

@@ -11,10 +11,10 @@ struct BrFreeFallZoneDesc;
 class BrCharacter;
 
 // A pit: an invisible ground polygon through which characters drop out of the level. A character allowed
-// to fall that touches it falls and loses its hit points when it lands; a hero who still had two lives or
-// more comes back at the centre of the view once revived. Others are pushed out as by a wall, and one walking
-// into it along the street steps along its edge, round it. Characters
-// are held by handle, so one deleted during its fall simply drops out of the lists.
+// to fall the middle of whose ground polygon lies inside it falls and loses its hit points when it lands; a
+// hero who still had two lives or more comes back at the centre of the view once revived. Others are pushed
+// out as by a wall, and one walking into it along the street steps along its edge, round it. Characters are
+// held by handle, so one deleted during its fall simply drops out of the lists.
 class BrFreeFallZone : public BrGameAsset
 {
 public:
@@ -36,9 +36,10 @@ public:
 
     unsigned int GetFallingCharacterCount() const { return m_FallingCharacters.GetSize(); }
     unsigned int GetFallenPlayerCount() const { return m_FallenPlayers.GetSize(); }
+    // Sent falling through this pit and not landed yet.
+    bool IsFalling(BrCharacter const* character) const;
 
 private:
-    bool IsFalling(BrCharacter const* character) const;
     void EndFalls();
     void BringPlayersBack();
     void SwallowCharacters(float dt);

@@ -1,19 +1,28 @@
 #include "BrCharacterStateLeap.h"
 
 #include "BrCharacter.h"
+#include "BrCharacterStateFall.h"
 #include "BrCharacterStateHelpers.h"
 #include "BrCharacterStateIdle.h"
 #include "BrCharacterStateWalk.h"
 #include "BrEnemyRoster.h"
+#include "BrGameConstants.h"
+#include "BrPlayer.h"
+#include "BrScrollBlocker.h"
+#include "BrSteeringSeparation.h"
 #include "BrWorld.h"
+#include "NoxTStateMachine.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace BrCharacterStateHelpers;
 
 BrCharacterStateLeap::BrCharacterStateLeap(BrCharacter* owner, float speed, float angleRight, float angleLeft)
     : BrCharacterState(owner), m_AngleRight(angleRight), m_AngleLeft(angleLeft), m_TakeOffTime(0.0f),
-      m_Speed(speed), m_Angle(angleLeft), m_HeldOffset(0.0f), m_Blocked(false), m_Airborne(false)
+      m_Speed(speed), m_Angle(angleLeft), m_HeldOffset(0.0f), m_PlaceOffset(0.0f), m_LastAirTime(0.0f),
+      m_Blocked(false), m_Airborne(false)
 {
 }
 
@@ -43,6 +52,8 @@ void BrCharacterStateLeap::StartLeap()
     owner->SetLastHitDirection(NoxVector3D(right ? 1.0f : -1.0f, 0.0f, 0.0f));
     m_TakeOffTime = 0.0f;
     m_HeldOffset = 0.0f;
+    m_PlaceOffset = 0.0f;
+    m_LastAirTime = 0.0f;
     m_Blocked = false;
     m_Airborne = false;
 }
@@ -51,6 +62,7 @@ void BrCharacterStateLeap::TakeOff()
 {
     m_StartPosition = GetCharacter()->GetPosition();
     m_TakeOffTime = GetTimeInState();
+    m_LastAirTime = 0.0f;
     m_Airborne = true;
 }
 
@@ -60,6 +72,13 @@ void BrCharacterStateLeap::Fly()
     // The world's scroll since the last frame (or the take-off) placed him carries the arc with the street.
     m_StartPosition += owner->GetLastScrollStep();
     const float t = GetAirTime();
+    // Held, he makes for his place at the run's pace.
+    if (m_Blocked)
+    {
+        const float pace = std::fabs(std::cos(m_Angle)) * m_Speed * std::max(0.0f, t - m_LastAirTime);
+        m_HeldOffset += std::max(-pace, std::min(pace, m_PlaceOffset - m_HeldOffset));
+    }
+    m_LastAirTime = t;
     const float run = m_Blocked ? m_HeldOffset : RunAt(t);
     owner->SetGroundOffset(HeightAt(t));
     owner->SetPosition(m_StartPosition + NoxVector3D(run, owner->GetGroundOffset(), 0.0f));
@@ -72,28 +91,95 @@ void BrCharacterStateLeap::Fly()
         {
             m_Blocked = true;
             m_HeldOffset -= push.GetX();
+            m_PlaceOffset = m_HeldOffset;
         }
     }
     if (!m_Blocked)
         m_HeldOffset = run;
 }
 
+bool BrCharacterStateLeap::IsViewHeldToward(BrCharacter const* owner, float side)
+{
+    BrWorld& world = owner->GetWorld();
+    if (world.IsScrollHeldBack())
+        return true;
+    // A scroll blocker on screen that keeps the view from going that way holds it too, scrolling or not (an
+    // arena's walls).
+    const float half = BrGameConstants::VIEW_HALF_WIDTH;
+    std::vector<NoxGameAsset*> near;
+    CollectWorldChildren(owner, -2.0f * half, 2.0f * half, near);
+    for (NoxGameAsset* child : near)
+    {
+        auto const* blocker = KindCast<BrScrollBlocker>(child);
+        if (blocker != nullptr && blocker->GetEnabled() && blocker->GetBlockedDirection().GetX() == -side &&
+            blocker->IsOnScreen())
+            return true;
+    }
+    return false;
+}
+
 void BrCharacterStateLeap::StopAtAHeldView()
 {
     BrCharacter* owner = GetCharacter();
-    if (!owner->GetWorld().IsScrollHeldBack())
-        return;
     const float bound = BrEnemyRoster::ViewBoundX(owner);
     NoxVector3D position = owner->GetPosition();
     // Where the last frame left him, carried by this frame's scroll.
     const float from = m_StartPosition.GetX() + m_HeldOffset;
-    if (std::fabs(position.GetX()) <= bound || std::fabs(from) > bound)
+    if (std::fabs(position.GetX()) <= bound)
         return;
-    const float edge = position.GetX() > 0.0f ? bound : -bound;
+    const float side = position.GetX() > 0.0f ? 1.0f : -1.0f;
+    // A leap from outside the view, or one heading into it, keeps its run. (The bound narrows as his
+    // pictures widen in the air: whether he leapt from inside is told by the view, at the take-off.)
+    if (std::fabs(m_StartPosition.GetX()) > BrGameConstants::VIEW_HALF_WIDTH ||
+        std::cos(m_Angle) * side <= 0.0f)
+        return;
+    if (!IsViewHeldToward(owner, side))
+        return;
+    const float edge = side * bound;
     m_Blocked = true;
-    m_HeldOffset = edge - m_StartPosition.GetX();
-    position.SetX(edge);
+    // At the edge, or where the last frame left him if that was past it already.
+    const float held = side * std::max(side * from, bound);
+    m_HeldOffset = held - m_StartPosition.GetX();
+    m_PlaceOffset = PlaceApartAtTheEdge(edge, -side) - m_StartPosition.GetX();
+    position.SetX(held);
     owner->SetPosition(position);
+}
+
+float BrCharacterStateLeap::PlaceApartAtTheEdge(float edge, float inward) const
+{
+    BrCharacter const* owner = GetCharacter();
+    // Back along his run as far as the take-off, on his take-off line.
+    const float reach = std::max(0.0f, (m_StartPosition.GetX() - edge) * inward);
+    const float radius = BrSteeringSeparation::RADIUS;
+    std::vector<NoxGameAsset*> near;
+    CollectWorldChildren(owner, std::min(edge, edge + inward * reach) - radius,
+                         std::max(edge, edge + inward * reach) + radius, near);
+    std::vector<BrCharacterStateFall::Taken> taken;
+    for (NoxGameAsset* child : near)
+    {
+        auto const* other = KindCast<BrCharacter>(child);
+        if (other == nullptr || other == owner || !other->GetEnabled() || !other->GetRender() ||
+            KindCast<BrPlayer>(other) != nullptr)
+            continue;
+        const float apart = other->GetPosition().GetY() - other->GetGroundOffset() - m_StartPosition.GetY();
+        if (std::fabs(apart) >= radius)
+            continue;
+        // One held at a stop takes the place he makes for.
+        float x = other->GetPosition().GetX();
+        auto const* state = other->GetStateMachine()->GetCurrentState();
+        if (auto const* leap = dynamic_cast<BrCharacterStateLeap const*>(state))
+        {
+            if (leap->IsBlocked())
+                x = leap->GetStartPosition().GetX() + leap->m_PlaceOffset;
+        }
+        else if (auto const* fall = dynamic_cast<BrCharacterStateFall const*>(state))
+        {
+            if (fall->GetIsHeld())
+                x = fall->GetPlace();
+        }
+        taken.push_back({x, std::sqrt(radius * radius - apart * apart)});
+    }
+    return BrCharacterStateFall::PlaceInStrip(edge, inward, reach, taken);
 }
 
 BrGameAsset* BrCharacterStateLeap::FindObstacle(NoxVector3D& push) const

@@ -157,6 +157,11 @@ void BrFreeFallZone::SwallowCharacters(float dt)
         // update and fall for ever.
         if (IsFalling(character) || character->GetCurrentHitPoints() < 1)
             continue;
+        // The drop begins where he is: the middle of his ground polygon over the hole, not a foot or the end
+        // of a body lying across its edge.
+        BrCollisionZone const* ground = character->GetPerspectiveCollisionZone();
+        if (ground == nullptr || ground->GetPointCount() == 0 || !pit->ContainsPoint(ground->GetCentroid()))
+            continue;
         character->GetStateMachine()->ChangeState(
             new BrCharacterStateFreeFall(character, kFallPriority, kFallHeight, false));
         m_FallingCharacters.Add(NoxGameAssetHandle(character));

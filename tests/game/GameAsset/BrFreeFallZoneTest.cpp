@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -227,11 +228,13 @@ TEST_F(BrFreeFallZoneTest, OneThePitTakesFallsIntoItFromWhereHeIsAndStaysDown)
             BrTestCharacter* faller = app.AddCharacter("Brawler", NoxVector3D(c.x, -300.0f, 0.0f));
             faller->SetCurrentHitPoints(40);
             faller->SetDirection(NoxVector3D(-1.0f, 0.0f, 0.0f));
+            // Free to fall from the start when he stands on it: else the pit holds him out as by a wall
+            // first.
+            if (!c.thrown)
+                faller->SetCanFreeFall(true);
             app.Run(dt, dt); // standing before the blow
             if (c.thrown)
                 faller->GetStateMachine()->ChangeState(new BrCharacterStateFall(faller, 4, false, false));
-            else
-                faller->SetCanFreeFall(true);
             bool fell = false;
             float elapsed = 0.0f;
             for (int frame = 0; elapsed < 3.0f; ++frame)
@@ -253,6 +256,49 @@ TEST_F(BrFreeFallZoneTest, OneThePitTakesFallsIntoItFromWhereHeIsAndStaysDown)
             pit->DeleteThisGameAsset();
             app.Run(dt, dt);
         }
+}
+
+// A fall begins inside the pit: one free to fall whose feet reach over its edge while he stands beside it
+// stays on the street; one the middle of whose feet is over the hole drops, at either edge.
+TEST_F(BrFreeFallZoneTest, TheDropBeginsOnlyWithHisPlaceOverTheHole)
+{
+    struct Case
+    {
+        char const* what;
+        float edge;   // the pit runs from 200 to 400
+        float beyond; // his place past that edge, outward; negative: inside
+        bool falls;
+    };
+    Case const cases[] = {{"beside the left edge, feet over it", 200.0f, 0.5f, false},
+                          {"just inside the left edge", 200.0f, -1.0f, true},
+                          {"beside the right edge, feet over it", 400.0f, 0.5f, false},
+                          {"just inside the right edge", 400.0f, -1.0f, true}};
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        BrFreeFallZone* pit = AddPit(200.0f, -50.0f, 400.0f, 50.0f);
+        BrTestHero* hero = Hero(2, NoxVector3D(0.0f, 0.0f, 0.0f));
+        HoldStill(hero);
+        BrCollisionZone const* feet = hero->GetPerspectiveCollisionZone();
+        float const halfFeet = 0.5f * std::fabs(feet->ComputeRightBoundary() - feet->ComputeLeftBoundary());
+        ASSERT_GT(halfFeet, 4.0f);
+        float const outward = c.edge < 300.0f ? -1.0f : 1.0f;
+        // The middle of his feet outside by half their half width (the other half reaches over the hole), or
+        // inside by a unit.
+        float const past = c.beyond > 0.0f ? c.beyond * halfFeet : c.beyond;
+        float const middle = feet->GetCentroid().GetX() - hero->GetPosition().GetX();
+        hero->SetPosition(NoxVector3D(c.edge + outward * past - middle, 0.0f, 0.0f));
+        hero->RefreshPerspectiveCollisionZone();
+        NoxVector3D push;
+        ASSERT_TRUE(pit->IsColliding(hero, push)) << "his feet meet the pit";
+        app.Run(0.1f);
+        EXPECT_EQ(pit->GetFallingCharacterCount(), c.falls ? 1u : 0u);
+        EXPECT_EQ(IsFreeFalling(hero), c.falls);
+        EXPECT_EQ(hero->GetCurrentHitPoints(), 40);
+        hero->DeleteThisGameAsset();
+        pit->DeleteThisGameAsset();
+        app.Run(0.1f);
+    }
 }
 
 TEST_F(BrFreeFallZoneTest, DisabledPitSwallowsNobody)

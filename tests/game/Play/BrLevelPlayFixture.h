@@ -5,6 +5,7 @@
 #include "BrFrozenWatch.h"
 #include "BrJumpWatch.h"
 #include "BrPickUpWatch.h"
+#include "BrPitWatch.h"
 #include "BrPlayFightWatch.h"
 #include "BrStackWatch.h"
 #include "TestGameWindowFixture.h"
@@ -868,6 +869,7 @@ protected:
     {
         auto inView = [](BrEnemy const* enemy) { return enemy->IsOnScreen(); };
         std::vector<BrEnemy*> const enemies = testworld::Enemies(*m_App);
+        m_Pits.Frame(*m_App, enemies);
         std::vector<std::string> lines = m_Stacks.Frame(enemies, step, inView);
         std::vector<BrGameAsset*> const layers = GroundLayers();
         auto layerStep = [&layers](BrEnemy* enemy) { return LayerStep(layers, *enemy); };
@@ -875,9 +877,11 @@ protected:
             lines.push_back(std::move(jump));
         float minY = 0.0f;
         float maxY = 0.0f;
+        // One falling through a pit leaves the band by the pit's doing.
+        auto onTheStreet = [this](BrEnemy const* enemy)
+        { return enemy->IsOnScreen() && !m_Pits.Falls(enemy); };
         if (m_App->GetWalkableBand(minY, maxY))
-            for (std::string& off :
-                 m_OffBand.Frame(enemies, step, minY, maxY, inView, &GroundY))
+            for (std::string& off : m_OffBand.Frame(enemies, step, minY, maxY, onTheStreet, &GroundY))
                 lines.push_back(std::move(off));
         for (std::string const& line : lines)
             Log("frame %d in %s: %s\n", frame, SceneName().c_str(), line.c_str());
@@ -986,14 +990,12 @@ protected:
                 }
             }
             // One knocked down a pit is out of the fight too, but the pit, not a hero, took his hit points:
-            // no knock-out notice, no score.
+            // no knock-out notice, no score. Only a pit's fall counts so, not a spawn's drop from the sky.
             auto* now = enemy->GetStateMachine()->GetCurrentState();
-            if (dynamic_cast<BrCharacterStateFreeFall*>(now) != nullptr)
-                m_DownAPitEnemies.insert(id);
             // (A knock-out notice sent on the way down may name nobody, so it is not counted as scored.)
             bool const down =
                 enemy->GetCurrentHitPoints() < 1 && dynamic_cast<BrCharacterStateKO*>(now) != nullptr;
-            bool const pitKO = m_DownAPitEnemies.count(id) != 0 && down;
+            bool const pitKO = m_Pits.WentDown(id) && down;
             // The last hit points taken while he already falls knock one out with no notice, and no score.
             bool const otherKO = down && !pitKO && !enemy->HasSentKO();
             if ((enemy->HasSentKO() || pitKO || otherKO) && m_KnockedOut.insert(id).second)
@@ -1526,7 +1528,6 @@ protected:
     std::set<int> m_KnockedOut;
     std::map<std::string, int> m_KOByType;
     std::map<std::string, int> m_PitKOByType;
-    std::set<int> m_DownAPitEnemies;
     // A knock-out scores when its notice reaches a hero; an enemy's blow (a riot cop's charge) may take the
     // last hit points instead, and then the notice goes to that enemy. A knock-out after which the heroes'
     // score did not rise by its value within a few frames (beyond what the knock-outs scored about the same
@@ -1594,6 +1595,7 @@ protected:
     bool m_QuestionShot = false;
     BrFrozenWatch m_Frozen;
     BrStackWatch m_Stacks;
+    BrPitWatch m_Pits;
     BrJumpWatch m_Jumps;
     BrBandWatch m_OffBand;
     BrPickUpWatch m_PickUps;

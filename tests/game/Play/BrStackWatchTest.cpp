@@ -4,9 +4,14 @@
 #include "BrStackWatch.h"
 #include "../World/BrFakeWorld.h"
 #include "BrBandWatch.h"
+#include "BrCharacterStateFall.h"
 #include "BrCharacterStateFreeFall.h"
 #include "BrCharacterStateYuppieTeleport.h"
+#include "BrCollisionZone.h"
+#include "BrFreeFallZone.h"
+#include "BrFreeFallZoneDesc.h"
 #include "BrJumpWatch.h"
+#include "BrPitWatch.h"
 #include "BrTFox.h"
 #include "BrYuppie.h"
 
@@ -204,6 +209,75 @@ TEST(BrJumpWatch, AFallFromAHeightGoesAtGravitysPace)
     }
 }
 
+// Drops from the air, frame by frame as the game makes them: a fall from a height, and a knock-down that
+// does not throw (he crumples, and drops from where the blow caught him), go at gravity's pace, which
+// outruns any flight's launch, and are no jumps; a picture put lower than gravity has brought him by then is
+// one, even within a flight's pace.
+TEST(BrJumpWatch, DropsFromTheAirGoAtGravitysPaceAndNoFaster)
+{
+    float const dt = 0.1f;
+    struct Case
+    {
+        char const* what;
+        bool crumples; // a knock-down that does not throw; else a fall from a height
+        float height;  // world units above his ground line at the start
+        int cut;       // the frame in which his picture is put lower by hand instead, -1 for none
+        float drop;    // by so much; at most down to his ground line
+        int jumps;
+    } const cases[] = {
+        {"a fall from 2000 units", false, 2000.0f, -1, 0.0f, 0},
+        {"a fall 60 units lower in its second frame", false, 600.0f, 1, 60.0f, 1},
+        {"a crumple caught 600 units up", true, 600.0f, -1, 0.0f, 0},
+        {"a crumple caught 600 units up, put down at once", true, 600.0f, 2, 1000.0f, 1},
+        {"a crumple 60 units lower in its second frame", true, 600.0f, 1, 60.0f, 1},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        BrFakeWorld world{BrFakeWorld::Cast::YuppieAndTFox};
+        BrEnemy* yuppie = world.AddEnemy<BrYuppie>("Yuppie", NoxVector3D(0.0f, -50.0f + c.height, 0.0f));
+        yuppie->SetGroundOffset(c.height);
+        if (c.crumples)
+        {
+            yuppie->SetFlyOnFall(false);
+            yuppie->GetStateMachine()->ChangeState(new BrCharacterStateFall(yuppie, 1000, false, false));
+        }
+        else
+        {
+            yuppie->SetPosition(NoxVector3D(0.0f, -50.0f, 0.0f));
+            yuppie->SetGroundOffset(0.0f);
+            yuppie->GetStateMachine()->ChangeState(new BrCharacterStateFreeFall(yuppie, c.height, false));
+        }
+        yuppie->GetStateMachine()->Update(0.0f);
+        std::vector<BrEnemy*> const enemies{yuppie};
+        BrJumpWatch watch;
+        auto shown = [](BrEnemy const*) { return true; };
+        auto still = [](BrEnemy const*) { return NoxVector3D(0.0f, 0.0f, 0.0f); };
+        float fastestStep = 0.0f;
+        for (int frame = 0; frame < 40 && yuppie->GetGroundOffset() > 0.0f; ++frame)
+        {
+            watch.Frame(enemies, dt, still, shown);
+            float const y = yuppie->GetPosition().GetY();
+            if (frame == c.cut)
+            {
+                float const drop = std::min(c.drop, yuppie->GetGroundOffset());
+                yuppie->SetPosition(NoxVector3D(0.0f, y - drop, 0.0f));
+                yuppie->SetGroundOffset(yuppie->GetGroundOffset() - drop);
+                watch.Frame(enemies, dt, still, shown);
+                break;
+            }
+            yuppie->GetStateMachine()->Update(dt);
+            fastestStep = std::max(fastestStep, y - yuppie->GetPosition().GetY());
+        }
+        watch.Frame(enemies, dt, still, shown);
+        if (c.cut < 0)
+        {
+            EXPECT_GT(fastestStep, BrJumpWatch::kFastestFlight * dt) << "gravity outruns a flight's launch";
+        }
+        EXPECT_EQ(watch.Count(), c.jumps) << watch.Summary();
+    }
+}
+
 // Off the band: in play and in view with the feet above or below the band; each stretch of frames so is an
 // episode of the enemy's type, with its seconds and the farthest off.
 TEST(BrBandWatch, FeetOffTheWalkingBandInViewAreEpisodesOfTheirKindWithTheFarthest)
@@ -253,5 +327,79 @@ TEST(BrBandWatch, FeetOffTheWalkingBandInViewAreEpisodesOfTheirKindWithTheFarthe
                                      .size());
         EXPECT_EQ(watch.Summary(), c.summary);
         EXPECT_EQ(lines, watch.Episodes()) << "a line for each episode";
+    }
+}
+
+// Down a pit is what a pit did: one it sends falling through it, from where he stood on it or from a flight
+// over it, is down a pit, and while he falls through it he is no enemy off the walking band; one his spawn
+// drops from the sky falls from a height too, and is not down a pit (before, every fall from a height was).
+TEST(BrPitWatch, OnlyOneAPitSendsFallingThroughItIsDownAPit)
+{
+    float const dt = 0.05f;
+    float const minY = -330.0f;
+    float const maxY = -50.0f;
+    enum class How
+    {
+        Stands,  // free to fall, on the pit
+        Thrown,  // knocked down, thrown rightwards over it
+        Dropped, // dropped from 600 units up beside it, as a spawn drops enemies
+    };
+    struct Case
+    {
+        char const* what;
+        float x; // the pit runs from 200 to 400
+        How how;
+        bool down;
+    } const cases[] = {
+        {"standing on the pit", 300.0f, How::Stands, true},
+        {"thrown over the pit", 150.0f, How::Thrown, true},
+        {"dropped from the sky beside it", -300.0f, How::Dropped, false},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        BrFakeWorld world{BrFakeWorld::Cast::YuppieAndTFox};
+        BrFreeFallZoneDesc desc;
+        desc.m_Mouse = false;
+        desc.m_Type = "FreeFallZone";
+        BrFreeFallZone* pit = world.app.Create<BrFreeFallZone>(desc);
+        BrCollisionZone* zone = pit->GetPerspectiveCollisionZone();
+        zone->AddPoint(NoxVector2D(200.0f, -345.0f), false);
+        zone->AddPoint(NoxVector2D(400.0f, -345.0f), false);
+        zone->AddPoint(NoxVector2D(400.0f, -255.0f), false);
+        zone->AddPoint(NoxVector2D(200.0f, -255.0f), true);
+        pit->ComputeVertices();
+        world.app.AddWorldChild(pit);
+        BrEnemy* yuppie = world.AddEnemy<BrYuppie>("Yuppie", NoxVector3D(c.x, -300.0f, 0.0f), 0, -1.0f);
+        yuppie->SetCurrentHitPoints(40);
+        if (c.how == How::Stands)
+            yuppie->SetCanFreeFall(true);
+        else if (c.how == How::Thrown)
+        {
+            yuppie->SetFlyOnFall(true);
+            yuppie->GetStateMachine()->ChangeState(new BrCharacterStateFall(yuppie, 4, false, false));
+        }
+        else
+            yuppie->GetStateMachine()->ChangeState(new BrCharacterStateFreeFall(yuppie, 600.0f, false));
+        std::vector<BrEnemy*> const enemies{yuppie};
+        BrPitWatch pits;
+        BrBandWatch band;
+        bool fellThroughIt = false;
+        for (int frame = 0; frame < 60; ++frame)
+        {
+            world.Step(dt);
+            pits.Frame(world.app, enemies);
+            fellThroughIt = fellThroughIt || pit->IsFalling(yuppie);
+            band.Frame(
+                enemies, dt, minY, maxY, [&](BrEnemy const* enemy) { return !pits.Falls(enemy); },
+                [](BrEnemy const* enemy)
+                { return enemy->GetPerspectiveCollisionZone()->GetCentroid().GetY(); });
+        }
+        EXPECT_EQ(fellThroughIt, c.down);
+        EXPECT_EQ(pits.WentDown(yuppie->GetID()), c.down);
+        if (c.down)
+        {
+            EXPECT_EQ(band.Summary(), "0 off the band");
+        }
     }
 }

@@ -41,11 +41,14 @@ public:
     // The flight met a blocking prop side-on: held at its face from then on.
     bool GetIsBlocked() const { return m_IsBlocked; }
     bool GetElectrified() const { return m_Electrified; }
-    // Held at a stop, the view's edge or a blocking prop's face: the flight goes no further that way, and the
-    // character makes for the place he is to come down on, apart from the enemies there (his x while he is
-    // not held).
+    // Held at a stop, the view's edge or a blocking prop's face, or short of where his flight would come
+    // down beside one lying there: the flight goes no further that way, and the character makes for the place
+    // he is to come down on, apart from the enemies there (his x while he is not held).
     bool GetIsHeld() const { return m_IsHeld; }
     float GetPlace() const { return m_Place; }
+    // Where he comes down, or lies: his place when held, else the end of his flight's run at frames as long
+    // as the last one (where he is, for one who does not fly or is down).
+    float GetLandingX() const;
 
     // Where along a strip from a stop (at x edge, inward 1 or -1, reach units long; at least the edge
     // itself) a character comes down, the others there at these x with the room each needs about him: the
@@ -103,6 +106,10 @@ private:
     // How far the character may move inward from x: up to the push's reach short of the nearest hero
     // further in, if any.
     float RoomBeforeAHero(float x, float inward) const;
+    // An enemy's flight that would come down within OWN_SPOT of another enemy lying there (knocked down or
+    // out) or coming down there is held from this frame on, making for the first spot of his own back along
+    // the rest of his run, within the view.
+    void LandApartFromThoseDown();
 
     NoxVector3D m_StartPosition;
     float m_Speed; // world units per second
@@ -119,6 +126,8 @@ private:
     // The hold at a stop.
     bool m_IsHeld;
     bool m_PassesHeroes; // his place lies past a hero: he is not stopped short of him on the way
+    bool m_LandsShort;   // held short of where his flight would come down, beside one down there
+    float m_FrameTime;   // seconds: the last frame's length
     float m_Inward; // the way back from the stop: 1 rightwards, -1 leftwards
     float m_Place;  // x
     float m_LastX;  // x at the end of the last frame

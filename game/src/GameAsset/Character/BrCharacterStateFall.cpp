@@ -37,7 +37,8 @@ BrCharacterStateFall::BrCharacterStateFall(BrCharacter* character, int priority,
     : BrCharacterState(character, priority), m_Speed(LAUNCH_SPEED), m_Angle(FALL_RIGHT), m_IsBlocked(false),
       m_IsOnGround(false), m_GroundTime(GROUND_TIME), m_ForceKO(forceKO), m_Electrified(electrified),
       m_FlightTime(0.0f), m_StartGroundOffset(0.0f), m_SavedCanFreeFall(false), m_HasFlown(false),
-      m_IsHeld(false), m_PassesHeroes(false), m_Inward(0.0f), m_Place(0.0f), m_LastX(0.0f), m_LandWhenDown(false)
+      m_IsHeld(false), m_PassesHeroes(false), m_LandsShort(false), m_FrameTime(0.0f), m_Inward(0.0f),
+      m_Place(0.0f), m_LastX(0.0f), m_LandWhenDown(false)
 {
 }
 
@@ -104,6 +105,8 @@ void BrCharacterStateFall::Enter()
     m_HasFlown = false;
     m_IsHeld = false;
     m_PassesHeroes = false;
+    m_LandsShort = false;
+    m_FrameTime = 0.0f;
     m_Inward = 0.0f;
     m_Place = m_StartPosition.GetX();
     m_LastX = m_StartPosition.GetX();
@@ -156,6 +159,7 @@ void BrCharacterStateFall::Update(float dt)
             m_Place += scrolled.GetX();
         }
         m_HasFlown = true;
+        m_FrameTime = dt;
         const float t = GetTimeInState();
         const float run = std::cos(m_Angle) * m_Speed * t;
         const float h = std::sin(m_Angle) * m_Speed * t - t * t * BrGameConstants::GRAVITY * 0.5f;
@@ -167,8 +171,20 @@ void BrCharacterStateFall::Update(float dt)
         character->SetPosition(position);
         if (!m_IsHeld)
             HoldAtAStop();
+        if (!m_IsHeld)
+            LandApartFromThoseDown();
         if (m_IsHeld)
             MakeForPlace(dt);
+        float face = 0.0f;
+        if (m_LandsShort && character->GetCollisionBlock() && MeetsBlockingObject(face))
+        {
+            // A blocking prop on the way to his spot holds him at its face, as it holds any flight.
+            m_LandsShort = false;
+            m_IsBlocked = true;
+            m_Inward = std::cos(m_Angle) < 0.0f ? 1.0f : -1.0f;
+            m_Place = PlaceApartFromOthers(face, m_Inward);
+            MakeForPlace(dt);
+        }
         m_LastX = character->GetPosition().GetX();
 
         if (t >= m_FlightTime)
@@ -213,6 +229,73 @@ void BrCharacterStateFall::HoldAtAStop()
         return;
     m_IsHeld = true;
     m_Place = PlaceApartFromOthers(edge, m_Inward);
+}
+
+float BrCharacterStateFall::GetLandingX() const
+{
+    if (m_IsHeld)
+        return m_Place;
+    if (!Flies() || m_IsOnGround)
+        return CharacterOf(this)->GetPosition().GetX();
+    // The flight ends at the first frame past its time: at frames as long as the last one.
+    float end = m_FlightTime;
+    const float t = GetTimeInState();
+    if (m_FrameTime > 0.0f && t < m_FlightTime)
+        end = t + std::ceil((m_FlightTime - t) / m_FrameTime - 1e-4f) * m_FrameTime;
+    return m_StartPosition.GetX() + std::cos(m_Angle) * m_Speed * std::max(t, end);
+}
+
+void BrCharacterStateFall::LandApartFromThoseDown()
+{
+    BrCharacter* character = CharacterOf(this);
+    // Heroes are told apart by their looks and players.
+    if (KindCast<BrPlayer>(character) != nullptr)
+        return;
+    const float run = std::cos(m_Angle) * m_Speed;
+    const float way = run < 0.0f ? -1.0f : 1.0f;
+    const float landing = GetLandingX();
+    // Past the view's edge the edge holds him, and finds his place there.
+    if (std::fabs(landing) > BrGameConstants::VIEW_HALF_WIDTH - character->GetWidth() * 0.5f)
+        return;
+    const float x = character->GetPosition().GetX();
+    const float reach = std::max(0.0f, (landing - x) * way);
+    const float line = m_StartPosition.GetY() - m_StartGroundOffset;
+    const float spot = OWN_SPOT + 1.0f;
+    std::vector<NoxGameAsset*> near;
+    CollectWorldChildren(character, std::min(x, landing) - spot, std::max(x, landing) + spot, near);
+    std::vector<Taken> taken;
+    for (NoxGameAsset* child : near)
+    {
+        auto const* other = KindCast<BrCharacter>(child);
+        if (other == nullptr || other == character || !other->GetRender() ||
+            KindCast<BrPlayer>(other) != nullptr)
+            continue;
+        // Those down or on their way down: where they lie or will. One knocked out of play still lies there.
+        auto const* state = other->GetStateMachine()->GetCurrentState();
+        float at = other->GetPosition().GetX();
+        if (auto const* fall = dynamic_cast<BrCharacterStateFall const*>(state))
+        {
+            if (!other->GetEnabled())
+                continue;
+            at = fall->GetLandingX();
+        }
+        else if (dynamic_cast<BrCharacterStateKO const*>(state) == nullptr)
+            continue;
+        const float apart = other->GetPosition().GetY() - other->GetGroundOffset() - line;
+        if (std::fabs(apart) >= spot)
+            continue;
+        taken.push_back({at, std::sqrt(spot * spot - apart * apart)});
+    }
+    // Back along his run from where it comes down, the first spot of his own; where it comes down when
+    // that is one, or when none is.
+    const float place = PlaceInStrip(landing, -way, reach, taken);
+    if (place == landing)
+        return;
+    m_IsHeld = true;
+    m_LandsShort = true;
+    m_PassesHeroes = true;
+    m_Inward = -way;
+    m_Place = place;
 }
 
 bool BrCharacterStateFall::MeetsBlockingObject(float& face) const

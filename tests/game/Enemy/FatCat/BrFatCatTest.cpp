@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -290,6 +291,45 @@ TEST_F(BrFatCatFight, ABlockingPropStopsTheRunButNotTheFall)
     EXPECT_FLOAT_EQ(fatCat->GetPosition().GetX(), held);
     // Still rising or falling along the arc.
     EXPECT_NEAR(fatCat->GetGroundOffset(), ArcHeight(leap->GetAirTime()), 0.05f);
+}
+
+// Leaps stopped at the edge of a held view come down apart: the second, meeting the edge where the first
+// landed, makes at the run's pace for the first place clear of him inward (before, both stood on the edge's
+// one spot), and stays within the view.
+TEST_F(BrFatCatFight, LeapsStoppedAtAHeldViewsEdgeComeDownApart)
+{
+    for (float const heading : {1.0f, -1.0f})
+    {
+        SCOPED_TRACE(heading > 0.0f ? "at the right edge" : "at the left edge");
+        BrFakeWorld local{BrFakeWorld::Cast::FatCatAndIvy};
+        local.app.LockScrolling(true);
+        std::vector<FatCat*> fatCats;
+        for (float const startX : {520.0f, 540.0f})
+        {
+            FatCat* fatCat =
+                local.AddEnemy<BrFatCat>("FatCat", NoxVector3D(heading * startX, 0.0f, 0.0f), 0, heading);
+            BrHoldingAIState::Hold(fatCat);
+            local.Enter(fatCat, new FatCatLeap(fatCat), FATCAT_STEP);
+            FatCatLeap* leap = local.StateOf<FatCatLeap>(fatCat);
+            ASSERT_NE(leap, nullptr);
+            float const bound = 640.0f - fatCat->GetWidth() * 0.5f;
+            float lastX = fatCat->GetPosition().GetX();
+            for (int i = 0; i < 80 && local.StateOf<FatCatLeap>(fatCat) == leap; ++i)
+            {
+                local.Step(FATCAT_STEP);
+                float const x = fatCat->GetPosition().GetX();
+                EXPECT_LE(std::fabs(x - lastX), std::fabs(ArcRun(FATCAT_STEP, true)) + 0.05f)
+                    << "frame " << i;
+                EXPECT_LE(std::fabs(x), bound + 0.01f) << "frame " << i;
+                lastX = x;
+            }
+            ASSERT_NE(local.StateOf<FatCatLeap>(fatCat), leap) << "the leap has ended";
+            fatCats.push_back(fatCat);
+        }
+        float const apart = std::fabs(fatCats[0]->GetPosition().GetX() - fatCats[1]->GetPosition().GetX());
+        EXPECT_GE(apart, 39.5f) << fatCats[0]->GetPosition().GetX() << " and "
+                                << fatCats[1]->GetPosition().GetX();
+    }
 }
 
 // Fault: a leap cut short in mid-air kept FatCat invincible for 1000 s and drawn in the air.

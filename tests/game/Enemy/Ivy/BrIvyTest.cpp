@@ -13,6 +13,8 @@
 #include "BrIvy.h"
 #include "BrIvyNames.h"
 #include "BrNames.h"
+#include "BrScrollBlocker.h"
+#include "BrScrollBlockerDesc.h"
 #include "BrSteeringBehaviorPursuitOffset.h"
 #include "NoxSteeringBehaviorArrive.h"
 #include "NoxSteeringBehaviorEvade.h"
@@ -20,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 namespace
 {
@@ -114,8 +117,10 @@ TEST_F(BrIvyFight, TheLeapFollowsItsParabolaAndLandsOnTheLine)
 
 // A view held still shows no more of the street: a leap from inside it that would come down past its edge
 // stops its run at the edge, at the run's pace, and lands there (before, she came down 120 units past the
-// edge and the street's end wall put her back at once). A view that scrolls on, or a leap from outside it,
-// keeps the whole run.
+// edge and the street's end wall put her back at once). So does an arena's, whose walls (scroll blockers on
+// screen) keep the view from going their way while nobody scrolls it (before, she came down past them). A
+// view that scrolls on, or a leap from outside it, keeps the whole run; a wall on the other side holds no
+// view this way.
 TEST_F(BrIvyFight, ALeapFromInsideAHeldViewEndsInsideIt)
 {
     struct Case
@@ -124,18 +129,36 @@ TEST_F(BrIvyFight, ALeapFromInsideAHeldViewEndsInsideIt)
         float startX;
         float heading;
         bool held;
-        bool staysIn; // lands within the view
+        char const* wall; // a scroll blocker's type, at the view's edge on its side; none when null
+        bool staysIn;     // lands within the view
     } const cases[] = {
-        {"held, leaping right", 500.0f, 1.0f, true, true},
-        {"held, leaping left", -500.0f, -1.0f, true, true},
-        {"scrolling on, leaping right", 500.0f, 1.0f, false, false},
-        {"held, leaping in from outside", 800.0f, -1.0f, true, true},
+        {"held, leaping right", 500.0f, 1.0f, true, nullptr, true},
+        {"held, leaping left", -500.0f, -1.0f, true, nullptr, true},
+        {"scrolling on, leaping right", 500.0f, 1.0f, false, nullptr, false},
+        {"held, leaping in from outside", 800.0f, -1.0f, true, nullptr, true},
+        {"held, leaping out from inside the view, past her bound", 639.5f, 1.0f, true, nullptr, true},
+        {"an arena's right wall, leaping right", 500.0f, 1.0f, false, "RightScrollBlocker", true},
+        {"an arena's left wall, leaping left", -500.0f, -1.0f, false, "LeftScrollBlocker", true},
+        {"only a left wall, leaping right", 500.0f, 1.0f, false, "LeftScrollBlocker", false},
     };
     for (Case const& c : cases)
     {
         SCOPED_TRACE(c.name);
         BrFakeWorld local{BrFakeWorld::Cast::FatCatAndIvy};
         local.app.LockScrolling(c.held);
+        if (c.wall != nullptr)
+        {
+            // Where an arena's walls stand: just past the view's edge, their square reaching into it.
+            BrScrollBlockerDesc desc;
+            desc.m_Mouse = false;
+            desc.m_Type = c.wall;
+            desc.m_Position =
+                NoxVector3D(std::string(c.wall) == "RightScrollBlocker" ? 660.0f : -660.0f, 0.0f, 0.0f);
+            auto* wall =
+                local.app.GetGameAssetManager()->CreateGameAsset<BrScrollBlocker, BrScrollBlockerDesc>(&desc);
+            local.app.AddWorldChild(wall);
+            ASSERT_TRUE(wall->IsOnScreen());
+        }
         Ivy* ivy = local.AddEnemy<BrIvy>("Ivy", NoxVector3D(c.startX, 0.0f, 0.0f), 0, c.heading);
         BrHoldingAIState::Hold(ivy);
         local.Enter(ivy, new IvyLeap(ivy), IVY_STEP);

@@ -32,15 +32,16 @@ class BrStateOtherKind : public BrStateFighter
 // Knocks the fallers down at once and steps the world until all of them are down (200 frames at most),
 // checking every frame that none moved farther than the flight moves him nor left the view; each(i, x, frame)
 // adds a check of faller i at x. Returns whether all came down.
-bool FallTogether(BrStateTestWorld& world, const std::vector<BrStateFighter*>& fallers, float dt,
+template <class Faller>
+bool FallTogether(BrStateTestWorld& world, const std::vector<Faller*>& fallers, float dt,
                   const std::function<void(size_t, float, int)>& each = {})
 {
     float const edge = BrGameConstants::VIEW_HALF_WIDTH;
-    for (BrStateFighter* faller : fallers)
+    for (Faller* faller : fallers)
         faller->GetStateMachine()->ChangeState(new BrCharacterStateFall(faller, 4, false, false));
     auto allDown = [&]
     {
-        for (BrStateFighter* faller : fallers)
+        for (Faller* faller : fallers)
             if (FallOf(faller) == nullptr || !FallOf(faller)->GetIsOnGround())
                 return false;
         return true;
@@ -49,7 +50,7 @@ bool FallTogether(BrStateTestWorld& world, const std::vector<BrStateFighter*>& f
     for (int frame = 0; frame < 200 && !allDown(); ++frame)
     {
         std::vector<float> before;
-        for (BrStateFighter* faller : fallers)
+        for (Faller* faller : fallers)
             before.push_back(faller->GetPosition().GetX());
         world.Step(dt);
         for (size_t i = 0; i < fallers.size(); ++i)
@@ -453,6 +454,132 @@ TEST(BrCharacterStateFall, KnockedDownWhereTheHeroLeavesNoRoomTheyStillLandApart
                     EXPECT_GE(spots[i] - spots[i - 1], R / 5.0f - 0.5f)
                         << "two on one spot, at " << spots[i - 1] << " and " << spots[i];
             }
+}
+
+// A flight that ends on its own, inside the view, where another enemy lies (knocked down, knocked out) or
+// comes down with him: he comes down on a spot of his own, OWN_SPOT or more from them, back along his run at
+// the flight's pace (before, the rule held for fallers held at a stop only, and they lay 0.6 units apart).
+// One standing there, or a hero thrown there, is no reason to land short.
+TEST(BrCharacterStateFall, AFlightThatEndsOnItsOwnComesDownApartFromThoseDownThere)
+{
+    float const own = BrCharacterStateFall::OWN_SPOT;
+    enum class There
+    {
+        Lying, // knocked down by a shock, lying 3 s where the flight ends
+        KnockedOut,
+        Together, // knocked down with him from his spot
+        Standing,
+    };
+    struct Case
+    {
+        char const* what;
+        There there;
+        float shift; // the other one's place past the flight's end, along the run
+        bool hero;   // the one thrown is a hero
+        bool apart;  // comes down apart; else at the flight's end
+    } const cases[] = {
+        {"on one lying there", There::Lying, 0.0f, false, true},
+        {"3 units short of one lying there", There::Lying, 3.0f, false, true},
+        {"5 units past one lying there", There::Lying, -5.0f, false, true},
+        {"on one knocked out there", There::KnockedOut, 0.0f, false, true},
+        {"two knocked down together", There::Together, 0.0f, false, true},
+        {"on one standing there", There::Standing, 0.0f, false, false},
+        {"a hero on one lying there", There::Lying, 0.0f, true, false},
+    };
+    for (Case const& c : cases)
+        for (float const way : {1.0f, -1.0f})
+            for (float const dt : {0.1f, 1.0f / 60.0f})
+            {
+                SCOPED_TRACE(std::string(c.what) + (way > 0.0f ? ", thrown right" : ", thrown left") +
+                             ", frames of " + std::to_string(dt));
+                float const start = -way * 100.0f;
+                // Where the flight comes down at these frames, alone.
+                float end = 0.0f;
+                {
+                    BrStateTestWorld alone;
+                    std::vector<BrStateFighter*> one{
+                        alone.AddCharacter("Brute", NoxVector3D(start, 0, 0), -way)};
+                    ASSERT_TRUE(FallTogether(alone, one, dt));
+                    end = one[0]->GetPosition().GetX();
+                }
+                BrStateTestWorld world;
+                NoxVector3D const there(end + way * c.shift, 0, 0);
+                BrStateFighter* other = nullptr;
+                std::vector<BrCharacter*> fallers;
+                if (c.there == There::Together)
+                    other = world.AddCharacter("Brute", NoxVector3D(start, 0, 0), -way);
+                else
+                    other = world.AddCharacter("Brute", there, -way);
+                if (c.there == There::Lying)
+                {
+                    world.Enter(other, new BrCharacterStateFall(other, 4, false, true), dt);
+                    ASSERT_GT(world.StepUntil(dt, 100, [&] { return FallOf(other)->GetIsOnGround(); }), 0);
+                    NoxVector3D put = other->GetPosition();
+                    put.SetX(there.GetX());
+                    other->SetPosition(put);
+                }
+                else if (c.there == There::KnockedOut)
+                {
+                    other->SetCurrentLifeCount(1); // his last: out of play, he lies there until he vanishes
+                    other->SetCurrentHitPoints(0);
+                    world.Enter(other, new BrCharacterStateKO(other), dt);
+                }
+                else if (c.there == There::Together)
+                    fallers.push_back(other);
+                BrCharacter* thrown = nullptr;
+                if (c.hero)
+                {
+                    BrStateHero* hero = world.AddHero("Brute", 0, NoxVector3D(start, 0, 0), -way);
+                    world.app.RegisterPlayer(hero);
+                    thrown = hero;
+                }
+                else
+                    thrown = world.AddCharacter("Brute", NoxVector3D(start, 0, 0), -way);
+                fallers.push_back(thrown);
+                float const otherX = other->GetPosition().GetX();
+                ASSERT_TRUE(FallTogether(world, fallers, dt));
+                float const x = thrown->GetPosition().GetX();
+                if (c.there == There::Together)
+                {
+                    EXPECT_GE(std::fabs(x - other->GetPosition().GetX()), own)
+                        << "at " << x << " and " << other->GetPosition().GetX();
+                }
+                else if (c.apart)
+                {
+                    EXPECT_GE(std::fabs(x - otherX), own) << "at " << x << ", the other at " << otherX;
+                    EXPECT_LE(way * (x - start), way * (end - start) + 1e-3f) << "no farther than the run";
+                }
+                else
+                {
+                    EXPECT_FLOAT_EQ(x, end);
+                }
+            }
+}
+
+// One knocked down from high up (a long flight) towards the view's edge, the hero just inside it and the
+// street full of enemies from edge to edge, 10 units apart: no spot of his own anywhere, he goes on past the
+// hero to the place farthest from them all, which the rest of his flight would put past the view's other
+// edge. He is kept within the view all the same, moving no farther in a frame than his flight.
+TEST(BrCharacterStateFall, PastTheHeroAFallersRunIsKeptWithinTheViewHoweverLongHisFlight)
+{
+    float const edge = BrGameConstants::VIEW_HALF_WIDTH;
+    float const height = 8000.0f; // about 3.4 s of flight, 1,400 units of run
+    for (float const side : {-1.0f, 1.0f})
+        for (float const dt : {0.1f, 0.05f})
+        {
+            SCOPED_TRACE(std::string(side > 0.0f ? "right edge" : "left edge") + ", frames of " +
+                         std::to_string(dt));
+            BrStateTestWorld world;
+            BrStateHero* hero = world.AddHero("Brute", 0, NoxVector3D(side * (edge - 40.0f), 0, 0), side);
+            world.app.RegisterPlayer(hero);
+            for (float x = -edge + 5.0f; x < edge; x += 10.0f)
+                world.AddCharacter("Brute", NoxVector3D(x, 0, 0), -side);
+            BrStateFighter* faller =
+                world.AddCharacter("Brute", NoxVector3D(side * (edge - 20.0f), height, 0), -side);
+            faller->SetGroundOffset(height);
+            ASSERT_TRUE(FallTogether(world, std::vector<BrStateFighter*>{faller}, dt));
+            EXPECT_LE(std::fabs(faller->GetPosition().GetX()), edge);
+        }
 }
 
 // Two heroes, each with his own looks, thrown together to the view's edge are held there, as any faller is;
