@@ -679,7 +679,7 @@ TEST_F(BrFratBoyFight, TheBackApproachFindsTheFratBoysInFrontAsAWalkOfTheWorldDo
         add(NoxVector3D(100.0f * std::cos(radians), 100.0f * std::sin(radians), 0.0f), true);
     }
     add(NoxVector3D(90.0f, 20.0f, 0.0f), false); // near, facing nobody
-    BrFratBoy* approaching = add(NoxVector3D(-300.0f, 0.0f, 0.0f), false);
+    BrFratBoy* approaching = add(NoxVector3D(-1500.0f, 0.0f, 0.0f), false); // coming from afar
     BrWorld& world = local.app;
     auto expectTheWalksAngle = [&](char const* when)
     {
