@@ -27,16 +27,26 @@ inline void WriteText(const std::string& path, const std::string& text)
     WriteBytes(path, std::vector<unsigned char>(text.begin(), text.end()));
 }
 
+// The whole file (nothing when it cannot be read), read in blocks: a character at a time took seconds for the
+// shipped data's pictures and sounds in an unoptimised sanitized build.
+template <class Bytes> Bytes ReadAll(const std::string& path)
+{
+    Bytes bytes;
+    std::ifstream in(path, std::ios::binary);
+    char block[1 << 16];
+    while (in.read(block, sizeof(block)) || in.gcount() > 0)
+        bytes.insert(bytes.end(), block, block + in.gcount());
+    return bytes;
+}
+
 inline std::vector<unsigned char> ReadBytes(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<unsigned char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return ReadAll<std::vector<unsigned char>>(path);
 }
 
 inline std::string ReadText(const std::string& path)
 {
-    const std::vector<unsigned char> bytes = ReadBytes(path);
-    return std::string(bytes.begin(), bytes.end());
+    return ReadAll<std::string>(path);
 }
 
 // How many times the part stands in the text (overlapping places counted).

@@ -60,9 +60,14 @@ struct Archived
     NoxFileManager files;
     NoxBigFile* archive = nullptr;
 };
-Archived& FolderRead(const std::string& folder)
+std::map<std::string, std::unique_ptr<Archived>>& LoadedFolders()
 {
     static std::map<std::string, std::unique_ptr<Archived>> loaded;
+    return loaded;
+}
+Archived& FolderRead(const std::string& folder)
+{
+    std::map<std::string, std::unique_ptr<Archived>>& loaded = LoadedFolders();
     auto found = loaded.find(folder);
     if (found == loaded.end())
     {
@@ -102,6 +107,11 @@ long long ReadSize(const std::string& folder, const std::string& file, std::stri
 } // namespace
 
 NoxFileManager& FolderFiles(const std::string& folder) { return FolderRead(folder).files; }
+
+void ForgetFolders()
+{
+    LoadedFolders().clear();
+}
 
 NoxBigFile* FolderArchiveFile(const std::string& folder)
 {

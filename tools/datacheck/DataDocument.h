@@ -23,6 +23,8 @@ NoxBigFile* ReadAsTheGame(NoxFileManager& files, const std::string& folder);
 // file is looked at, and what is told of it (a copy beside the archive that is not read) told, once. The
 // first call raises what ReadAsTheGame raises.
 NoxFileManager& FolderFiles(const std::string& folder);
+// Drops every folder's manager: the next check of a folder reads it afresh, as a new run does.
+void ForgetFolders();
 // The archive that manager reads, or null for a folder of loose files.
 NoxBigFile* FolderArchiveFile(const std::string& folder);
 

@@ -1,6 +1,12 @@
 // Build-time check of the data set.
 //
 //   datacheck <data folder> <frame table> [<frame table> ...]
+//   datacheck --cases
+//
+// The second form checks one folder after another in one run, for the tests' many small cases: each line
+// read from the standard input is a run's arguments parted by tabs (the folder, then the frame tables); the
+// lines that run would print follow on the standard error, then "datacheck: end <its exit status>". It ends
+// at the end of the input.
 //
 // Prints every problem found and fails when there is one, so a data set whose names do not match (an
 // animation a character lists but nobody drew, a sound a prop names but nobody wrote, a blow striking
@@ -18,40 +24,40 @@
 #include "NoxException.h"
 
 #include <cstdio>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 #include <exception>
 #include <string>
+#include <vector>
 
 namespace
 {
-void RunChecks(int argc, char** argv, DataProblems& problems)
+void RunChecks(std::vector<std::string> const& args, DataProblems& problems)
 {
-    CheckShaderFiles(argv[1], problems);
-    DataCheck check(argv[1], problems);
+    std::string const& folder = args[0];
+    CheckShaderFiles(folder, problems);
+    DataCheck check(folder, problems);
     check.CheckReferences();
     check.CheckWithGameReaders();
     check.CheckDialogs();
     check.CheckGameTexts();
-    for (int i = 2; i < argc; ++i)
-        check.CheckFrameTable(argv[i]);
-    CheckSoundFiles(argv[1], problems);
-    CheckImageFiles(argv[1], problems);
-    LevelContentCheck(argv[1], problems).Run();
-    CheckArchiveEntries(argv[1], problems);
+    for (size_t i = 1; i < args.size(); ++i)
+        check.CheckFrameTable(args[i]);
+    CheckSoundFiles(folder, problems);
+    CheckImageFiles(folder, problems);
+    LevelContentCheck(folder, problems).Run();
+    CheckArchiveEntries(folder, problems);
 }
-} // namespace
 
-int main(int argc, char** argv)
+// One run on the folder and frame tables: its problems printed, its exit status returned.
+int Check(std::vector<std::string> const& args)
 {
-    if (argc < 3)
-    {
-        std::fprintf(stderr, "usage: datacheck <data folder> <frame table>...\n");
-        return 2;
-    }
     DataProblems problems;
     bool opened = false;
     try
     {
-        FolderFiles(argv[1]);
+        FolderFiles(args[0]);
         opened = true;
     }
     catch (NoxException const& e)
@@ -63,7 +69,7 @@ int main(int argc, char** argv)
     try
     {
         if (opened)
-            RunChecks(argc, argv, problems);
+            RunChecks(args, problems);
     }
     catch (NoxException const& e)
     {
@@ -75,5 +81,52 @@ int main(int argc, char** argv)
     }
     for (const std::string& problem : problems.Lines())
         std::fprintf(stderr, "datacheck: %s\n", problem.c_str());
+    ForgetFolders();
     return problems.Empty() ? 0 : 1;
+}
+
+int CheckEachLine()
+{
+    std::string line;
+    for (int c = std::getchar(); c != EOF; c = std::getchar())
+    {
+        if (c != '\n')
+        {
+            line += static_cast<char>(c);
+            continue;
+        }
+        std::vector<std::string> args;
+        for (size_t start = 0;;)
+        {
+            size_t const tab = line.find('\t', start);
+            args.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+            if (tab == std::string::npos)
+                break;
+            start = tab + 1;
+        }
+        line.clear();
+        int status = args.size() < 2 ? 2 : Check(args);
+#if defined(__SANITIZE_ADDRESS__)
+        // What a run's end tells of leaks, told for each folder (with the status a run that leaks ends with).
+        if (__lsan_do_recoverable_leak_check() != 0)
+            status = 23;
+#endif
+        if (args.size() < 2)
+            std::fprintf(stderr, "usage: each line holds a data folder and frame tables, parted by tabs\n");
+        std::fprintf(stderr, "datacheck: end %d\n", status);
+    }
+    return 0;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 2 && std::string(argv[1]) == "--cases")
+        return CheckEachLine();
+    if (argc < 3)
+    {
+        std::fprintf(stderr, "usage: datacheck <data folder> <frame table>...\n       datacheck --cases\n");
+        return 2;
+    }
+    return Check(std::vector<std::string>(argv + 1, argv + argc));
 }

@@ -242,6 +242,8 @@ public:
     bool ComesBefore(NoxGameAsset const* first, NoxGameAsset const* second) const override;
     NoxGameAsset* FindObject(int id) const override;
     void Select(bool (*test)(NoxGameAsset const*), std::vector<NoxGameAsset*>& out) override;
+    std::vector<NoxGameAsset*> const& Selected(bool (*test)(NoxGameAsset const*)) override;
+    void InSelectionOrder(bool (*test)(NoxGameAsset const*), std::vector<NoxGameAsset*>& objects) override;
     void CollectInBand(float minX, float maxX, std::vector<NoxGameAsset*>& out) override;
     void ListInBand(float minX, float maxX, NoxGameAsset* const*& first, NoxGameAsset* const*& last) override;
     void CollectEnemiesAlong(float minX, float maxX, BrEnemy const* const*& first,

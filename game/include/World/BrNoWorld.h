@@ -20,6 +20,8 @@ public:
     bool ComesBefore(NoxGameAsset const*, NoxGameAsset const*) const override { return false; }
     NoxGameAsset* FindObject(int) const override { return nullptr; }
     void Select(bool (*)(NoxGameAsset const*), std::vector<NoxGameAsset*>& out) override { out.clear(); }
+    std::vector<NoxGameAsset*> const& Selected(bool (*)(NoxGameAsset const*)) override { return m_None; }
+    void InSelectionOrder(bool (*)(NoxGameAsset const*), std::vector<NoxGameAsset*>&) override {}
     void CollectInBand(float, float, std::vector<NoxGameAsset*>& out) override { out.clear(); }
     void ListInBand(float, float, NoxGameAsset* const*& first, NoxGameAsset* const*& last) override
     {
@@ -98,4 +100,7 @@ public:
     void SetSoundPitch(char const*, float) override {}
     void SetFriendlyFire(bool) override {}
     void ShowGameCursor(bool) override {}
+
+private:
+    std::vector<NoxGameAsset*> const m_None;
 };

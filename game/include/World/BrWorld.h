@@ -95,6 +95,11 @@ public:
     // list per test and builds it again once its children change, so that asking costs the objects found,
     // not the world.
     virtual void Select(bool (*test)(NoxGameAsset const*), std::vector<NoxGameAsset*>& out) = 0;
+    // The same objects, as the list the world keeps for the test: no copy is made. It holds until the
+    // next asking of the world's objects; the caller adds and removes none while it reads it.
+    virtual std::vector<NoxGameAsset*> const& Selected(bool (*test)(NoxGameAsset const*)) = 0;
+    // Puts a few objects that pass the test, found another way (near a place), in child order.
+    virtual void InSelectionOrder(bool (*test)(NoxGameAsset const*), std::vector<NoxGameAsset*>& objects) = 0;
     // The world's objects whose extent, widened by a frame's movement, may meet [minX, maxX], in child
     // order; callers still test each exactly. The lookup is rebuilt once per frame and whenever the
     // world's children change.

@@ -96,6 +96,16 @@ void BrApplication::Select(bool (*test)(NoxGameAsset const*), std::vector<NoxGam
     m_WorldSelections.Select(GetWorldRoot(), test, out);
 }
 
+std::vector<NoxGameAsset*> const& BrApplication::Selected(bool (*test)(NoxGameAsset const*))
+{
+    return m_WorldSelections.Selected(GetWorldRoot(), test);
+}
+
+void BrApplication::InSelectionOrder(bool (*test)(NoxGameAsset const*), std::vector<NoxGameAsset*>& objects)
+{
+    m_WorldSelections.InSelectionOrder(GetWorldRoot(), test, objects);
+}
+
 void BrApplication::CollectInBand(float minX, float maxX, std::vector<NoxGameAsset*>& out)
 {
     m_WorldGrid.Collect(GetWorldRoot(), minX, maxX, out);

@@ -567,8 +567,11 @@ unsigned int CheckEveryShippedScene(
     unsigned int scenes = 0;
     for (auto const& [name, path] : testpaths::ShippedFiles())
     {
+        // The pictures and sounds, most of the set's bytes, are not read.
+        if (std::filesystem::path(name).extension() != ".xml")
+            continue;
         std::string const text = BrSceneTestDocument::ReadFile(path);
-        if (std::filesystem::path(name).extension() != ".xml" || text.rfind("<Scene>", 0) != 0)
+        if (text.rfind("<Scene>", 0) != 0)
             continue;
         SCOPED_TRACE(name);
         ++scenes;

@@ -5,6 +5,7 @@
 #include "BrMainMenuStateLoadingScreen.h"
 #include "NoxXMLElement.h"
 #include "NoxXMLFile.h"
+#include "TestFiles.h"
 
 #include <filesystem>
 #include <fstream>
@@ -61,8 +62,7 @@ inline std::unique_ptr<NoxXMLFile> Parse(std::string const& text)
 
 inline std::string ReadFile(std::filesystem::path const& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return testfiles::ReadText(path.string());
 }
 
 // A test application that reads and writes scene files in a folder of its own, which is the working

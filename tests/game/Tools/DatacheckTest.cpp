@@ -7,6 +7,7 @@
 #include "NoxAutoTextField.h"
 #include "NoxException.h"
 #include "NoxSpriteManager.h"
+#include "TestDataCheck.h"
 #include "TestFiles.h"
 #include "TestPaths.h"
 #include "TestTGA.h"
@@ -321,10 +322,10 @@ std::pair<int, std::string> RunDatacheckOn(const TestTempDir& dir, const std::fi
                                            const std::string& frames)
 {
     testfiles::WriteText(dir.File("frames.txt"), frames);
-    const std::string command = "'" + testpaths::BinDir() + "/datacheck' '" + folder.string() + "' '" +
-                                dir.File("frames.txt") + "' > '" + dir.File("log") + "' 2>&1";
-    const int result = std::system(command.c_str());
-    return {WIFEXITED(result) ? WEXITSTATUS(result) : -1, testfiles::ReadText(dir.File("log"))};
+    // One checking process for the many cases, as a run of its own for each would answer.
+    std::pair<int, std::string> run = testdatacheck::SharedChecker().Run(folder, {dir.File("frames.txt")});
+    testfiles::WriteText(dir.File("log"), run.second);
+    return run;
 }
 
 std::pair<int, std::string> RunDatacheck(const TestTempDir& dir, const DataFolder& data)

@@ -92,3 +92,38 @@ TEST_F(BrWorldSelectionsTest, AnotherRootStartsAfresh)
     EXPECT_EQ(Select(IsMarked, other), std::vector<NoxGameAsset*>{second});
     EXPECT_EQ(Select(IsMarked), std::vector<NoxGameAsset*>{first});
 }
+
+// The kept list handed out as it is equals the walk of the children, through joins, leaves and new orders;
+// a few of its objects found another way are put in its order.
+TEST_F(BrWorldSelectionsTest, TheKeptListIsTheWalkOfTheChildrenAndGivesItsOrderToAFew)
+{
+    auto walk = [this](BrWorldSelections::Test test)
+    {
+        std::vector<NoxGameAsset*> found;
+        for (unsigned int i = 0; i < app.GetWorldRoot()->GetChildCount(); ++i)
+            if (test(app.GetWorldRoot()->GetChild(i)))
+                found.push_back(app.GetWorldRoot()->GetChild(i));
+        return found;
+    };
+    std::vector<NoxGameAsset*> all;
+    for (int i = 0; i < 60; ++i)
+        all.push_back(Add(i % 3 == 0));
+    std::vector<NoxGameAsset*> const& kept = selections.Selected(app.GetWorldRoot(), IsMarked);
+    EXPECT_EQ(kept, walk(IsMarked));
+    EXPECT_EQ(&selections.Selected(app.GetWorldRoot(), IsMarked), &kept) << "the list the selections keep";
+    EXPECT_EQ(selections.Selected(app.GetWorldRoot(), IsPlain), walk(IsPlain));
+    EXPECT_EQ(kept, walk(IsMarked)) << "another test's list leaves this one where it is";
+    std::vector<NoxGameAsset*> order(all.rbegin(), all.rend());
+    app.GetWorldRoot()->SetChildOrder(order);
+    EXPECT_EQ(selections.Selected(app.GetWorldRoot(), IsMarked), walk(IsMarked));
+    std::vector<NoxGameAsset*> few = {all[3], all[57], all[30]};
+    selections.InSelectionOrder(app.GetWorldRoot(), IsMarked, few);
+    EXPECT_EQ(few, (std::vector<NoxGameAsset*>{all[57], all[30], all[3]}));
+    app.GetWorldRoot()->RemoveChild(all[30]);
+    all.push_back(Add(true));
+    EXPECT_EQ(selections.Selected(app.GetWorldRoot(), IsMarked), walk(IsMarked));
+    few = {all.back(), all[3], all[57]};
+    selections.InSelectionOrder(app.GetWorldRoot(), IsMarked, few);
+    EXPECT_EQ(few, (std::vector<NoxGameAsset*>{all[57], all[3], all.back()}));
+    EXPECT_TRUE(selections.Selected(nullptr, IsMarked).empty()) << "no root, no objects";
+}

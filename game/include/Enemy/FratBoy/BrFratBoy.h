@@ -52,6 +52,9 @@ public:
     // What his AI states measure, from the positions now. The reach of his punch, by the hit he would
     // throw (world units).
     float GetReach() const;
+    // The longest reach any FratBoy's blows have had (the longest of each one's blows, noted as it is made
+    // and as it updates): the AI looks for the FratBoys that reach a hero among those this near him on x.
+    static float WidestReach() { return s_WidestReach; }
     // He stands on the side the hero faces, or on the other, within a narrow cone.
     bool IsInFrontOf(BrCharacter const* hero) const;
     bool IsBehind(BrCharacter const* hero) const;
@@ -67,4 +70,7 @@ private:
     std::unique_ptr<BrSteeringBehaviorEvade> m_pEvade;
     NoxTimer m_NoGrabTimer; // advanced by his own update
     NoxGameAssetHandle m_GrabbedPlayer;
+
+    void NoteReach() const;
+    static inline float s_WidestReach = 0.0f;
 };

@@ -78,10 +78,9 @@ void BrAIStateAgentDecide::EndThinkingTime()
 
 unsigned int BrAIStateAgentDecide::CountChargingColleagues(BrEnemy const* agent)
 {
-    std::vector<NoxGameAsset*> agents;
-    agent->GetWorld().Select([](NoxGameAsset const* object)
-                             { return KindCast<BrEnemy>(object) && dynamic_cast<BrAgent const*>(object); },
-                             agents);
+    std::vector<NoxGameAsset*> const& agents = agent->GetWorld().Selected(
+        [](NoxGameAsset const* object)
+        { return KindCast<BrEnemy>(object) && dynamic_cast<BrAgent const*>(object); });
     unsigned int count = 0;
     for (NoxGameAsset* object : agents)
     {

@@ -52,13 +52,23 @@ float BrAIStateFratBoyAttackBack::ApproachAngle(BrEnemy const* fratBoy, BrPlayer
 {
     float angle = LONE_ANGLE;
     const NoxVector3D facing(hero->GetDirection().GetX() > 0.0f ? 1.0f : -1.0f, 0.0f, 0.0f);
-    std::vector<NoxGameAsset*> fratBoys;
-    fratBoy->GetWorld().Select(IsOfKind<BrFratBoy>, fratBoys);
+    // Only a FratBoy within his reach of the hero counts: those near the hero on x, taken in child order.
+    BrWorld& world = fratBoy->GetWorld();
+    static std::vector<NoxGameAsset*> fratBoys;
+    fratBoys.clear();
+    float const x = hero->GetPosition().GetX();
+    world.ForEachEnemyAlong(x - BrFratBoy::WidestReach(), x + BrFratBoy::WidestReach(),
+                            [&](BrEnemy const* near)
+                            {
+                                if (near != fratBoy && IsOfKind<BrFratBoy>(near) &&
+                                    near->GetFrontTarget() == hero)
+                                    fratBoys.push_back(const_cast<BrEnemy*>(near));
+                                return false;
+                            });
+    world.InSelectionOrder(IsOfKind<BrFratBoy>, fratBoys);
     for (NoxGameAsset* object : fratBoys)
     {
         auto* other = static_cast<BrFratBoy*>(object);
-        if (other == fratBoy || other->GetFrontTarget() != hero)
-            continue;
         if (BrEnemyRoster::DistanceTo(other, hero) >= other->GetReach() - REACH_MARGIN)
             continue;
         // How far, in degrees, the one in front stands off the way the hero faces.

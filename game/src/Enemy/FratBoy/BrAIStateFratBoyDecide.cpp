@@ -54,16 +54,14 @@ BrAIStateFratBoyDecide::Survey BrAIStateFratBoyDecide::TakeSurvey() const
 {
     Survey survey;
     BrWorld& world = m_pOwner->GetWorld();
-    std::vector<NoxGameAsset*> found;
-    world.Select(
+    std::vector<NoxGameAsset*> const& bosses = world.Selected(
         [](NoxGameAsset const* object)
         {
             auto const* enemy = KindCast<BrEnemy>(object);
             return enemy != nullptr && enemy->IsShieldedBoss();
-        },
-        found);
+        });
     // Only the first such boss counts.
-    for (NoxGameAsset* object : found)
+    for (NoxGameAsset* object : bosses)
         if (object != m_pOwner)
         {
             auto* boss = static_cast<BrEnemy*>(object);
@@ -71,8 +69,7 @@ BrAIStateFratBoyDecide::Survey BrAIStateFratBoyDecide::TakeSurvey() const
                 survey.boss = boss;
             break;
         }
-    world.Select(IsOfKind<BrFratBoy>, found);
-    for (NoxGameAsset* object : found)
+    for (NoxGameAsset* object : world.Selected(IsOfKind<BrFratBoy>))
     {
         auto* other = static_cast<BrFratBoy*>(object);
         if (other == m_pOwner)

@@ -12,6 +12,8 @@
 #include "BrSteeringBehaviorPursuitFront.h"
 #include "BrWorld.h"
 
+#include <algorithm>
+
 namespace
 {
 // Cosine of the cone in front of or behind a hero in which a FratBoy counts as there.
@@ -61,10 +63,18 @@ void BrFratBoy::Create(BrEnemyDesc* desc)
     m_NoGrabTimer.SetTimeLimit(NO_GRAB_TIME);
     m_GrabbedPlayer = NoxGameAssetHandle();
     SetVanishOnDeath(true);
+    NoteReach();
+}
+
+void BrFratBoy::NoteReach() const
+{
+    for (int hit = 0; hit < HitCount; ++hit)
+        s_WidestReach = std::max(s_WidestReach, GetHitRange(static_cast<eBrHits>(hit)));
 }
 
 void BrFratBoy::Update(float dt)
 {
+    NoteReach();
     m_NoGrabTimer.Update(dt);
     BrEnemy::Update(dt);
 }

@@ -98,8 +98,7 @@ void BrAIStateIvyDecide::EndThinkingTime()
 
 unsigned int BrAIStateIvyDecide::CountStandingFratBoys() const
 {
-    std::vector<NoxGameAsset*> fratBoys;
-    m_pOwner->GetWorld().Select(IsOfKind<BrFratBoy>, fratBoys);
+    std::vector<NoxGameAsset*> const& fratBoys = m_pOwner->GetWorld().Selected(IsOfKind<BrFratBoy>);
     unsigned int count = 0;
     for (NoxGameAsset* object : fratBoys)
     {

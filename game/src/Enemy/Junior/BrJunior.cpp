@@ -97,8 +97,7 @@ bool BrJunior::IsFratBoy(NoxGameAsset const* asset)
 
 bool BrJunior::HasFratBoyInPlay() const
 {
-    std::vector<NoxGameAsset*> fratBoys;
-    GetWorld().Select(IsFratBoy, fratBoys);
+    std::vector<NoxGameAsset*> const& fratBoys = GetWorld().Selected(IsFratBoy);
     for (NoxGameAsset* object : fratBoys)
         if (BrEnemyRoster::IsInPlay(static_cast<BrEnemy*>(object)))
             return true;

@@ -184,8 +184,7 @@ void BrSchuld::FaceCentre()
 BrWayPoint* BrSchuld::FindWayPoint(BrWayPoint const* except) const
 {
     // The world keeps its way points listed, so a crowd of gunmen does not walk every object each frame.
-    std::vector<NoxGameAsset*> points;
-    GetWorld().Select(IsWayPoint, points);
+    std::vector<NoxGameAsset*> const& points = GetWorld().Selected(IsWayPoint);
     const NoxVector3D position = GetPosition();
     BrWayPoint* best = nullptr;
     float bestDistance = 0.0f;

@@ -145,10 +145,9 @@ NoxVector3D BrYuppie::ComputeRandomTeleportPosition() const
 
 BrEnemyTriggerYuppieResurrect* BrYuppie::ComputeResurrectable() const
 {
-    std::vector<NoxGameAsset*> triggers;
-    GetWorld().Select([](NoxGameAsset const* object)
-                      { return dynamic_cast<BrEnemyTriggerYuppieResurrect const*>(object) != nullptr; },
-                      triggers);
+    std::vector<NoxGameAsset*> const& triggers = GetWorld().Selected(
+        [](NoxGameAsset const* object)
+        { return dynamic_cast<BrEnemyTriggerYuppieResurrect const*>(object) != nullptr; });
     for (NoxGameAsset* object : triggers)
     {
         auto* trigger = static_cast<BrEnemyTriggerYuppieResurrect*>(object);

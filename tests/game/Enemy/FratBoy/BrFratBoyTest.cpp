@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <set>
@@ -622,4 +623,101 @@ TEST_F(BrFratBoyFight, WhoHoldsAHeroIsKnownAtOnceInTheWorldsOrder)
     EXPECT_EQ(answers, expected)
         << "nobody; a hold begun; the first of two in the world's order; not the one "
            "asking; not one the test refuses; a hold ended; one out of the world";
+}
+
+namespace
+{
+// The back approach's angle as a walk of every object of the world in child order finds it.
+float ApproachAngleByWalking(BrWorld& world, BrEnemy const* fratBoy, BrPlayer const* hero)
+{
+    using AttackBack = BrAIStateFratBoyAttackBack;
+    float angle = AttackBack::LONE_ANGLE;
+    NoxVector3D const facing(hero->GetDirection().GetX() > 0.0f ? 1.0f : -1.0f, 0.0f, 0.0f);
+    for (unsigned int i = 0; i < world.CountObjects(); ++i)
+    {
+        auto* other = KindCast<BrFratBoy>(world.ObjectAt(i));
+        if (other == nullptr || other == fratBoy || other->GetFrontTarget() != hero)
+            continue;
+        if (BrEnemyRoster::DistanceTo(other, hero) >= other->GetReach() - AttackBack::REACH_MARGIN)
+            continue;
+        float const cosine = -BrEnemyRoster::DirectionTo(other, hero).Dot(facing);
+        float const off = std::acos(std::max(-1.0f, std::min(1.0f, cosine))) * 57.29577951f;
+        if (angle <= off)
+            angle = off + AttackBack::ANGLE_MARGIN;
+    }
+    return angle;
+}
+} // namespace
+
+// The back approach reads the FratBoys near the hero from the world's lists by place, in child order: in a
+// street of more FratBoys than the lists hand back whole, its angle is the one a walk of the whole world
+// finds, as FratBoys join, leave, walk from far off into the hero's reach and out again, and the world orders
+// its objects anew (the FratBoys in front bump the angle one after the other, so their order counts).
+TEST_F(BrFratBoyFight, TheBackApproachFindsTheFratBoysInFrontAsAWalkOfTheWorldDoes)
+{
+    BrFakeWorld local{BrFakeWorld::Cast::Fighters};
+    BrStateHero* hero = local.AddPlayer("Razad", NoxVector3D(0.0f, 0.0f, 0.0f), 1.0f);
+    std::vector<BrFratBoy*> crowd;
+    auto add = [&](NoxVector3D const& at, bool inFront)
+    {
+        auto* fratBoy =
+            local.AddEnemy<BrFratBoy, BrFratBoyDesc>(crowd.size() % 2 == 0 ? "FratBoy" : "FratBoy2", at);
+        BrHoldingAIState::Hold(fratBoy);
+        if (inFront)
+            fratBoy->SetAITarget(hero, true);
+        crowd.push_back(fratBoy);
+        return fratBoy;
+    };
+    // Far along the street on both sides, most facing the hero from afar.
+    for (int i = 0; i < 70; ++i)
+        add(NoxVector3D((i % 2 == 0 ? 1.0f : -1.0f) * (400.0f + 90.0f * static_cast<float>(i)), 0.0f, 0.0f),
+            i % 3 != 0);
+    // Within reach in front of him, each at his own angle off the hero's way.
+    for (float degrees : {10.0f, 12.0f, 30.0f, 31.0f})
+    {
+        float const radians = degrees / 57.29577951f;
+        add(NoxVector3D(100.0f * std::cos(radians), 100.0f * std::sin(radians), 0.0f), true);
+    }
+    add(NoxVector3D(90.0f, 20.0f, 0.0f), false); // near, facing nobody
+    BrFratBoy* approaching = add(NoxVector3D(-1500.0f, 0.0f, 0.0f), false); // coming from afar
+    BrWorld& world = local.app;
+    auto expectTheWalksAngle = [&](char const* when)
+    {
+        SCOPED_TRACE(when);
+        float const walked = ApproachAngleByWalking(world, approaching, hero);
+        EXPECT_FLOAT_EQ(BrAIStateFratBoyAttackBack::ApproachAngle(approaching, hero), walked);
+        return walked;
+    };
+    local.Step(1.0f / 60.0f);
+    float const first = expectTheWalksAngle("as they stand");
+    EXPECT_GT(first, 30.0f) << "the FratBoys in front count";
+
+    // The world's objects in another order: the ones in front met the other way round.
+    std::vector<NoxGameAsset*> order;
+    for (unsigned int i = world.CountObjects(); i-- > 0;)
+        order.push_back(world.ObjectAt(i));
+    local.app.GetWorldRoot()->SetChildOrder(order);
+    EXPECT_NE(expectTheWalksAngle("ordered the other way"), first) << "the order counts";
+    local.Step(1.0f / 60.0f);
+    expectTheWalksAngle("ordered the other way, a frame later");
+
+    // Far ones walk into his reach a few frames apart; near ones walk off.
+    for (int step = 0; step < 6; ++step)
+    {
+        BrFratBoy* far = crowd[static_cast<size_t>(step * 7)];
+        float const radians = static_cast<float>(5 * step + 3) / 57.29577951f;
+        far->SetPosition(NoxVector3D(110.0f * std::cos(radians), 110.0f * std::sin(radians), 0.0f));
+        if (step % 2 == 0)
+            crowd[static_cast<size_t>(70 + step / 2)]->SetPosition(NoxVector3D(2000.0f, 0.0f, 0.0f));
+        local.Step(1.0f / 60.0f);
+        expectTheWalksAngle("after some walked in and out of his reach");
+    }
+
+    // Some leave the world, one joins right in front of him.
+    for (int i = 1; i < 40; i += 5)
+        local.app.RemoveObject(crowd[static_cast<size_t>(i)]);
+    add(NoxVector3D(95.0f, -10.0f, 0.0f), true);
+    expectTheWalksAngle("some left, one joined");
+    local.Step(1.0f / 60.0f);
+    expectTheWalksAngle("some left, one joined, a frame later");
 }

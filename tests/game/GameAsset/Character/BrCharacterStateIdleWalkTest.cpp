@@ -197,7 +197,8 @@ TEST_F(BrIdleWalk, WalkingPaceBelongsToEachCharacter)
 }
 
 // What a walker bumps into: props and walls on the ground stop it; characters, raised props and
-// non-blocking objects do not, nor anything for a walker that does not block.
+// non-blocking objects do not, nor anything for a walker that does not block. A prop put down while he
+// walks stops him as well: each frame's push-out reads the world as it is then.
 TEST_F(BrIdleWalk, PushOutTable)
 {
     struct Case
@@ -208,25 +209,37 @@ TEST_F(BrIdleWalk, PushOutTable)
         float groundOffset;
         bool walkerBlocks;
         bool stopped;
+        bool putDownWhileWalking = false;
     } const cases[] = {
         {"prop", false, true, 0, true, true},
         {"character", true, true, 0, true, false},
         {"raised prop", false, true, 5, true, false},
         {"prop that does not block", false, false, 0, true, false},
         {"walker that does not block", false, true, 0, false, false},
+        {"prop put down after his first steps", false, true, 0, true, true, true},
     };
     for (Case const& c : cases)
     {
         BrStateTestWorld local;
         BrStateFighter* walker = local.AddCharacter("Brute", NoxVector3D(0, 0, 0), 1.0f);
         walker->SetCollisionBlock(c.walkerBlocks);
-        BrGameAsset* other =
-            c.character ? static_cast<BrGameAsset*>(local.AddCharacter("Lone", NoxVector3D(100, 0, 0)))
-                        : local.AddBlock(NoxVector3D(100, 0, 0), 60, 100);
-        other->SetCollisionBlock(c.blocks);
-        other->SetGroundOffset(c.groundOffset);
+        auto const putDown = [&]
+        {
+            BrGameAsset* other =
+                c.character ? static_cast<BrGameAsset*>(local.AddCharacter("Lone", NoxVector3D(100, 0, 0)))
+                            : local.AddBlock(NoxVector3D(100, 0, 0), 60, 100);
+            other->SetCollisionBlock(c.blocks);
+            other->SetGroundOffset(c.groundOffset);
+        };
+        if (!c.putDownWhileWalking)
+            putDown();
         local.Enter(walker, new BrCharacterStateWalk(walker), kFrame);
         walker->SetVelocity(NoxVector3D(150, 0, 0));
+        if (c.putDownWhileWalking)
+        {
+            local.Step(kFrame, 3);
+            putDown();
+        }
         local.Step(kFrame, 60);
         // The prop's polygon starts at x 70 and the walker's reaches 30 past its x.
         if (c.stopped)
