@@ -111,7 +111,8 @@ TEST(BrScreenKeysLines, EveryScreenThatWaitsOnThePlayerNamesItsKeys)
              app.AddMenuAnimations();
              auto* screen = ShowScreen(app, new BrMainMenuStateProfileScreen(app.menu));
              screen->AskDelete(true);
-             under = screen->GetYesButton()->GetPosition().GetY();
+             // In the box under the question; the answers stand under the box.
+             under = screen->GetQuestion()->GetPosition().GetY();
              return Shown(*screen, screen->GetKeysLabel());
          },
          "Yes: A / No: D / Answer: J or Return / Back: Escape"},
