@@ -23,9 +23,10 @@ namespace
 // The 300-unit thumbnails' centre, low enough to keep them whole on screen, and the title above them.
 NoxVector3D const kBoxPosition(600.0f, 300.0f, 0.0f);
 NoxVector3D const kTitleOffset(0.0f, 185.0f, 0.0f);
-// Under the thumbnail: player 2's keys to choose and join, and player 1's that goes back without him.
-NoxVector3D const kKeysOffset(0.0f, -195.0f, -0.05f);
-constexpr float kKeysWidth = 660.0f; // within the screen's right edge
+// Under the thumbnail: player 2's keys to choose and join, and player 1's that goes back without him; a
+// little left of it, so that the widest lines stay within the screen's right edge.
+NoxVector3D const kKeysOffset(-40.0f, -195.0f, -0.05f);
+constexpr float kKeysWidth = 760.0f;
 constexpr char const* kKeysText = "LOC01580";
 // The notice left in play when he is not in: its title, and the line naming his join key.
 constexpr char const* kNotInTitle = "LOC01581";
