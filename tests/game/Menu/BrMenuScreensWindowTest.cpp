@@ -53,6 +53,13 @@ protected:
         return frame;
     }
 
+    // A click on the pause box's button where it stands.
+    void ClickButton(BrMainMenuStatePauseScreen* pause, BrMainMenuStatePauseScreen::Button button)
+    {
+        NoxVector3D const at = pause->GetButton(button)->GetPosition();
+        ClickHud(at.GetX(), at.GetY());
+    }
+
     // The last hero goes down for good.
     void KnockOutTheHero()
     {
@@ -131,12 +138,12 @@ TEST_F(BrMenuScreensWindow, ThePauseScreensReturnAsksAndLeadsToTheStartScreen)
     StartLevelThroughMenus();
     TapKey(SDLK_ESCAPE);
     ASSERT_TRUE(RunUntilShown<BrMainMenuStatePauseScreen>());
-    ClickHud(0.0f, -130.0f);
     auto* pause = dynamic_cast<BrMainMenuStatePauseScreen*>(m_App->GetMainMenu()->GetCurrentScreen());
     ASSERT_NE(pause, nullptr);
+    ClickButton(pause, BrMainMenuStatePauseScreen::BUTTON_RETURN);
     ASSERT_TRUE(pause->GetIsAskingYesNo()) << "the return button asks first";
     Shot("pause-question");
-    ClickHud(-300.0f, -100.0f);
+    ClickButton(pause, BrMainMenuStatePauseScreen::BUTTON_YES);
     ASSERT_TRUE(RunUntilShown<BrMainMenuStateStartScreen>()) << "yes leads to the start screen";
     EXPECT_FALSE(m_App->GetPaused());
     EXPECT_FALSE(m_App->GetScene()->GetIsLoaded());
@@ -172,8 +179,10 @@ TEST_F(BrMenuScreensWindow, TheCreditsScrollFromTheStartScreenAndEscapeReturns)
     StartLevelThroughMenus();
     TapKey(SDLK_ESCAPE);
     ASSERT_TRUE(RunUntilShown<BrMainMenuStatePauseScreen>());
-    ClickHud(0.0f, -130.0f);
-    ClickHud(-300.0f, -100.0f);
+    auto* pause = dynamic_cast<BrMainMenuStatePauseScreen*>(m_App->GetMainMenu()->GetCurrentScreen());
+    ASSERT_NE(pause, nullptr);
+    ClickButton(pause, BrMainMenuStatePauseScreen::BUTTON_RETURN);
+    ClickButton(pause, BrMainMenuStatePauseScreen::BUTTON_YES);
     ASSERT_TRUE(RunUntilShown<BrMainMenuStateStartScreen>());
     ClickHud(-215.0f, -192.0f);
     ASSERT_TRUE(RunUntilShown<BrMainMenuStateCreditsScreen>()) << "the credits";
