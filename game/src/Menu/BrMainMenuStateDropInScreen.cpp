@@ -25,9 +25,9 @@ NoxVector3D const kBoxPosition(600.0f, 300.0f, 0.0f);
 NoxVector3D const kTitleOffset(0.0f, 185.0f, 0.0f);
 // Under the thumbnail: player 2's keys to choose and join, and player 1's that goes back without him; a
 // little left of it, so that the widest lines stay within the screen's right edge.
-NoxVector3D const kKeysOffset(-40.0f, -195.0f, -0.05f);
-constexpr float kKeysWidth = 760.0f;
-constexpr char const* kKeysText = "LOC01580";
+NoxVector3D const kChooserKeysOffset(-40.0f, -195.0f, -0.05f);
+constexpr float kChooserKeysWidth = 760.0f;
+constexpr char const* kChooserKeysText = "LOC01580";
 // The notice left in play when he is not in: its title, and the line naming his join key.
 constexpr char const* kNotInTitle = "LOC01581";
 constexpr char const* kNotInText = "LOC01582";
@@ -97,8 +97,9 @@ void BrMainMenuStateDropInScreen::Enter()
     BrMenuScreenParts::ShowKeysLine(
         *this, m_Keys,
         BrMenuScreenParts::KeysText(
-            *this, kKeysText, {{1, ACTION_LEFT}, {1, ACTION_RIGHT}, {1, ACTION_START}, {0, ACTION_START}}),
-        kBoxPosition + kKeysOffset, kKeysWidth);
+            *this, kChooserKeysText,
+            {{1, ACTION_LEFT}, {1, ACTION_RIGHT}, {1, ACTION_START}, {0, ACTION_START}}),
+        kBoxPosition + kChooserKeysOffset, kChooserKeysWidth);
 }
 
 void BrMainMenuStateDropInScreen::ToggleOffer()

@@ -287,18 +287,18 @@ namespace
 {
 // A glyph's advance and its half-width at that size: the font centres glyph i at i advances, each reaching
 // its half-width either side.
-struct GlyphSteps
+struct KeysGlyphSteps
 {
     float advance;
     float half;
 };
-GlyphSteps StepsOf(NoxFont const* font, float sizeCoef)
+KeysGlyphSteps KeysStepsOf(NoxFont const* font, float sizeCoef)
 {
     return {(font->GetRealSymbolWidth() + font->GetRealSymbolSpacing()) * sizeCoef,
             font->GetRealSymbolWidth() * sizeCoef};
 }
 
-unsigned int CharacterCount(std::string const& utf8)
+unsigned int KeysCharacterCount(std::string const& utf8)
 {
     unsigned int count = 0;
     for (unsigned char c : utf8)
@@ -307,7 +307,7 @@ unsigned int CharacterCount(std::string const& utf8)
     return count;
 }
 
-NoxUnicode FromUTF8(std::string const& text, NoxUnicode const& otherwise)
+NoxUnicode KeysFromUTF8(std::string const& text, NoxUnicode const& otherwise)
 {
     NoxUnicode out;
     if (!out.SetFromUTF8(text.c_str(), static_cast<unsigned int>(text.size())))
@@ -320,7 +320,7 @@ NoxUnicode LayOutKeys(NoxUnicode const& text, NoxFont const* font, float width)
 {
     if (font == nullptr || width <= 0.0f)
         return text;
-    GlyphSteps const steps = StepsOf(font, KEYS_LINE_SIZE);
+    KeysGlyphSteps const steps = KeysStepsOf(font, KEYS_LINE_SIZE);
     if (steps.advance <= 0.0f)
         return text;
     // The most characters a line holds: n glyphs reach (n - 1) advances and a glyph's width.
@@ -348,7 +348,7 @@ NoxUnicode LayOutKeys(NoxUnicode const& text, NoxFont const* font, float width)
     size_t const count = entries.size();
     std::vector<unsigned int> lengths(count);
     for (size_t i = 0; i < count; ++i)
-        lengths[i] = CharacterCount(entries[i]);
+        lengths[i] = KeysCharacterCount(entries[i]);
     auto lineLength = [&](size_t from, size_t to) // entries [from, to)
     {
         unsigned int length = static_cast<unsigned int>(3 * (to - from - 1));
@@ -387,14 +387,14 @@ NoxUnicode LayOutKeys(NoxUnicode const& text, NoxFont const* font, float width)
                 laid += (e > i ? separator : std::string()) + entries[e];
             i = j;
         }
-        return FromUTF8(laid, text);
+        return KeysFromUTF8(laid, text);
     }
     // An entry too wide alone: every entry on a line of its own, broken at spaces where it must be.
     std::string laid;
     for (std::string const& entry : entries)
         laid += (laid.empty() ? "" : "\n") +
-                WrapToWidth(FromUTF8(entry, NoxUnicode()), font, KEYS_LINE_SIZE, width).ToUTF8();
-    return FromUTF8(laid, text);
+                WrapToWidth(KeysFromUTF8(entry, NoxUnicode()), font, KEYS_LINE_SIZE, width).ToUTF8();
+    return KeysFromUTF8(laid, text);
 }
 
 void MeasureCentredText(NoxUnicode const& text, NoxFont const* font, float sizeCoef, float& halfWidth,
@@ -404,7 +404,7 @@ void MeasureCentredText(NoxUnicode const& text, NoxFont const* font, float sizeC
     height = 0.0f;
     if (font == nullptr)
         return;
-    GlyphSteps const steps = StepsOf(font, sizeCoef);
+    KeysGlyphSteps const steps = KeysStepsOf(font, sizeCoef);
     float const h = font->GetRealSymbolHeight() * sizeCoef;
     std::string const all = text.ToUTF8();
     unsigned int lines = 0;
@@ -413,7 +413,7 @@ void MeasureCentredText(NoxUnicode const& text, NoxFont const* font, float sizeC
         size_t end = all.find('\n', start);
         if (end == std::string::npos)
             end = all.size();
-        unsigned int const n = CharacterCount(all.substr(start, end - start));
+        unsigned int const n = KeysCharacterCount(all.substr(start, end - start));
         if (n > 0)
             halfWidth = std::max(halfWidth, static_cast<float>(n - 1) * steps.advance * 0.5f + steps.half);
         start = end + 1;
