@@ -212,10 +212,12 @@ public:
     }
 
     // A framed box: translucent dark inside, an optional light header band of the given height.
-    Canvas Box(int w, int h, int header, Rgba rim)
+    // A dark panel; an opaque one hides whatever lies under it (a box drawn over the game or another box).
+    Canvas Box(int w, int h, int header, Rgba rim, bool opaque = false)
     {
         Canvas c(w, h);
-        Panel(c, 0, 0, w, h, 28, Rgba{20, 22, 40, 240}, Rgba{10, 10, 22, 248}, 5, rim);
+        uint8_t const top = opaque ? 255 : 240, bottom = opaque ? 255 : 248;
+        Panel(c, 0, 0, w, h, 28, Rgba{20, 22, 40, top}, Rgba{10, 10, 22, bottom}, 5, rim);
         if (header > 0)
             Panel(c, 24, 14, w - 24, 14 + header, 14, Rgba{255, 214, 120, 255}, Rgba{240, 150, 40, 255}, 3, kWhite);
         return c;
@@ -434,8 +436,9 @@ std::map<std::string, Drawing> const& Drawings()
          }},
         {"Menu_BoxProfile", [](Painter& p, int) { return p.Box(1120, 640, 64, Rgba{150, 165, 200, 255}); }},
         {"Menu_BoxContinue", [](Painter& p, int) { return p.Box(1060, 480, 0, Rgba{255, 180, 70, 255}); }},
-        {"HUD_PauseBox", [](Painter& p, int) { return p.Box(640, 700, 0, Rgba{150, 165, 200, 255}); }},
-        {"HUD_BoxChoix", [](Painter& p, int) { return p.Box(1080, 380, 0, Rgba{255, 180, 70, 255}); }},
+        // Over the paused game, and the question over whatever a level put on the HUD.
+        {"HUD_PauseBox", [](Painter& p, int) { return p.Box(640, 700, 0, Rgba{150, 165, 200, 255}, true); }},
+        {"HUD_BoxChoix", [](Painter& p, int) { return p.Box(1080, 380, 0, Rgba{255, 180, 70, 255}, true); }},
         // The HUD's notice: small, under the first player's panel.
         {"HUD_BoxNotice", [](Painter& p, int) { return p.Box(660, 124, 0, Rgba{255, 180, 70, 255}); }},
         {"Menu_BoxMode", [](Painter& p, int) { return p.Box(900, 560, 0, Rgba{255, 180, 70, 255}); }},

@@ -2,6 +2,7 @@
 
 #include "BrDifficulty.h"
 #include "BrMainMenuState.h"
+#include "BrMenuScreenParts.h"
 #include "NoxGameAssetHandle.h"
 #include "NoxUnicode.h"
 
@@ -74,6 +75,10 @@ public:
     BrButton* GetBackButton() const { return m_pBackButton; }
     // The line naming player 1's keys, or player 2's (player 1 or 2).
     NoxLabel* GetKeysLabel(unsigned int player) const;
+    BrMenuScreenParts::KeysLine const& GetKeysLine(unsigned int player) const
+    {
+        return m_Keys[player == 2 ? 1 : 0];
+    }
 
     static char const* GetHeroName(unsigned int hero);
     // "_FR", "_EN", "_SP", "_IT" or "_GE"; "_EN" for any other language.
@@ -95,7 +100,7 @@ private:
     NoxLabel* m_pQualities[HERO_COUNT] = {};    // each hero's quality, across the top of the card
     BrGameAsset* m_pFrames[2] = {};             // by player
     BrButton* m_pBackButton = nullptr;
-    NoxGameAssetHandle m_Keys[2]; // by player
+    BrMenuScreenParts::KeysLine m_Keys[2]; // by player
     unsigned int m_PlayerCharacters[2] = {NO_HERO, NO_HERO};
     unsigned int m_ReservedCharacters = 0;
     unsigned int m_DeferredRequests = 0;

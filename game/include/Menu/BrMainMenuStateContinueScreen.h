@@ -2,6 +2,7 @@
 
 #include "BrMainMenuState.h"
 #include "BrMenuFocus.h"
+#include "BrMenuScreenParts.h"
 #include "NoxGameAssetHandle.h"
 
 class BrButton;
@@ -42,6 +43,7 @@ public:
     NoxWidget* GetFocusedAnswer() const { return m_Focus.GetFocused(); }
     // The line under the answers naming player 1's keys that light and give them.
     NoxLabel* GetKeysLabel() const;
+    BrMenuScreenParts::KeysLine const& GetKeysLine() const { return m_Keys; }
 
 private:
     void ShowKeys();
@@ -54,6 +56,6 @@ private:
     NoxGameAssetHandle m_Title;
     NoxGameAssetHandle m_YesButton;
     NoxGameAssetHandle m_NoButton;
-    NoxGameAssetHandle m_Keys;
+    BrMenuScreenParts::KeysLine m_Keys;
     BrMenuFocus m_Focus;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BrMainMenuState.h"
+#include "BrMenuScreenParts.h"
 #include "NoxUnicode.h"
 
 class BrGameAsset;
@@ -10,7 +11,8 @@ class NoxLabel;
 // player does not play are offered; the second player's left or right switches between them, his start
 // adds him beside the first player, the first player's start goes back to play alone. The keys every menu
 // answers work as well: the arrows, a pad's hat or stick switch, a confirm adds him, Escape goes back.
-// Available from levels: the scene and the music stay.
+// A line under the heroes names those keys; a way back without him leaves a notice in play that says how he
+// joins. Available from levels: the scene and the music stay.
 class BrMainMenuStateDropInScreen : public BrMainMenuState
 {
 public:
@@ -35,6 +37,8 @@ public:
     }
     int GetSelectedThumb() const { return m_SelectedThumb; }
     BrGameAsset* GetThumb(unsigned int index) const { return index < 2 ? m_pThumbs[index] : nullptr; }
+    NoxLabel* GetKeysLabel() const { return m_Keys.GetLabel(); }
+    BrMenuScreenParts::KeysLine const& GetKeysLine() const { return m_Keys; }
 
 private:
     void BackToPlay();
@@ -44,4 +48,5 @@ private:
     BrGameAsset* m_pThumbs[2] = {};
     NoxUnicode m_FreeCharacters[2];
     int m_SelectedThumb = 1; // 1 or 2
+    BrMenuScreenParts::KeysLine m_Keys;
 };

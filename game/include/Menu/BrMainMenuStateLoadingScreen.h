@@ -20,7 +20,7 @@ class BrMainMenuStateLoadingScreen : public BrMainMenuState
 {
 public:
     bool MovesByItself() const override { return true; }
-    static constexpr unsigned int TIP_COUNT = 11;
+    static constexpr unsigned int TIP_COUNT = 12;
     static constexpr float DOTS_STEP = 0.25f; // seconds
 
     BrMainMenuStateLoadingScreen(BrMainMenu* menu, unsigned int level, unsigned int scene,

@@ -2,6 +2,7 @@
 
 #include "BrMainMenuState.h"
 #include "BrMenuFocus.h"
+#include "BrMenuScreenParts.h"
 #include "NoxGameAssetHandle.h"
 #include "NoxWidget.h"
 
@@ -51,6 +52,7 @@ public:
     BrGameAsset* GetPauseBox() const;
     BrGameAsset* GetYesNoBox() const;
     NoxLabel* GetKeysLabel() const;
+    BrMenuScreenParts::KeysLine const& GetKeysLine() const { return m_Keys; }
     bool GetIsAskingYesNo() const { return m_AskingYesNo; }
     BrMenuFocus& GetFocus() { return m_Focus; }
 
@@ -59,7 +61,7 @@ private:
     NoxGameAssetHandle m_Title;
     NoxGameAssetHandle m_YesNoBox;
     NoxGameAssetHandle m_Question;
-    NoxGameAssetHandle m_Keys; // the line naming the keys of what shows, the box's or the question's
+    BrMenuScreenParts::KeysLine m_Keys; // the line naming the keys of what shows, the box's or the question's
     NoxGameAssetHandle m_Buttons[BUTTON_COUNT];
     bool m_AskingYesNo = false;
     Button m_AskedBy = BUTTON_QUIT; // the pause box's button that put the question

@@ -2,6 +2,7 @@
 
 #include "BrMainMenuState.h"
 #include "BrMenuFocus.h"
+#include "BrMenuScreenParts.h"
 #include "NoxGameAssetHandle.h"
 #include "NoxUnicode.h"
 
@@ -43,6 +44,7 @@ public:
     BrMenuFocus& GetFocus() { return m_Focus; }
     // The line under the answers naming player 1's keys.
     NoxLabel* GetKeysLabel() const;
+    BrMenuScreenParts::KeysLine const& GetKeysLine() const { return m_Keys; }
 
 private:
     void Answer(AnswerCallback callback, void* data);
@@ -59,5 +61,5 @@ private:
     AnswerCallback m_NoCallback;
     void* m_pNoData;
     BrMenuFocus m_Focus;
-    NoxGameAssetHandle m_Keys;
+    BrMenuScreenParts::KeysLine m_Keys;
 };

@@ -2,6 +2,7 @@
 
 #include "BrMainMenuState.h"
 #include "BrMenuFocus.h"
+#include "BrMenuScreenParts.h"
 #include "NoxGameAssetHandle.h"
 #include "NoxTObjectArray.h"
 #include "NoxUnicode.h"
@@ -83,6 +84,7 @@ public:
     NoxLabel* GetQuestion() const { return m_pQuestion; }
     // The line under the delete question's answers naming player 1's keys.
     NoxLabel* GetKeysLabel() const;
+    BrMenuScreenParts::KeysLine const& GetKeysLine() const { return m_Keys; }
     NoxLabel* GetNotice() const { return m_pNotice; }
     BrGameAsset* GetBackground() const { return m_pBackground; }
     NoxUnicode GetPrompt() const { return GetLoc("LOC01306"); }
@@ -103,7 +105,7 @@ private:
     BrButton* m_pBackButton = nullptr;
     NoxLabel* m_pCreationTitle = nullptr;
     NoxLabel* m_pQuestion = nullptr;
-    NoxGameAssetHandle m_Keys;
+    BrMenuScreenParts::KeysLine m_Keys;
     NoxLabel* m_pNotice = nullptr;
     BrButton* m_pYesButton = nullptr;
     BrButton* m_pNoButton = nullptr;

@@ -74,11 +74,43 @@ constexpr float GO_ON_PROMPT_Y = -440.0f; // HUD units: below a full screen of t
 // does not take them.
 NoxUnicode KeysText(BrMainMenuState const& screen, unsigned int player, char const* textKey,
                     std::initializer_list<BrAction> actions);
-// The line under a screen's choices that names its keys, grey and smaller than they: made at the first call,
-// given the text and the place, and shown at each. A width above 0 wraps the text to it.
-NoxLabel* ShowKeysLine(BrMainMenuState& screen, NoxGameAssetHandle& line, NoxUnicode const& text,
+// The same with each action of its own player's map.
+struct PlayerAction
+{
+    unsigned int player;
+    BrAction action;
+};
+NoxUnicode KeysText(BrMainMenuState const& screen, char const* textKey,
+                    std::initializer_list<PlayerAction> actions);
+// A line naming a screen's keys and the dark strip it is written on, which keeps it readable over any
+// picture.
+struct KeysLine
+{
+    NoxGameAssetHandle label;
+    NoxGameAssetHandle backing;
+
+    NoxLabel* GetLabel() const;
+    NoxGameAsset* GetBacking() const;
+};
+// The line under a screen's choices that names its keys, grey and smaller than they, on its strip: made at
+// the first call, given the text and the place (its first line's middle), and shown at each. A width above 0
+// lays the text out within it (LayOutKeys).
+NoxLabel* ShowKeysLine(BrMainMenuState& screen, KeysLine& line, NoxUnicode const& text,
                        NoxVector3D const& position, float width = 0.0f);
-constexpr float KEYS_LINE_SIZE = 0.4f; // font size coefficient
+// The line and its strip off the HUD.
+void HideKeysLine(BrMainMenuState const& screen, KeysLine const& line);
+constexpr float KEYS_LINE_SIZE = 0.4f;       // font size coefficient
+constexpr float KEYS_BACKING_MARGIN = 12.0f; // HUD units of strip around the glyphs
+constexpr float KEYS_BACKING_DEPTH = 0.005f; // how far the strip lies behind its line
+// A keys text in as few lines as fit the width at the keys lines' size, broken only between its entries
+// (an entry is "name: keys", the keys themselves perhaps "A / D"), the entries shared out so that the longest
+// line is as short as can be; an entry wider than the width alone is broken at spaces. The text as it is
+// without a font.
+NoxUnicode LayOutKeys(NoxUnicode const& text, NoxFont const* font, float width);
+// Where the font draws a text of centred lines at that size around a position: half its widest line's width,
+// and the height from its first line's top down to its last line's foot (HUD units).
+void MeasureCentredText(NoxUnicode const& text, NoxFont const* font, float sizeCoef, float& halfWidth,
+                        float& height);
 // The text of the line under a yes/no question's answers: player 1's keys for Yes, No and answering, and Escape.
 NoxUnicode QuestionKeysText(BrMainMenuState const& screen);
 // A press of the keys that line names: Escape, or the player's pause action (Return on the keyboard's map).

@@ -40,8 +40,9 @@ NoxVector3D const kPortraitPositions[BrMainMenuStateCharacterSelectScreen::HERO_
 NoxVector3D const kFrameOffset(0.0f, 8.0f, 0.0f);
 // At the foot, the keys: player 1's to choose, play and go back; under them player 2's to choose.
 constexpr char const* kHeroKeysTexts[2] = {"LOC01564", "LOC01568"};
-NoxVector3D const kHeroKeysPositions[2] = {NoxVector3D(0.0f, -400.0f, -0.1f),
-                                           NoxVector3D(0.0f, -445.0f, -0.1f)};
+NoxVector3D const kHeroKeysPositions[2] = {NoxVector3D(0.0f, -400.0f, -0.05f),
+                                           NoxVector3D(0.0f, -455.0f, -0.05f)};
+constexpr float kHeroKeysWidth = 1400.0f; // clear of the back button at the left
 
 void CharacterBackButtonCallback(NoxWidget*, NoxCursor*, void* data)
 {
@@ -170,17 +171,17 @@ void BrMainMenuStateCharacterSelectScreen::ShowKeys()
     ShowKeysLine(
         *this, m_Keys[0],
         KeysText(*this, 0, kHeroKeysTexts[0], {ACTION_LEFT, ACTION_RIGHT, ACTION_START, ACTION_JUMP}),
-        kHeroKeysPositions[0]);
+        kHeroKeysPositions[0], kHeroKeysWidth);
     if (GetMainMenu()->GetPlayerCount() == 2)
         ShowKeysLine(*this, m_Keys[1], KeysText(*this, 1, kHeroKeysTexts[1], {ACTION_LEFT, ACTION_RIGHT}),
-                     kHeroKeysPositions[1]);
+                     kHeroKeysPositions[1], kHeroKeysWidth);
     else
-        Hide(*this, GetKeysLabel(2));
+        BrMenuScreenParts::HideKeysLine(*this, m_Keys[1]);
 }
 
 NoxLabel* BrMainMenuStateCharacterSelectScreen::GetKeysLabel(unsigned int player) const
 {
-    return player == 1 || player == 2 ? m_Keys[player - 1].GetAs<NoxLabel>() : nullptr;
+    return player == 1 || player == 2 ? m_Keys[player - 1].GetLabel() : nullptr;
 }
 
 bool BrMainMenuStateCharacterSelectScreen::CharacterAvailable(unsigned int hero) const
@@ -311,8 +312,8 @@ void BrMainMenuStateCharacterSelectScreen::ProcessInputEvent(NoxInputEvent const
              profile->GetGameMode() != GAME_MODE_TIME_ATTACK)
     {
         mainMenu->SetPlayerCount(2);
-        if (m_pFrames[1] != nullptr)
-            m_pFrames[1]->SetEnabled(true, true);
+        // He is in at once on the first free hero, his frame on it: what a start now would give him.
+        SelectNxtCharacter(1);
         ShowKeys();
         return;
     }

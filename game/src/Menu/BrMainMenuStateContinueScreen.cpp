@@ -110,12 +110,12 @@ void BrMainMenuStateContinueScreen::ShowKeys()
     ShowKeysLine(
         *this, m_Keys,
         KeysText(*this, 0, kContinueKeysText, {ACTION_LEFT, ACTION_RIGHT, ACTION_JUMP, ACTION_START}),
-        kContinueAnchor + NoxVector3D(0.0f, -175.0f, -0.1f));
+        kContinueAnchor + NoxVector3D(0.0f, -175.0f, -0.1f), 940.0f);
 }
 
 NoxLabel* BrMainMenuStateContinueScreen::GetKeysLabel() const
 {
-    return m_Keys.GetAs<NoxLabel>();
+    return m_Keys.GetLabel();
 }
 
 void BrMainMenuStateContinueScreen::ProcessInputEvent(NoxInputEvent const& event)

@@ -3,6 +3,8 @@
 #include "BrApplication.h"
 #include "BrControlMap.h"
 #include "BrGameAsset.h"
+#include "BrHud.h"
+#include "BrHudPopUp.h"
 #include "BrMainMenu.h"
 #include "BrMainMenuStateIdle.h"
 #include "BrMenuFocus.h"
@@ -21,6 +23,14 @@ namespace
 // The 300-unit thumbnails' centre, low enough to keep them whole on screen, and the title above them.
 NoxVector3D const kBoxPosition(600.0f, 300.0f, 0.0f);
 NoxVector3D const kTitleOffset(0.0f, 185.0f, 0.0f);
+// Under the thumbnail: player 2's keys to choose and join, and player 1's that goes back without him; a
+// little left of it, so that the widest lines stay within the screen's right edge.
+NoxVector3D const kChooserKeysOffset(-40.0f, -195.0f, -0.05f);
+constexpr float kChooserKeysWidth = 760.0f;
+constexpr char const* kChooserKeysText = "LOC01580";
+// The notice left in play when he is not in: its title, and the line naming his join key.
+constexpr char const* kNotInTitle = "LOC01581";
+constexpr char const* kNotInText = "LOC01582";
 } // namespace
 
 BrMainMenuStateDropInScreen::BrMainMenuStateDropInScreen(BrMainMenu* menu, int priority)
@@ -84,6 +94,12 @@ void BrMainMenuStateDropInScreen::Enter()
         ShowPicture(m_pThumbs[i], SetupNames::TYPE_DROP_IN_BOX, animation.c_str(), kBoxPosition);
     }
     UpdateThumbs();
+    BrMenuScreenParts::ShowKeysLine(
+        *this, m_Keys,
+        BrMenuScreenParts::KeysText(
+            *this, kChooserKeysText,
+            {{1, ACTION_LEFT}, {1, ACTION_RIGHT}, {1, ACTION_START}, {0, ACTION_START}}),
+        kBoxPosition + kChooserKeysOffset, kChooserKeysWidth);
 }
 
 void BrMainMenuStateDropInScreen::ToggleOffer()
@@ -127,6 +143,13 @@ void BrMainMenuStateDropInScreen::Join()
 
 void BrMainMenuStateDropInScreen::Cancel()
 {
+    // He is not in: the notice says so, and how he joins.
+    BrApplication* application = GetApplication();
+    if (BrHud* hud =
+            application != nullptr && application->GetPlayerCount() < 2 ? application->GetHud() : nullptr)
+        if (BrHudPopUp* notice = hud->GetPopUp())
+            notice->Show(GetLoc(kNotInTitle),
+                         BrMenuScreenParts::KeysText(*this, 1, kNotInText, {ACTION_START}), NoxUnicode());
     BackToPlay();
 }
 

@@ -3,6 +3,8 @@
 #include "BrApplication.h"
 #include "BrControlMap.h"
 #include "BrEditor.h"
+#include "BrHud.h"
+#include "BrHudPopUp.h"
 #include "BrMainMenu.h"
 #include "BrMainMenuStateDropInScreen.h"
 #include "BrNames.h"
@@ -72,6 +74,22 @@ void BrMainMenuStateIdle::ProcessInputEvent(NoxInputEvent const& event)
         Pause();
     if (second && profile->GetCanDropIn())
         GetMenu()->ChangeScreen(new BrMainMenuStateDropInScreen(GetMainMenu()), 100000.0f);
+    else if (second)
+        TellWhyNoJoin(*profile);
+}
+
+// The second player's start in a game he cannot join answers with a notice that says why.
+void BrMainMenuStateIdle::TellWhyNoJoin(BrProfile const& profile)
+{
+    BrHud* hud = GetApplication()->GetHud();
+    BrHudPopUp* notice = hud != nullptr ? hud->GetPopUp() : nullptr;
+    if (notice == nullptr)
+        return;
+    char const* why = profile.GetGameMode() == GAME_MODE_SURVIVAL      ? "LOC01583"
+                      : profile.GetGameMode() == GAME_MODE_TIME_ATTACK ? "LOC01584"
+                                                                       : nullptr;
+    if (why != nullptr)
+        notice->Show(GetLoc("LOC01581"), GetLoc(why), NoxUnicode());
 }
 
 // Without a pause screen the game would stand still for good: nothing pauses then.

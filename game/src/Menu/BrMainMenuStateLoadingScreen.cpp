@@ -33,10 +33,11 @@ rand_selector g_rand_selector;
 enum class TipReach
 {
     EVERY_GAME,
-    STORY,      // the only pit lies in a scene that neither a time attack nor an arena plays
-    STREETS,    // what only the story's streets hold, which a time attack plays and an arena does not
-    TWO_HEROES, // two players, or one whom a second may still join
-    DROP_IN,    // a second player may still join
+    STORY,          // the only pit lies in a scene that neither a time attack nor an arena plays
+    STREETS,        // what only the story's streets hold, which a time attack plays and an arena does not
+    TWO_HEROES,     // two players, or one whom a second may still join
+    DROP_IN,        // a second player may still join
+    SURVIVAL_ALONE, // one player in survival, which no second player joins once it has begun
 };
 
 struct Tip
@@ -46,17 +47,18 @@ struct Tip
 };
 
 Tip const g_tips[BrMainMenuStateLoadingScreen::TIP_COUNT] = {
-    {"LOC01311", TipReach::EVERY_GAME}, // combo
-    {"LOC01312", TipReach::EVERY_GAME}, // a downed enemy
-    {"LOC01313", TipReach::EVERY_GAME}, // stamina
-    {"LOC01314", TipReach::EVERY_GAME}, // golf club
-    {"LOC01315", TipReach::EVERY_GAME}, // weapons break
-    {"LOC01316", TipReach::EVERY_GAME}, // between two enemies
-    {"LOC01317", TipReach::TWO_HEROES}, // team attacks
-    {"LOC01318", TipReach::EVERY_GAME}, // burger
-    {"LOC01319", TipReach::STREETS},    // tablets, counted in every mode that plays the streets
-    {"LOC01320", TipReach::STORY},      // pits
-    {"LOC01321", TipReach::DROP_IN},    // joining with Start
+    {"LOC01311", TipReach::EVERY_GAME},     // combo
+    {"LOC01312", TipReach::EVERY_GAME},     // a downed enemy
+    {"LOC01313", TipReach::EVERY_GAME},     // stamina
+    {"LOC01314", TipReach::EVERY_GAME},     // golf club
+    {"LOC01315", TipReach::EVERY_GAME},     // weapons break
+    {"LOC01316", TipReach::EVERY_GAME},     // between two enemies
+    {"LOC01317", TipReach::TWO_HEROES},     // team attacks
+    {"LOC01318", TipReach::EVERY_GAME},     // burger
+    {"LOC01319", TipReach::STREETS},        // tablets, counted in every mode that plays the streets
+    {"LOC01320", TipReach::STORY},          // pits
+    {"LOC01321", TipReach::DROP_IN},        // joining with Start
+    {"LOC01585", TipReach::SURVIVAL_ALONE}, // survival is joined on the hero choice only
 };
 
 char const* const kLoadingKey = "LOC01508";
@@ -117,6 +119,9 @@ uint32_t BrMainMenuStateLoadingScreen::ApplicableTips(BrApplication const* appli
             break;
         case TipReach::DROP_IN:
             applies = dropIn;
+            break;
+        case TipReach::SURVIVAL_ALONE:
+            applies = profile->GetGameMode() == GAME_MODE_SURVIVAL && application->GetPlayerCount() < 2;
             break;
         }
         if (applies)

@@ -72,10 +72,13 @@ void PauseNoButtonCallback(NoxWidget*, NoxCursor*, void* data)
     PauseScreenOf(data).Resume(1000.0f);
 }
 
-// The keys' lines under the box and under the question: player 1's for moving, confirming and answering.
+// The keys' lines at the foot of the box and of the question, inside each: player 1's for moving,
+// confirming and answering.
 constexpr char const* kPauseKeysText = "LOC01565";
-NoxVector3D const kPauseKeysPosition(0.0f, -400.0f, -0.1f);
-NoxVector3D const kQuestionKeysPosition(0.0f, -215.0f, -0.05f);
+NoxVector3D const kPauseKeysPosition(0.0f, -250.0f, -0.05f);
+constexpr float kPauseKeysWidth = 560.0f; // the box's 640 less its rims
+NoxVector3D const kQuestionKeysPosition(0.0f, -120.0f, -0.03f);
+constexpr float kQuestionKeysWidth = 960.0f; // the question box's 1080 less its rims
 
 struct PauseButtonRow
 {
@@ -85,13 +88,13 @@ struct PauseButtonRow
 };
 
 PauseButtonRow const kPauseButtons[BrMainMenuStatePauseScreen::BUTTON_COUNT] = {
-    {"LOC01238", PauseSoundButtonCallback, NoxVector3D(0.0f, 170.0f, -0.1f)},
-    {"LOC01245", PauseControlsButtonCallback, NoxVector3D(0.0f, 70.0f, -0.1f)},
-    {"LOC01242", PauseGraphicsButtonCallback, NoxVector3D(0.0f, -30.0f, -0.1f)},
-    {"LOC01326", PauseReturnButtonCallback, NoxVector3D(0.0f, -130.0f, -0.1f)},
-    {"LOC01327", PauseQuitButtonCallback, NoxVector3D(0.0f, -230.0f, -0.1f)},
-    {"LOC01501", nullptr, NoxVector3D(-300.0f, -100.0f, -0.05f)},
-    {"LOC01502", PauseNoButtonCallback, NoxVector3D(300.0f, -100.0f, -0.05f)},
+    {"LOC01238", PauseSoundButtonCallback, NoxVector3D(0.0f, 180.0f, -0.1f)},
+    {"LOC01245", PauseControlsButtonCallback, NoxVector3D(0.0f, 90.0f, -0.1f)},
+    {"LOC01242", PauseGraphicsButtonCallback, NoxVector3D(0.0f, 0.0f, -0.1f)},
+    {"LOC01326", PauseReturnButtonCallback, NoxVector3D(0.0f, -90.0f, -0.1f)},
+    {"LOC01327", PauseQuitButtonCallback, NoxVector3D(0.0f, -180.0f, -0.1f)},
+    {"LOC01501", nullptr, NoxVector3D(-300.0f, -30.0f, -0.05f)},
+    {"LOC01502", PauseNoButtonCallback, NoxVector3D(300.0f, -30.0f, -0.05f)},
 };
 
 void ShowPausePart(NoxGameAsset* asset, bool show)
@@ -144,7 +147,7 @@ BrGameAsset* BrMainMenuStatePauseScreen::GetYesNoBox() const
 
 NoxLabel* BrMainMenuStatePauseScreen::GetKeysLabel() const
 {
-    return m_Keys.GetAs<NoxLabel>();
+    return m_Keys.GetLabel();
 }
 
 void BrMainMenuStatePauseScreen::Enter()
@@ -178,7 +181,7 @@ void BrMainMenuStatePauseScreen::Enter()
     if (GetQuestion() == nullptr)
         m_Question =
             NoxGameAssetHandle(MakeLabel(*this, Names::TYPE_PAUSE_QUESTION, NoxUnicode("Are you sure ?"),
-                                         font, 0.5f, white, NoxVector3D(0.0f, 50.0f, -0.1f)));
+                                         font, 0.5f, white, NoxVector3D(0.0f, 100.0f, -0.1f)));
     Show(*this, GetQuestion());
     for (int i = BUTTON_YES; i <= BUTTON_NO; ++i)
     {
@@ -207,11 +210,11 @@ void BrMainMenuStatePauseScreen::ShowYesNo(bool show, NoxUnicode const& question
     ShowPauseButton(GetButton(BUTTON_YES), show);
     ShowPauseButton(GetButton(BUTTON_NO), show);
     if (show)
-        ShowKeysLine(*this, m_Keys, QuestionKeysText(*this), kQuestionKeysPosition);
+        ShowKeysLine(*this, m_Keys, QuestionKeysText(*this), kQuestionKeysPosition, kQuestionKeysWidth);
     else
         ShowKeysLine(*this, m_Keys,
                      KeysText(*this, 0, kPauseKeysText, {ACTION_UP, ACTION_DOWN, ACTION_JUMP, ACTION_START}),
-                     kPauseKeysPosition);
+                     kPauseKeysPosition, kPauseKeysWidth);
     // The keys move over what shows. The question opens with nothing lit; its answers stand in a row, Yes
     // on the left, and up or down first lights No.
     m_Focus.SetRow(show);

@@ -45,7 +45,7 @@ void BrMainMenuStatePopup::Enter()
 
 NoxLabel* BrMainMenuStatePopup::GetKeysLabel() const
 {
-    return m_Keys.GetAs<NoxLabel>();
+    return m_Keys.GetLabel();
 }
 
 void BrMainMenuStatePopup::ProcessInputEvent(NoxInputEvent const& event)

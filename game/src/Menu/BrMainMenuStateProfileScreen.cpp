@@ -257,7 +257,7 @@ void BrMainMenuStateProfileScreen::Enter()
     BrMenuScreenParts::Show(*this, m_pCreationTitle);
     if (m_pQuestion == nullptr)
         m_pQuestion = BrMenuScreenParts::MakeLabel(*this, OptionNames::TYPE_MESSAGE, GetLoc("LOC01534"), font,
-                                                   0.5f, kProfileWhite, NoxVector3D(0.0f, -300.0f, 0.0f));
+                                                   0.5f, kProfileWhite, NoxVector3D(0.0f, -228.0f, 0.0f));
     BrMenuScreenParts::Show(*this, m_pQuestion);
     if (m_pNotice == nullptr)
         m_pNotice = BrMenuScreenParts::MakeLabel(*this, OptionNames::TYPE_MESSAGE, NoxUnicode(), font, 0.45f,
@@ -451,11 +451,12 @@ void BrMainMenuStateProfileScreen::AskDelete(bool ask)
     ShowWidget(m_pQuestion, ask);
     ShowButton(m_pYesButton, ask);
     ShowButton(m_pNoButton, ask);
+    // Inside the box, under the question: below the box the city's lit windows and the heroes stand.
     if (ask)
         BrMenuScreenParts::ShowKeysLine(*this, m_Keys, BrMenuScreenParts::QuestionKeysText(*this),
-                                        NoxVector3D(0.0f, -450.0f, 0.0f));
+                                        NoxVector3D(0.0f, -276.0f, 0.0f), 1000.0f);
     else
-        ShowWidget(GetKeysLabel(), false);
+        BrMenuScreenParts::HideKeysLine(*this, m_Keys);
     // The focus follows only once it shows: a mouse player sees no lit button.
     if (ask || m_Focus.GetFocused() != nullptr)
         m_Focus.FocusOn(ask ? m_pNoButton : m_pDeleteButton);
@@ -463,7 +464,7 @@ void BrMainMenuStateProfileScreen::AskDelete(bool ask)
 
 NoxLabel* BrMainMenuStateProfileScreen::GetKeysLabel() const
 {
-    return m_Keys.GetAs<NoxLabel>();
+    return m_Keys.GetLabel();
 }
 
 void BrMainMenuStateProfileScreen::ConfirmDelete()

@@ -14,6 +14,7 @@
 #include "BrMainMenuStateStoryScreen.h"
 #include "BrNames.h"
 #include "BrProfile.h"
+#include "NoxColorMaterial.h"
 #include "NoxFont.h"
 #include "NoxFormatArg.h"
 #include "NoxGameAssetManager.h"
@@ -25,6 +26,8 @@
 #include "NoxMesh.h"
 #include "NoxVertex.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace BrMenuScreenParts
@@ -225,17 +228,21 @@ NoxLabel* ShowGoOnPrompt(BrMainMenuState& screen, NoxGameAssetHandle& prompt, ch
     return label;
 }
 
-NoxUnicode KeysText(BrMainMenuState const& screen, unsigned int player, char const* textKey,
-                    std::initializer_list<BrAction> actions)
+namespace
+{
+NoxUnicode KeysTextOf(BrMainMenuState const& screen, char const* textKey,
+                      std::vector<PlayerAction> const& actions)
 {
     BrApplication* application = screen.GetApplication();
     BrProfile* profile = application != nullptr ? application->GetCurrentProfile() : nullptr;
-    BrControlMap const* map = profile != nullptr ? profile->GetControlMap(player) : nullptr;
-    if (map == nullptr)
-        return NoxUnicode();
     std::vector<NoxUnicode> names;
-    for (BrAction action : actions)
-        names.push_back(BrBindingText(screen, action, map->GetControlMapInfo(action)));
+    for (PlayerAction const& one : actions)
+    {
+        BrControlMap const* map = profile != nullptr ? profile->GetControlMap(one.player) : nullptr;
+        if (map == nullptr)
+            return NoxUnicode();
+        names.push_back(BrBindingText(screen, one.action, map->GetControlMapInfo(one.action)));
+    }
     std::vector<NoxFormatArg> args(names.begin(), names.end());
     args.emplace_back();
     NoxUnicode text;
@@ -244,23 +251,206 @@ NoxUnicode KeysText(BrMainMenuState const& screen, unsigned int player, char con
         return NoxUnicode();
     return text;
 }
+} // namespace
+
+NoxUnicode KeysText(BrMainMenuState const& screen, unsigned int player, char const* textKey,
+                    std::initializer_list<BrAction> actions)
+{
+    std::vector<PlayerAction> each;
+    for (BrAction action : actions)
+        each.push_back({player, action});
+    return KeysTextOf(screen, textKey, each);
+}
+
+NoxUnicode KeysText(BrMainMenuState const& screen, char const* textKey,
+                    std::initializer_list<PlayerAction> actions)
+{
+    return KeysTextOf(screen, textKey, std::vector<PlayerAction>(actions));
+}
 
 NoxUnicode QuestionKeysText(BrMainMenuState const& screen)
 {
     return KeysText(screen, 0, "LOC01566", {ACTION_LEFT, ACTION_RIGHT, ACTION_JUMP, ACTION_START});
 }
 
-NoxLabel* ShowKeysLine(BrMainMenuState& screen, NoxGameAssetHandle& line, NoxUnicode const& text,
+NoxLabel* KeysLine::GetLabel() const
+{
+    return label.GetAs<NoxLabel>();
+}
+
+NoxGameAsset* KeysLine::GetBacking() const
+{
+    return backing.Get();
+}
+
+namespace
+{
+// A glyph's advance and its half-width at that size: the font centres glyph i at i advances, each reaching
+// its half-width either side.
+struct KeysGlyphSteps
+{
+    float advance;
+    float half;
+};
+KeysGlyphSteps KeysStepsOf(NoxFont const* font, float sizeCoef)
+{
+    return {(font->GetRealSymbolWidth() + font->GetRealSymbolSpacing()) * sizeCoef,
+            font->GetRealSymbolWidth() * sizeCoef};
+}
+
+unsigned int KeysCharacterCount(std::string const& utf8)
+{
+    unsigned int count = 0;
+    for (unsigned char c : utf8)
+        if ((c & 0xC0) != 0x80)
+            ++count;
+    return count;
+}
+
+NoxUnicode KeysFromUTF8(std::string const& text, NoxUnicode const& otherwise)
+{
+    NoxUnicode out;
+    if (!out.SetFromUTF8(text.c_str(), static_cast<unsigned int>(text.size())))
+        return otherwise;
+    return out;
+}
+} // namespace
+
+NoxUnicode LayOutKeys(NoxUnicode const& text, NoxFont const* font, float width)
+{
+    if (font == nullptr || width <= 0.0f)
+        return text;
+    KeysGlyphSteps const steps = KeysStepsOf(font, KEYS_LINE_SIZE);
+    if (steps.advance <= 0.0f)
+        return text;
+    // The most characters a line holds: n glyphs reach (n - 1) advances and a glyph's width.
+    float const room = (width - 2.0f * steps.half) / steps.advance + 1.0f;
+    if (room < 1.0f)
+        return text;
+    auto const most = static_cast<unsigned int>(room);
+    // The entries: a piece between separators that names nothing (no ':') is more keys of the entry before.
+    std::string const separator = " / ";
+    std::string const all = text.ToUTF8();
+    std::vector<std::string> entries;
+    for (size_t start = 0;;)
+    {
+        size_t const end = all.find(separator, start);
+        std::string const piece =
+            all.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (entries.empty() || piece.find(':') != std::string::npos)
+            entries.push_back(piece);
+        else
+            entries.back() += separator + piece;
+        if (end == std::string::npos)
+            break;
+        start = end + separator.size();
+    }
+    size_t const count = entries.size();
+    std::vector<unsigned int> lengths(count);
+    for (size_t i = 0; i < count; ++i)
+        lengths[i] = KeysCharacterCount(entries[i]);
+    auto lineLength = [&](size_t from, size_t to) // entries [from, to)
+    {
+        unsigned int length = static_cast<unsigned int>(3 * (to - from - 1));
+        for (size_t i = from; i < to; ++i)
+            length += lengths[i];
+        return length;
+    };
+    // longest[k][i]: the shortest longest line that entries [i, count) make in k lines; where[k][i] the end
+    // of the first of those lines.
+    unsigned int const none = ~0u;
+    std::vector<std::vector<unsigned int>> longest(count + 1, std::vector<unsigned int>(count + 1, none));
+    std::vector<std::vector<size_t>> where(count + 1, std::vector<size_t>(count + 1, count));
+    longest[0][count] = 0;
+    for (size_t lines = 1; lines <= count; ++lines)
+    {
+        for (size_t i = 0; i < count; ++i)
+            for (size_t j = i + 1; j <= count; ++j)
+                if (longest[lines - 1][j] != none)
+                {
+                    unsigned int const worst = std::max(lineLength(i, j), longest[lines - 1][j]);
+                    if (worst < longest[lines][i])
+                    {
+                        longest[lines][i] = worst;
+                        where[lines][i] = j;
+                    }
+                }
+        if (longest[lines][0] > most)
+            continue;
+        std::string laid;
+        for (size_t i = 0, k = lines; i < count; --k)
+        {
+            size_t const j = where[k][i];
+            if (!laid.empty())
+                laid += "\n";
+            for (size_t e = i; e < j; ++e)
+                laid += (e > i ? separator : std::string()) + entries[e];
+            i = j;
+        }
+        return KeysFromUTF8(laid, text);
+    }
+    // An entry too wide alone: every entry on a line of its own, broken at spaces where it must be.
+    std::string laid;
+    for (std::string const& entry : entries)
+        laid += (laid.empty() ? "" : "\n") +
+                WrapToWidth(KeysFromUTF8(entry, NoxUnicode()), font, KEYS_LINE_SIZE, width).ToUTF8();
+    return KeysFromUTF8(laid, text);
+}
+
+void MeasureCentredText(NoxUnicode const& text, NoxFont const* font, float sizeCoef, float& halfWidth,
+                        float& height)
+{
+    halfWidth = 0.0f;
+    height = 0.0f;
+    if (font == nullptr)
+        return;
+    KeysGlyphSteps const steps = KeysStepsOf(font, sizeCoef);
+    float const h = font->GetRealSymbolHeight() * sizeCoef;
+    std::string const all = text.ToUTF8();
+    unsigned int lines = 0;
+    for (size_t start = 0; start <= all.size(); ++lines)
+    {
+        size_t end = all.find('\n', start);
+        if (end == std::string::npos)
+            end = all.size();
+        unsigned int const n = KeysCharacterCount(all.substr(start, end - start));
+        if (n > 0)
+            halfWidth = std::max(halfWidth, static_cast<float>(n - 1) * steps.advance * 0.5f + steps.half);
+        start = end + 1;
+    }
+    // A line stands h either side of its middle, the next one 2 h lower.
+    height = lines > 0 ? 2.0f * h * static_cast<float>(lines) : 0.0f;
+}
+
+NoxLabel* ShowKeysLine(BrMainMenuState& screen, KeysLine& line, NoxUnicode const& text,
                        NoxVector3D const& position, float width)
 {
     BrApplication* application = screen.GetApplication();
-    NoxFont const* font = application != nullptr ? application->GetZedoVavidOvarFont() : nullptr;
-    NoxUnicode const shown = width > 0.0f ? WrapToWidth(text, font, KEYS_LINE_SIZE, width) : text;
-    if (line.Get() == nullptr && application != nullptr)
-        line = NoxGameAssetHandle(MakeLabel(screen, BrNames::Menu::POPUP_TITLE, shown,
-                                            application->GetZedoVavidOvarFont(), KEYS_LINE_SIZE,
-                                            NoxColor(0.8f, 0.8f, 0.8f, 1.0f), position));
-    auto* label = line.GetAs<NoxLabel>();
+    NoxFont* font = application != nullptr ? application->GetZedoVavidOvarFont() : nullptr;
+    NoxUnicode const shown = width > 0.0f ? LayOutKeys(text, font, width) : text;
+    // The strip first, so that the HUD's order by depth keeps it under its line.
+    float halfWidth = 0.0f;
+    float height = 0.0f;
+    MeasureCentredText(shown, font, KEYS_LINE_SIZE, halfWidth, height);
+    NoxGameAsset* backing = line.backing.Get();
+    if (screen.CreateBlackScreen(backing, 1.0f, 1.0f, position.GetZ() - KEYS_BACKING_DEPTH))
+    {
+        line.backing = NoxGameAssetHandle(backing);
+        if (auto* material = dynamic_cast<NoxColorMaterial*>(backing->GetMesh()->GetMaterial()))
+            material->SetColor(NoxColor(0.04f, 0.04f, 0.09f, 0.92f));
+        float const lineHalfHeight = font != nullptr ? font->GetRealSymbolHeight() * KEYS_LINE_SIZE : 0.0f;
+        bool const empty = shown.Length() == 0 || font == nullptr;
+        backing->SetScale(NoxVector3D(empty ? 0.0f : 2.0f * (halfWidth + KEYS_BACKING_MARGIN),
+                                      empty ? 0.0f : height + 2.0f * KEYS_BACKING_MARGIN, 1.0f));
+        backing->SetPosition(NoxVector3D(position.GetX(), position.GetY() + lineHalfHeight - height * 0.5f,
+                                         position.GetZ() - KEYS_BACKING_DEPTH));
+        backing->SetRender(true, true);
+    }
+    if (line.label.Get() == nullptr && application != nullptr)
+        line.label =
+            NoxGameAssetHandle(MakeLabel(screen, BrNames::Menu::POPUP_TITLE, shown, font, KEYS_LINE_SIZE,
+                                         NoxColor(0.85f, 0.85f, 0.85f, 1.0f), position));
+    NoxLabel* label = line.GetLabel();
     if (label != nullptr)
     {
         label->SetText(shown);
@@ -268,6 +458,12 @@ NoxLabel* ShowKeysLine(BrMainMenuState& screen, NoxGameAssetHandle& line, NoxUni
         Show(screen, label);
     }
     return label;
+}
+
+void HideKeysLine(BrMainMenuState const& screen, KeysLine const& line)
+{
+    Hide(screen, line.GetLabel());
+    Hide(screen, line.GetBacking());
 }
 
 bool IsGoOnPress(BrMainMenuState const& screen, unsigned int player, NoxInputEvent const& event)

@@ -1,6 +1,7 @@
 #include "BrMenuScreenTestParts.h"
 
 #include "BrMainMenuStateCreditsScreen.h"
+#include "BrMainMenuStateDisclaimerScreen.h"
 #include "BrMainMenuStateLoadingScreen.h"
 #include "BrMainMenuStateStoryScreen.h"
 #include "BrMainMenuStateTextScreen.h"
@@ -11,6 +12,10 @@
 #include "NoxLabel.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -94,34 +99,62 @@ TEST_F(BrStoryAndTextScreens, TheStoryKeepsSixteenLinesAndEscapeStartsTheFirstLe
     EXPECT_EQ(loading->GetSceneIndex(), 0u);
 }
 
-// The line naming the keys shows from the story's first drawn frame, while the screen still fades in: a
-// press of them made from then on goes on, as the line says; one made before that frame was drawn (read in
-// the frame that brought the screen) was meant for the screen before.
+// The line naming the keys shows from the first drawn frame of the story, and of the notice at the start,
+// while the screen still fades in: a press of them made from then on goes on, as the line says; one made
+// before that frame was drawn (read in the frame that brought the screen) was meant for the screen before.
 TEST_F(BrStoryAndTextScreens, TheKeysGoOnFromTheFirstFrameThatShowsTheirLine)
 {
-    for (NoxKey key : {NOX_KEY_RETURN, NOX_KEY_ESCAPE})
+    struct Row
     {
-        BrMenuScreenTestApplication fresh;
-        fresh.LoadProfiles();
-        fresh.SetLanguage(LANGUAGE_ENGLISH,
-                          {{"LOC20006", "One\nTwo"}, {"LOC01350", "Press Return or Escape to continue"}});
-        auto* screen = new BrMainMenuStateStoryScreen(fresh.menu);
-        fresh.menu->ChangeScreen(screen, 1.0f);
-        fresh.FinishFade();
-        fresh.MenuFrame(0.1f);
-        ASSERT_EQ(fresh.menu->GetCurrentScreen(), screen);
-        ASSERT_TRUE(fresh.IsFading());
-        NoxKeyboardEvent const press(NOX_EVENT_KEY_DOWN, fresh.keyboard, key, NoxUnicode(""));
-        fresh.menu->ProcessInputEvent(press);
-        EXPECT_EQ(fresh.menu->GetPendingScreen(), nullptr) << key << ": made before the screen was drawn";
-        fresh.GetInputManager()->NoteDrawing(); // its first frame, faint, with the line
-        fresh.MenuFrame(0.1f);
-        ASSERT_TRUE(fresh.IsFading());
-        ASSERT_TRUE(screen->GetPrompt()->GetRender());
-        fresh.menu->ProcessInputEvent(press);
-        EXPECT_NE(dynamic_cast<BrMainMenuStateLoadingScreen*>(fresh.menu->GetPendingScreen()), nullptr)
-            << key << ": pressed while the line shows";
-    }
+        char const* what;
+        std::function<BrMainMenuState*(BrMainMenu*)> make;
+        std::function<NoxLabel*(BrMainMenuState*)> line;
+        std::vector<NoxKey> keys;
+    };
+    Row const rows[] = {
+        {"story",
+         [](BrMainMenu* menu) { return new BrMainMenuStateStoryScreen(menu); },
+         [](BrMainMenuState* screen)
+         { return static_cast<BrMainMenuStateStoryScreen*>(screen)->GetPrompt(); },
+         {NOX_KEY_RETURN, NOX_KEY_ESCAPE}},
+        {"notice",
+         [](BrMainMenu* menu) { return new BrMainMenuStateDisclaimerScreen(menu); },
+         [](BrMainMenuState* screen)
+         { return static_cast<BrMainMenuStateDisclaimerScreen*>(screen)->GetPrompt(); },
+         {NOX_KEY_ESCAPE}},
+    };
+    for (Row const& row : rows)
+        for (NoxKey key : row.keys)
+        {
+            BrMenuScreenTestApplication fresh;
+            fresh.AddMenuAnimations();
+            fresh.LoadProfiles();
+            fresh.SetLanguage(LANGUAGE_ENGLISH,
+                              {{"LOC20006", "One\nTwo"},
+                               {"LOC01350", "Press Return or Escape to continue"},
+                               {"LOC01567", "Press Escape, click or press a pad button to continue"}});
+            BrMainMenuState* screen = row.make(fresh.menu);
+            fresh.menu->ChangeScreen(screen, 1.0f);
+            fresh.FinishFade();
+            fresh.MenuFrame(0.1f);
+            ASSERT_EQ(fresh.menu->GetCurrentScreen(), screen) << row.what;
+            ASSERT_TRUE(fresh.IsFading()) << row.what;
+            NoxKeyboardEvent const press(NOX_EVENT_KEY_DOWN, fresh.keyboard, key, NoxUnicode(""));
+            fresh.menu->ProcessInputEvent(press);
+            EXPECT_EQ(fresh.menu->GetPendingScreen(), nullptr)
+                << row.what << ", " << key << ": made before the screen was drawn";
+            fresh.GetInputManager()->NoteDrawing(); // its first frame, faint, with the line
+            fresh.MenuFrame(0.1f);
+            ASSERT_TRUE(fresh.IsFading()) << row.what;
+            ASSERT_TRUE(row.line(screen) != nullptr && row.line(screen)->GetRender()) << row.what;
+            fresh.menu->ProcessInputEvent(press);
+            EXPECT_NE(fresh.menu->GetPendingScreen(), nullptr)
+                << row.what << ", " << key << ": pressed while the line shows";
+            if (std::string(row.what) == "story")
+                EXPECT_NE(dynamic_cast<BrMainMenuStateLoadingScreen*>(fresh.menu->GetPendingScreen()),
+                          nullptr)
+                    << key << ": the story goes on to the loading";
+        }
 }
 
 TEST_F(BrStoryAndTextScreens, WithoutALocalisationKitTheStoryShowsOnlyItsBlackScreen)

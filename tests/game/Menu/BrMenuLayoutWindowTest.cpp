@@ -9,8 +9,12 @@
 #include "BrMainMenuStateGraphicsScreen.h"
 #include "BrMainMenuStateOptionsScreen.h"
 #include "BrMainMenuStatePauseScreen.h"
+#include "BrMainMenuStatePopup.h"
+#include "BrMainMenuStateProfileScreen.h"
 #include "BrMainMenuStateSoundScreen.h"
+#include "BrMenuScreenParts.h"
 #include "NoxAxisAlignedBox.h"
+#include "NoxColorMaterial.h"
 #include "NoxFont.h"
 #include "NoxLabel.h"
 #include "NoxMatrix.h"
@@ -78,7 +82,9 @@ bool TextBox(NoxLabel const& label, Box& box)
     std::istringstream in(text);
     for (std::string line; std::getline(in, line); ++lines)
     {
-        NoxUnicode const units(line.c_str());
+        NoxUnicode units;
+        if (!units.SetFromUTF8(line.c_str(), static_cast<unsigned int>(line.size())))
+            units = NoxUnicode(line.c_str());
         unsigned int const n = units.Length();
         // Spaces at either end draw nothing.
         unsigned int first = 0;
@@ -215,6 +221,74 @@ protected:
             },
             300, 0.05));
         RunFrames(2);
+    }
+
+    // What is wrong with a keys line as shown: it must stand on its dark strip (drawn before it and wider
+    // and taller than its glyphs), within the box under its middle (the smallest picture short of the whole
+    // screen) or the screen, over no picture that does not hold the whole strip (a card, a button, a
+    // thumbnail: a figure), and begin each of its lines with an entry's name, never with keys alone.
+    std::string KeysLineFaults(BrMenuScreenParts::KeysLine const& line) const
+    {
+        NoxLabel const* label = line.GetLabel();
+        NoxGameAsset* strip = line.GetBacking();
+        if (label == nullptr || !IsShown(label))
+            return "no line shown";
+        std::string const text = label->GetText().ToUTF8();
+        Box glyphs{};
+        if (!TextBox(*label, glyphs))
+            return "an empty line";
+        std::string faults;
+        std::istringstream lines(text);
+        for (std::string part; std::getline(lines, part);)
+            if (part.find(':') == std::string::npos)
+                faults += " the line [" + part + "] names no key's use;";
+        std::vector<std::pair<NoxGameAsset*, Box>> pictures;
+        CollectPictures(m_App->GetHUDRoot(), pictures);
+        Box stripBox{};
+        bool drawn = false;
+        for (auto const& [picture, box] : pictures)
+            if (picture == strip)
+            {
+                stripBox = box;
+                drawn = true;
+            }
+        if (!drawn)
+            return faults + " no strip under it;";
+        if (!glyphs.Inside(stripBox))
+            faults += " the glyphs run off their strip;";
+        NoxGameAsset* hud = m_App->GetHUDRoot();
+        auto indexOf = [hud](NoxGameAsset const* asset)
+        {
+            for (unsigned int i = 0; i < hud->GetChildCount(); ++i)
+                if (hud->GetChild(i) == asset)
+                    return static_cast<int>(i);
+            return -1;
+        };
+        if (indexOf(strip) < 0 || indexOf(strip) > indexOf(label) ||
+            strip->GetPosition().GetZ() > label->GetPosition().GetZ())
+            faults += " the strip is drawn over its line;";
+        if (auto const* material = dynamic_cast<NoxColorMaterial const*>(strip->GetMesh()->GetMaterial()))
+        {
+            NoxColor const colour = material->GetColor();
+            if (colour.GetAlpha() < 0.9f || colour.GetRed() + colour.GetGreen() + colour.GetBlue() > 0.6f)
+                faults += " the strip is not dark;";
+        }
+        Box const screen = Screen();
+        float const screenArea = (screen.right - screen.left) * (screen.top - screen.bottom);
+        auto area = [](Box const& box) { return (box.right - box.left) * (box.top - box.bottom); };
+        float const middleX = (glyphs.left + glyphs.right) * 0.5f;
+        float const middleY = (glyphs.bottom + glyphs.top) * 0.5f;
+        Box holder = screen;
+        for (auto const& [picture, box] : pictures)
+            if (picture != strip && box.left <= middleX && middleX <= box.right && box.bottom <= middleY &&
+                middleY <= box.top && area(box) < 0.9f * screenArea && area(box) < area(holder))
+                holder = box;
+        if (!stripBox.Inside(holder))
+            faults += " the strip runs out of its box;";
+        for (auto const& [picture, box] : pictures)
+            if (picture != strip && box.Overlaps(stripBox) && !stripBox.Inside(box))
+                faults += " the strip lies over a picture (" + picture->GetType().ToUTF8() + ");";
+        return faults;
     }
 };
 } // namespace
@@ -460,5 +534,102 @@ TEST_F(BrMenuLayoutWindow, TheBoxesShownInPlayStayWholeOnScreen)
         RunFrames(30);
         Shot((name + "-notice").c_str());
         EXPECT_EQ(TextFaults(), "") << name << " notice";
+    }
+}
+
+// Every keys line of the menus, in each language: on its dark strip, within its box, over no figure, each
+// of its lines beginning with what the keys do.
+TEST_F(BrMenuLayoutWindow, EveryKeysLineOfTheMenusStandsOnItsStripWithinItsBoxInEveryLanguage)
+{
+    ReachStartScreen();
+    BrMainMenu* menu = m_App->GetMainMenu();
+    struct Row
+    {
+        char const* name;
+        // Shows the screen (opened already) with its line; the line.
+        std::function<BrMenuScreenParts::KeysLine const&()> show;
+    };
+    BrMainMenuState* screen = nullptr;
+    NoxUnicode const quit = m_App->GetLocKit()->GetText(NoxUnicode("LOC01303"));
+    std::vector<std::pair<std::function<BrMainMenuState*()>, Row>> const rows = {
+        {[&]
+         { return new BrMainMenuStatePopup(menu, &quit, nullptr, nullptr, nullptr, nullptr, NoxUnicode()); },
+         {"quit question",
+          [&]() -> BrMenuScreenParts::KeysLine const&
+          { return static_cast<BrMainMenuStatePopup*>(screen)->GetKeysLine(); }}},
+        {[&] { return new BrMainMenuStateProfileScreen(menu); },
+         {"profiles delete question",
+          [&]() -> BrMenuScreenParts::KeysLine const&
+          {
+              auto* profiles = static_cast<BrMainMenuStateProfileScreen*>(screen);
+              profiles->AskDelete(true);
+              return profiles->GetKeysLine();
+          }}},
+        {[&]
+         {
+             menu->SetPlayerCount(2);
+             return new BrMainMenuStateCharacterSelectScreen(menu);
+         },
+         {"hero choice, player 1",
+          [&]() -> BrMenuScreenParts::KeysLine const&
+          { return static_cast<BrMainMenuStateCharacterSelectScreen*>(screen)->GetKeysLine(1); }}},
+        {[&] { return new BrMainMenuStateCharacterSelectScreen(menu); },
+         {"hero choice, player 2",
+          [&]() -> BrMenuScreenParts::KeysLine const&
+          { return static_cast<BrMainMenuStateCharacterSelectScreen*>(screen)->GetKeysLine(2); }}},
+    };
+    char const* const languages[] = {"fr", "en", "sp", "it", "ge"};
+    for (int language = 0; language < 5; ++language)
+    {
+        m_App->GetLocKit()->SetCurrentLanguage(static_cast<BrLanguage>(language));
+        for (auto const& [make, row] : rows)
+        {
+            screen = make();
+            Open(screen);
+            BrMenuScreenParts::KeysLine const& line = row.show();
+            RunFrames(1);
+            Shot((std::string("keys-") + languages[language] + "-" + row.name).c_str());
+            EXPECT_EQ(KeysLineFaults(line), "")
+                << languages[language] << ", " << row.name << ": ["
+                << (line.GetLabel() ? line.GetLabel()->GetText().ToUTF8() : "") << "]";
+        }
+        menu->SetPlayerCount(1);
+    }
+}
+
+// The same for the keys lines shown in play: the pause box's, its two questions' and the drop-in chooser's.
+TEST_F(BrMenuLayoutWindow, EveryKeysLineInPlayStandsOnItsStripWithinItsBoxInEveryLanguage)
+{
+    StartLevelThroughMenus();
+    char const* const languages[] = {"fr", "en", "sp", "it", "ge"};
+    for (int language = 0; language < 5; ++language)
+    {
+        m_App->GetLocKit()->SetCurrentLanguage(static_cast<BrLanguage>(language));
+        std::string const name = std::string("keys-") + languages[language];
+        TapKey(SDLK_ESCAPE);
+        ASSERT_TRUE(RunUntilShown<BrMainMenuStatePauseScreen>()) << name;
+        auto* pause = dynamic_cast<BrMainMenuStatePauseScreen*>(m_App->GetMainMenu()->GetCurrentScreen());
+        ASSERT_NE(pause, nullptr);
+        for (int view = 0; view < 3; ++view)
+        {
+            if (view == 1)
+                pause->ReturnToMenu();
+            if (view == 2)
+                pause->Quit();
+            RunFrames(1);
+            char const* const views[] = {"pause", "main menu question", "quit question"};
+            Shot((name + "-" + views[view]).c_str());
+            EXPECT_EQ(KeysLineFaults(pause->GetKeysLine()), "")
+                << name << ", " << views[view] << ": [" << pause->GetKeysLabel()->GetText().ToUTF8() << "]";
+        }
+        pause->Resume(1e8f);
+        ASSERT_TRUE(RunUntilShown<BrMainMenuStateIdle>()) << name;
+        auto* dropIn = new BrMainMenuStateDropInScreen(m_App->GetMainMenu(), 0);
+        Open(dropIn);
+        Shot((name + "-dropin").c_str());
+        EXPECT_EQ(KeysLineFaults(dropIn->GetKeysLine()), "")
+            << name << ", drop-in: [" << dropIn->GetKeysLabel()->GetText().ToUTF8() << "]";
+        dropIn->Cancel();
+        ASSERT_TRUE(RunUntilShown<BrMainMenuStateIdle>()) << name;
     }
 }

@@ -1,8 +1,13 @@
+#include "BrAnswerPanel.h"
 #include "BrButton.h"
 #include "BrHud.h"
+#include "BrHudLevelTitle.h"
 #include "BrHudPlayer.h"
+#include "BrHudPopUp.h"
+#include "BrLocKit.h"
 #include "BrMainMenuStateContinueScreen.h"
 #include "BrMainMenuStateCreditsScreen.h"
+#include "BrMainMenuStateDropInScreen.h"
 #include "BrMainMenuStateGameOverScreen.h"
 #include "BrMainMenuStateIdle.h"
 #include "BrMainMenuStateLoadingScreen.h"
@@ -46,6 +51,13 @@ protected:
         if (char const* folder = std::getenv("NOX_MENU_SHOTS"))
             testfiles::WriteTGA(std::string(folder) + "/" + name + ".tga", width, height, 32, frame);
         return frame;
+    }
+
+    // A click on the pause box's button where it stands.
+    void ClickButton(BrMainMenuStatePauseScreen* pause, BrMainMenuStatePauseScreen::Button button)
+    {
+        NoxVector3D const at = pause->GetButton(button)->GetPosition();
+        ClickHud(at.GetX(), at.GetY());
     }
 
     // The last hero goes down for good.
@@ -126,12 +138,12 @@ TEST_F(BrMenuScreensWindow, ThePauseScreensReturnAsksAndLeadsToTheStartScreen)
     StartLevelThroughMenus();
     TapKey(SDLK_ESCAPE);
     ASSERT_TRUE(RunUntilShown<BrMainMenuStatePauseScreen>());
-    ClickHud(0.0f, -130.0f);
     auto* pause = dynamic_cast<BrMainMenuStatePauseScreen*>(m_App->GetMainMenu()->GetCurrentScreen());
     ASSERT_NE(pause, nullptr);
+    ClickButton(pause, BrMainMenuStatePauseScreen::BUTTON_RETURN);
     ASSERT_TRUE(pause->GetIsAskingYesNo()) << "the return button asks first";
     Shot("pause-question");
-    ClickHud(-300.0f, -100.0f);
+    ClickButton(pause, BrMainMenuStatePauseScreen::BUTTON_YES);
     ASSERT_TRUE(RunUntilShown<BrMainMenuStateStartScreen>()) << "yes leads to the start screen";
     EXPECT_FALSE(m_App->GetPaused());
     EXPECT_FALSE(m_App->GetScene()->GetIsLoaded());
@@ -167,8 +179,10 @@ TEST_F(BrMenuScreensWindow, TheCreditsScrollFromTheStartScreenAndEscapeReturns)
     StartLevelThroughMenus();
     TapKey(SDLK_ESCAPE);
     ASSERT_TRUE(RunUntilShown<BrMainMenuStatePauseScreen>());
-    ClickHud(0.0f, -130.0f);
-    ClickHud(-300.0f, -100.0f);
+    auto* pause = dynamic_cast<BrMainMenuStatePauseScreen*>(m_App->GetMainMenu()->GetCurrentScreen());
+    ASSERT_NE(pause, nullptr);
+    ClickButton(pause, BrMainMenuStatePauseScreen::BUTTON_RETURN);
+    ClickButton(pause, BrMainMenuStatePauseScreen::BUTTON_YES);
     ASSERT_TRUE(RunUntilShown<BrMainMenuStateStartScreen>());
     ClickHud(-215.0f, -192.0f);
     ASSERT_TRUE(RunUntilShown<BrMainMenuStateCreditsScreen>()) << "the credits";
@@ -176,4 +190,128 @@ TEST_F(BrMenuScreensWindow, TheCreditsScrollFromTheStartScreenAndEscapeReturns)
     Shot("credits");
     TapKey(SDLK_ESCAPE);
     ASSERT_TRUE(RunUntilShown<BrMainMenuStateStartScreen>());
+}
+
+// The box on top hides what is below it: the pause box and its question, drawn over a question a level put
+// on the HUD (the mentor's) and over a level's title card, show the same pixels inside their frame as with
+// nothing under them.
+TEST_F(BrMenuScreensWindow, ThePauseBoxAndItsQuestionHideWhatIsUnderThem)
+{
+    StartLevelThroughMenus();
+    TapKey(SDLK_ESCAPE);
+    ASSERT_TRUE(RunUntilShown<BrMainMenuStatePauseScreen>()) << "the pause screen";
+    auto* pause = dynamic_cast<BrMainMenuStatePauseScreen*>(m_App->GetMainMenu()->GetCurrentScreen());
+    ASSERT_NE(pause, nullptr);
+    NoxRenderer* renderer = m_App->GetRenderer();
+    unsigned int const width = renderer->GetViewportWidth();
+    NoxGameAsset* hud = m_App->GetHUDRoot();
+    // The pixels of a HUD rectangle (its frame's rims and cut corners left out), rows bottom up.
+    auto inside = [&](std::vector<unsigned char> const& frame, float halfWidth, float halfHeight)
+    {
+        NoxVector3D const centre = hud->GetWorldPosition();
+        NoxVector3D const scale = hud->GetScale();
+        auto const left = static_cast<unsigned int>(centre.GetX() - halfWidth * scale.GetX());
+        auto const right = static_cast<unsigned int>(centre.GetX() + halfWidth * scale.GetX());
+        auto const bottom = static_cast<unsigned int>(centre.GetY() - halfHeight * scale.GetY());
+        auto const top = static_cast<unsigned int>(centre.GetY() + halfHeight * scale.GetY());
+        std::vector<unsigned char> part;
+        for (unsigned int y = bottom; y < top; ++y)
+            part.insert(part.end(), frame.begin() + (static_cast<size_t>(y) * width + left) * 4,
+                        frame.begin() + (static_cast<size_t>(y) * width + right) * 4);
+        return part;
+    };
+    struct View
+    {
+        char const* name;
+        bool question;
+        float halfWidth, halfHeight; // the box's 640 x 700 or 1080 x 380, less 50 units of frame
+    };
+    View const views[] = {{"pause box", false, 270.0f, 300.0f}, {"question", true, 490.0f, 140.0f}};
+    std::vector<std::vector<unsigned char>> alone;
+    for (View const& view : views)
+    {
+        if (view.question)
+            pause->ReturnToMenu();
+        alone.push_back(
+            inside(Shot((std::string("alone-") + view.name).c_str()), view.halfWidth, view.halfHeight));
+        if (view.question)
+            pause->ShowYesNo(false, NoxUnicode(), nullptr);
+    }
+    // What a level puts under them: the mentor's question on the HUD and the level's title card.
+    BrAnswerPanel question;
+    BrAnswerPanel::Texts const texts{NoxUnicode("Will you fight for the street?"), NoxUnicode("Yes"),
+                                     NoxUnicode("No"), NoxUnicode("Yes: A / No: D / Answer: J, K or L")};
+    question.Build(m_App->GetGameAssetManager(), hud, m_App->GetZedoVavidOvarFont(), 0.0f, texts, nullptr,
+                   nullptr, nullptr);
+    BrHudLevelTitle card;
+    ASSERT_TRUE(card.CreateGameAssets(m_App->GetGameAssetManager(), BrHudLevelTitle::TITLE_BOX,
+                                      NoxUnicode("Level 1"), NoxUnicode("The street"), "", nullptr));
+    for (size_t i = 0; i < 2; ++i)
+    {
+        if (views[i].question)
+            pause->ReturnToMenu();
+        std::vector<unsigned char> const over = inside(Shot((std::string("over-") + views[i].name).c_str()),
+                                                       views[i].halfWidth, views[i].halfHeight);
+        ASSERT_EQ(over.size(), alone[i].size());
+        size_t differ = 0;
+        for (size_t p = 0; p < over.size(); ++p)
+            differ += over[p] != alone[i][p] ? 1 : 0;
+        EXPECT_EQ(differ, 0u) << views[i].name << ": bytes that show what lies under it";
+        if (views[i].question)
+            pause->ShowYesNo(false, NoxUnicode(), nullptr);
+    }
+    question.Destroy();
+    card.DeleteGameAssets();
+}
+
+// A second player's join is never lost without a sign: player 1's start on the chooser goes back to play
+// with a notice naming player 2's join key; in a survival or time-attack game, which he cannot join, his
+// start leaves a notice that says so; a join leaves none.
+TEST_F(BrMenuScreensWindow, AJoinThatDoesNotHappenLeavesANoticeThatSaysWhy)
+{
+    StartLevelThroughMenus();
+    BrHudPopUp* notice = m_App->GetHud()->GetPopUp();
+    ASSERT_NE(notice, nullptr);
+    BrLocKit* kit = m_App->GetLocKit();
+    auto text = [kit](char const* key) { return kit->GetText(NoxUnicode(key)).ToUTF8(); };
+    auto shown = [notice]
+    {
+        return notice->GetRender() && notice->GetMessage() != nullptr
+                   ? notice->GetMessage()->GetText().ToUTF8()
+                   : std::string();
+    };
+    auto flat = [](std::string s)
+    {
+        std::replace(s.begin(), s.end(), '\n', ' ');
+        return s;
+    };
+    // Player 1's start (Return) on the chooser: back to play alone, told.
+    Tap(SDLK_KP_ENTER);
+    ASSERT_TRUE(RunUntilShown<BrMainMenuStateDropInScreen>()) << "the chooser";
+    Tap(SDLK_RETURN);
+    ASSERT_TRUE(RunUntilShown<BrMainMenuStateIdle>()) << "back to play";
+    RunFrames(2);
+    EXPECT_EQ(m_App->GetPlayerCount(), 1u);
+    std::string const notIn = flat(shown());
+    EXPECT_NE(notIn.find("NUM PAD"), std::string::npos) << "names his join key: " << notIn;
+    EXPECT_NE(notIn.find(text("LOC01582").substr(0, 8)), std::string::npos) << notIn;
+    // In survival and in a time attack his start opens nothing and says why.
+    BrProfile* profile = m_App->GetCurrentProfile();
+    for (auto const& [mode, key] : {std::pair<BrGameMode, char const*>{GAME_MODE_SURVIVAL, "LOC01583"},
+                                    std::pair<BrGameMode, char const*>{GAME_MODE_TIME_ATTACK, "LOC01584"}})
+    {
+        profile->SetGameMode(mode);
+        Tap(SDLK_KP_ENTER);
+        RunFrames(2);
+        EXPECT_TRUE(Shows<BrMainMenuStateIdle>()) << key;
+        EXPECT_EQ(flat(shown()), flat(text(key))) << key;
+    }
+    // In story he joins, and nothing is said.
+    profile->SetGameMode(GAME_MODE_STORY);
+    RunFrames(int((BrHudPopUp::DURATION + 2.0f * BrHudPopUp::FADE_TIME) * 60.0f) + 10, 1.0 / 60.0, false);
+    ASSERT_FALSE(notice->GetRender()) << "the last notice is gone";
+    JoinSecondPlayerWithKeys();
+    RunFrames(2);
+    EXPECT_EQ(m_App->GetPlayerCount(), 2u);
+    EXPECT_FALSE(notice->GetRender()) << shown();
 }

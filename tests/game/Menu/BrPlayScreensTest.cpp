@@ -113,22 +113,23 @@ TEST(BrMainMenuStateLoadingScreenTips, TipsLeaveThePlaysRandomSequenceAlone)
 TEST(BrMainMenuStateLoadingScreenTips, OnlyTipsThatApplyToTheGameBeingLoadedAreShown)
 {
     char const* const keys[] = {"LOC01311", "LOC01312", "LOC01313", "LOC01314", "LOC01315", "LOC01316",
-                                "LOC01317", "LOC01318", "LOC01319", "LOC01320", "LOC01321"};
+                                "LOC01317", "LOC01318", "LOC01319", "LOC01320", "LOC01321", "LOC01585"};
     char const* const teamAttacks = "LOC01317";
     char const* const pits = "LOC01320";
     char const* const dropIn = "LOC01321";
     char const* const tablets = "LOC01319";
+    char const* const survivalJoin = "LOC01585"; // joined on the hero choice only
     struct Case
     {
         BrGameMode mode;
         unsigned int players;
-        std::set<std::string> left; // out of the eleven
+        std::set<std::string> left; // out of the twelve
     } const cases[] = {
-        {GAME_MODE_STORY, 1, {}},
-        {GAME_MODE_STORY, 2, {dropIn}},
-        {GAME_MODE_TIME_ATTACK, 1, {dropIn, teamAttacks, pits}},
+        {GAME_MODE_STORY, 1, {survivalJoin}},
+        {GAME_MODE_STORY, 2, {dropIn, survivalJoin}},
+        {GAME_MODE_TIME_ATTACK, 1, {dropIn, teamAttacks, pits, survivalJoin}},
         {GAME_MODE_SURVIVAL, 1, {dropIn, teamAttacks, pits, tablets}},
-        {GAME_MODE_SURVIVAL, 2, {dropIn, pits, tablets}},
+        {GAME_MODE_SURVIVAL, 2, {dropIn, pits, tablets, survivalJoin}},
     };
     NoxRandom::Seed(11);
     for (Case const& c : cases)

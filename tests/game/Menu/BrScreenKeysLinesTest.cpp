@@ -7,6 +7,8 @@
 #include "BrMainMenuStatePopup.h"
 #include "BrMainMenuStateProfileScreen.h"
 #include "BrMenuScreenParts.h"
+#include "NoxInputManager.h"
+#include "NoxKeyboardEvent.h"
 #include "NoxLabel.h"
 
 #include <gtest/gtest.h>
@@ -57,9 +59,10 @@ TEST(BrScreenKeysLines, EveryScreenThatWaitsOnThePlayerNamesItsKeys)
         std::function<Seen(BrMenuScreenTestApplication&, float& under)> show;
         char const* expected;
     };
-    auto heroes = [](int players, unsigned int player)
+    // With `join`, player 2 comes in with his start (the keypad's Enter) on the screen.
+    auto heroes = [](int players, unsigned int player, bool join = false)
     {
-        return [players, player](BrMenuScreenTestApplication& app, float& under)
+        return [players, player, join](BrMenuScreenTestApplication& app, float& under)
         {
             app.AddMenuAnimations();
             AddKeptAnimations(app, {"Menu_Retour", "Menu_PlayerSelect1", "Menu_Player2Select"});
@@ -67,6 +70,12 @@ TEST(BrScreenKeysLines, EveryScreenThatWaitsOnThePlayerNamesItsKeys)
                 AddKeptAnimations(app, {(std::string("Menu_Character") + hero + "_EN").c_str()});
             app.menu->SetPlayerCount(players);
             auto* screen = ShowScreen(app, new BrMainMenuStateCharacterSelectScreen(app.menu));
+            if (join)
+            {
+                app.GetInputManager()->NoteDrawing();
+                app.menu->ProcessInputEvent(
+                    NoxKeyboardEvent(NOX_EVENT_KEY_DOWN, app.keyboard, NOX_KEY_NUMPAD_ENTER, NoxUnicode("")));
+            }
             under = screen->GetPortrait(0)->GetPosition().GetY();
             return Shown(*screen, screen->GetKeysLabel(player));
         };
@@ -92,6 +101,7 @@ TEST(BrScreenKeysLines, EveryScreenThatWaitsOnThePlayerNamesItsKeys)
         {"hero choice", heroes(1, 1), "Hero: A / D / Play: Return or J / Back: Escape"},
         {"hero choice, player 2 not in", heroes(1, 2), "none shown"},
         {"hero choice, player 2's", heroes(2, 2), "Player 2, hero: Left / Right"},
+        {"hero choice, player 2 joins on it", heroes(1, 2, true), "Player 2, hero: Left / Right"},
         {"pause box", pause(false), "Choose: W / S / Confirm: J or Return / Resume: Escape"},
         {"main menu question", pause(true), "Yes: A / No: D / Answer: J or Return / Back: Escape"},
         {"quit question of the start menu",
@@ -111,7 +121,8 @@ TEST(BrScreenKeysLines, EveryScreenThatWaitsOnThePlayerNamesItsKeys)
              app.AddMenuAnimations();
              auto* screen = ShowScreen(app, new BrMainMenuStateProfileScreen(app.menu));
              screen->AskDelete(true);
-             under = screen->GetYesButton()->GetPosition().GetY();
+             // In the box under the question; the answers stand under the box.
+             under = screen->GetQuestion()->GetPosition().GetY();
              return Shown(*screen, screen->GetKeysLabel());
          },
          "Yes: A / No: D / Answer: J or Return / Back: Escape"},

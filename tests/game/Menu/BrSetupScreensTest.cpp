@@ -718,13 +718,15 @@ TEST_F(BrSetupScreensTest, OnePlayerTakesDoziAndClearsTheSecondName)
     EXPECT_FALSE(screen->GetSelectionFrame(1)->GetRender());
 }
 
-TEST_F(BrSetupScreensTest, ASecondPlayerWhoJoinsWithoutAHeroPlaysTheFirstFreeOne)
+// He is marked at once on the hero a start would give him, before he presses anything.
+TEST_F(BrSetupScreensTest, ASecondPlayerWhoJoinsIsMarkedAtOnceOnTheFirstFreeHeroAndPlaysIt)
 {
     struct
     {
         unsigned int first;
         char const* second;
-    } const cases[] = {{0, "Razad"}, {1, "Dozi"}, {2, "Dozi"}};
+        unsigned int secondIndex;
+    } const cases[] = {{0, "Razad", 1}, {1, "Dozi", 0}, {2, "Dozi", 0}};
     for (auto const& c : cases)
     {
         Profile().SetGameMode(GAME_MODE_STORY);
@@ -733,7 +735,11 @@ TEST_F(BrSetupScreensTest, ASecondPlayerWhoJoinsWithoutAHeroPlaysTheFirstFreeOne
         screen->SelectCharacter(0, c.first);
         Key(NOX_KEY_NUMPAD_ENTER); // player 2 joins
         EXPECT_EQ(app.menu->GetPlayerCount(), 2);
-        EXPECT_EQ(screen->GetPlayerCharacter(1), BrMainMenuStateCharacterSelectScreen::NO_HERO);
+        EXPECT_EQ(screen->GetPlayerCharacter(1), c.secondIndex) << c.second;
+        BrGameAsset* frame = screen->GetSelectionFrame(1);
+        EXPECT_TRUE(frame->GetRender() && frame->GetEnabled()) << c.second << ": his frame shows";
+        EXPECT_EQ(frame->GetPosition().GetX(), screen->GetPortrait(c.secondIndex)->GetPosition().GetX())
+            << c.second << ": on his hero's card";
         Key(NOX_KEY_RETURN); // player 1 starts
         ASSERT_EQ(app.GetPlayerCount(), 2u);
         EXPECT_EQ(app.GetPlayer(1)->GetType(), c.second);

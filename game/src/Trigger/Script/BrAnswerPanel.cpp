@@ -26,10 +26,11 @@ constexpr unsigned int ANSWER_NO = 3;
 constexpr unsigned int ANSWER_KEYS = 4;
 // The hero's actions the panel reads, in the order of its key bits.
 BrAction const kAnswerKeys[] = {ACTION_LEFT, ACTION_RIGHT, ACTION_JUMP, ACTION_HIT, ACTION_USE};
-// Depths: the box behind the answers' frames, the texts in front.
-constexpr float BOX_DEPTH = -0.2f;
-constexpr float FRAME_DEPTH = -0.15f;
-constexpr float TEXT_DEPTH = -0.1f;
+// Depths: the box behind the answers' frames, the texts in front; all of it over the heroes' panels
+// (-0.3) and under every menu screen (from -0.2 up), so that the pause box, opened on the question, hides it.
+constexpr float BOX_DEPTH = -0.29f;
+constexpr float FRAME_DEPTH = -0.27f;
+constexpr float TEXT_DEPTH = -0.25f;
 // The picture behind the box's texts, and the room the texts leave at its sides.
 constexpr float BOX_PICTURE_WIDTH = 1080.0f, BOX_PICTURE_HEIGHT = 380.0f;
 constexpr float TEXT_MARGIN = 20.0f;
