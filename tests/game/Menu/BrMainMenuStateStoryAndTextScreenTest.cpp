@@ -151,9 +151,11 @@ TEST_F(BrStoryAndTextScreens, TheKeysGoOnFromTheFirstFrameThatShowsTheirLine)
             EXPECT_NE(fresh.menu->GetPendingScreen(), nullptr)
                 << row.what << ", " << key << ": pressed while the line shows";
             if (std::string(row.what) == "story")
+            {
                 EXPECT_NE(dynamic_cast<BrMainMenuStateLoadingScreen*>(fresh.menu->GetPendingScreen()),
                           nullptr)
                     << key << ": the story goes on to the loading";
+            }
         }
 }
 
