@@ -502,6 +502,7 @@ protected:
             ShotEvery("level", frame);
             ShotOpening(scene, frame);
             WatchTheStory();
+            LogScriptSteps(frame);
             Observe();
             WatchFights(frame);
             SettleKOs(frame, false);
@@ -772,6 +773,23 @@ protected:
         EXPECT_TRUE(Shows<BrMainMenuStateCreditsScreen>()) << "the credits after the ending's text";
         RunFrames(40, 0.05);
         Shot("level-credits");
+    }
+
+    // With LEVEL_PLAY_LOG, a line each time a script under way reaches a new step: the story's moments by frame.
+    void LogScriptSteps(int frame)
+    {
+        m_App->ForEach<BrScriptTrigger const>(
+            [&](BrScriptTrigger const* script)
+            {
+                int const step = script->GetIsActive() ? script->GetStep() : -1;
+                auto const was = m_ScriptSteps.find(script->GetID());
+                if (was != m_ScriptSteps.end() && was->second == step)
+                    return;
+                m_ScriptSteps[script->GetID()] = step;
+                if (step >= 0)
+                    Log("frame %d: script %s (%d) at step %d\n", frame, script->GetType().ToUTF8().c_str(),
+                        script->GetID(), step);
+            });
     }
 
     // The story's scenes as the players see them: a picture each time a dialog opens, and Doze's question
@@ -1522,6 +1540,7 @@ protected:
     bool m_DoorShot = false;  // the console room's open door pictured
     int m_DoorOpenFrame = -1; // the frame its script opened it in
     std::map<int, std::string> m_States;
+    std::map<int, int> m_ScriptSteps; // each script's step last logged, -1 while it is not under way
     std::set<int> m_Met;
     std::set<std::string> m_TypesMet;
     std::map<std::string, int> m_MetByType;

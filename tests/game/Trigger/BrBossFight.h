@@ -1,6 +1,11 @@
 #pragma once
 
+#include "BrBossScript.h"
+#include "BrEnemy.h"
 #include "BrScriptScene.h"
+#include "NoxSteeringBehaviors.h"
+
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -31,6 +36,28 @@ public:
     {
         script = game.template AddScript<Script, ScriptDesc>();
         script->Triggered(heroes[0]);
+    }
+
+    // The boss beaten now, before his fight began, ends it: through the defeat's pause no line of his comes,
+    // the heroes have their controls and his AI stays off, no script walks him; the brawling sign comes once
+    // the pause is over, and the scene hands over.
+    void ExpectBeatenBossEndsHisFight(BrEnemy* boss, std::string const& moment)
+    {
+        boss->SetCurrentHitPoints(0);
+        size_t const spoken = Lines().size();
+        int const beaten = game.app.frame;
+        int const pause = static_cast<int>(BrBossScript::DEFEAT_PAUSE / BrScriptTestGame::STEP);
+        for (int i = 0; i < 2; ++i)
+            lines.Frame(script);
+        EXPECT_TRUE(heroes[0]->GetEnableControls()) << moment;
+        EXPECT_FALSE(boss->GetIsScriptPuppet()) << moment;
+        EXPECT_EQ(boss->GetSteeringBehaviors()->GetSteeringBehaviorCount(), 0u) << moment;
+        int const sign = lines.RunUntil(script, "sound Jingle_Final_Brawling.wav", pause + 4);
+        EXPECT_GE(sign, beaten + pause) << moment << "\n" << game.Timeline();
+        EXPECT_LE(sign, beaten + pause + 4) << moment << "\n" << game.Timeline();
+        EXPECT_EQ(Lines().size(), spoken) << moment << "\n" << game.Timeline();
+        EXPECT_FALSE(boss->GetIsAIActive()) << moment;
+        EXPECT_GE(lines.RunUntil(script, "next scene", 2000), 0) << moment << "\n" << game.Timeline();
     }
 
     BrScriptRecorder<Script>* script = nullptr;

@@ -262,6 +262,50 @@ TEST(BrFinalBossScriptTest, OneHeroAnswersWithTheMouse)
     EXPECT_FALSE(f.game.app.GetForceToRenderCursor());
 }
 
+// A hero who joins while the question shows is asked too: he gets his own panel, his answer decides with the
+// first hero's, and his silence is taken as No only once the whole answer time has run from his joining.
+TEST(BrFinalBossScriptTest, AHeroWhoJoinsWhileTheQuestionShowsIsAskedToo)
+{
+    struct Row
+    {
+        char const* name;
+        int answer; // the newcomer's, -1 for none
+    };
+    Row const rows[] = {{"he answers Yes as the first hero does", 1}, {"he says nothing", -1}};
+    int const timeOut = static_cast<int>(BrScriptTrigger0603Start::ANSWER_TIME_OUT / BrScriptTestGame::STEP);
+    for (Row const& row : rows)
+    {
+        BrFinalFight f(GAME_MODE_STORY, {"Razad"});
+        f.RunToQuestion();
+        f.Frames(timeOut / 3);
+        BrPlayer* joined = f.game.AddHero("Dozi", NoxVector3D(-300.0f, -200.0f, 0.0f));
+        f.game.GiveControls(joined);
+        f.heroes.push_back(joined);
+        int const join = f.game.app.frame;
+        f.Frames(static_cast<int>(std::ceil(BrAnswerPanel::KEYS_WAIT / BrScriptTestGame::STEP)));
+        EXPECT_EQ(f.script->GetPanelOfPlayer(1), 1) << row.name;
+        EXPECT_TRUE(f.script->GetPanel(1).IsShown()) << row.name;
+        f.Answer(f.heroes[0], 1);
+        if (row.answer >= 0)
+        {
+            f.Answer(joined, row.answer);
+            EXPECT_EQ(f.script->GetPlayerAnswer(joined), row.answer) << row.name;
+            EXPECT_GE(f.lines.RunUntil(f.script, "closing text LOC20007", 2000), 0)
+                << row.name << f.game.Timeline();
+            continue;
+        }
+        int taken = -1;
+        for (int i = 0; i < 2 * timeOut && taken < 0; ++i)
+        {
+            f.lines.Frame(f.script);
+            if (f.script->GetPlayerAnswer(joined) >= 0)
+                taken = f.game.app.frame;
+        }
+        EXPECT_EQ(f.script->GetPlayerAnswer(joined), 0) << row.name;
+        EXPECT_NEAR(taken - join, timeOut, 2) << row.name;
+    }
+}
+
 // A question nobody answers does not hold the story: after the time-out the silent hero says No.
 TEST(BrFinalBossScriptTest, AnUnansweredQuestionTimesOutAsNo)
 {

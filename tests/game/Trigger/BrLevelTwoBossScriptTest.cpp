@@ -75,6 +75,28 @@ TEST(BrLevelTwoBossScriptTest, ASchuldThatNeverStopsInViewDoesNotHoldTheScene)
     EXPECT_EQ(f.game.FrameOf("line 1 Schuld LOC01056"), faded + timeOut) << f.game.Timeline();
 }
 
+// The Schuld beaten before his fight began ends it: on his way into view, or in the middle of his lines.
+TEST(BrLevelTwoBossScriptTest, ASchuldBeatenBeforeHisFightBeganEndsIt)
+{
+    struct Row
+    {
+        char const* moment;
+        char const* until;
+        NoxVector3D place;
+    };
+    Row const rows[] = {
+        {"on his way into view", "fade in", NoxVector3D(5000.0f, -200.0f, 0.0f)},
+        {"in his lines", "line 2 Razad LOC01057", NoxVector3D(400.0f, -200.0f, 0.0f)},
+    };
+    for (Row const& row : rows)
+    {
+        BrSchuldFight f(GAME_MODE_STORY, {"Razad"});
+        f.schuld->SetPosition(row.place);
+        ASSERT_GE(f.lines.RunUntil(f.script, row.until), 0) << f.game.Timeline();
+        f.ExpectBeatenBossEndsHisFight(f.schuld, row.moment);
+    }
+}
+
 // Time attack: the clock stops at the defeat, no finisher, no epilogue; the recap card ends the run on the
 // level selection.
 TEST(BrLevelTwoBossScriptTest, InTimeAttackTheClockStopsAtTheDefeatAndTheCardEndsTheRun)

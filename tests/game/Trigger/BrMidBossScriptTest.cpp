@@ -234,6 +234,45 @@ TEST(BrLevelThreeBossScriptTest, InTimeAttackTheClockRunsFromTheFadeInToTheDefea
     EXPECT_EQ(f.game.FrameOf("next scene"), -1);
 }
 
+// A TFox beaten before his fight began ends it: still out of view, in the middle of his lines, on his run
+// off, and waiting with his AI off short of the place where he would fight (knocked out at the view's edge
+// by the heroes and the chandeliers while the heroes held the view there).
+TEST(BrLevelThreeBossScriptTest, ATFoxBeatenBeforeHisFightBeganEndsIt)
+{
+    struct Row
+    {
+        char const* moment;
+        std::vector<std::pair<char const*, NoxVector3D>> path; // each event, then where the TFox is put
+        int frames;                                            // run after the last event
+    };
+    NoxVector3D const edge(-620.0f, -150.0f, 0.0f); // short of his fight's place, at the view's edge
+    Row const rows[] = {
+        {"out of view before his lines", {{"controls on 0", kTFoxFar}}, 0},
+        {"in his lines", {{"controls on 0", kTFoxNear}, {"line 1 TFox LOC01075", kTFoxNear}}, 0},
+        {"on his run off", {{"controls on 0", kTFoxNear}, {"line 2 Razad LOC01078", kTFoxNear}}, 30},
+        {"waiting for the heroes, his AI off",
+         {{"controls on 0", kTFoxNear},
+          {"line 2 Razad LOC01078", kTFoxGone},
+          {"sound Niveau3_SousScene3.wav", edge}},
+         5},
+    };
+    for (Row const& row : rows)
+    {
+        BrTFoxFight f(1);
+        for (auto const& stop : row.path)
+        {
+            ASSERT_GE(f.RunUntil(stop.first), 0) << row.moment << "\n" << f.game.Timeline();
+            f.tfox->SetPosition(stop.second);
+        }
+        for (int i = 0; i < row.frames; ++i)
+            f.Frame();
+        ASSERT_FALSE(f.tfox->GetIsAIActive()) << row.moment;
+        f.ExpectBeatenBossEndsHisFight(f.tfox, row.moment);
+        for (BrAgent* agent : f.Agents())
+            EXPECT_FALSE(agent->GetIsAIActive()) << row.moment;
+    }
+}
+
 // --- Davaze's scene ---
 
 class BrDavazeFight : public BrMidBossFight<BrScriptTrigger0403Start, BrScriptTrigger0403StartDesc>
@@ -312,6 +351,17 @@ TEST(BrLevelFourBossScriptTest, TheLinesFollowTheHeroesInPlayAndTheAgentsSpeakOn
             "line 1 Davaze LOC01098",    "line 2" + hero + "LOC01099", "line 1 Davaze LOC01100",
             "line 1 AgentSecu LOC01101", "line 2" + hero + "LOC01102"};
         EXPECT_EQ(epilogue, expected);
+    }
+}
+
+// Davaze beaten in the middle of his lines ends his fight, his AI never switched on.
+TEST(BrLevelFourBossScriptTest, DavazeBeatenBeforeHisFightBeganEndsIt)
+{
+    for (char const* line : {"line 1 Davaze LOC01087", "line 1 Davaze LOC01092"})
+    {
+        BrDavazeFight f({"Razad"});
+        ASSERT_GE(f.RunUntil(line), 0) << f.game.Timeline();
+        f.ExpectBeatenBossEndsHisFight(f.davaze, line);
     }
 }
 

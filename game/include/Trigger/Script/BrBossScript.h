@@ -81,6 +81,11 @@ protected:
     // a scene without its boss waits for every enemy down, then goes on at `defeat`. True when the guard
     // took the frame (the script's step does not run).
     bool WithoutBoss(int after, int defeat);
+    // The beaten-boss guard, beside it: in the same steps a boss beaten before his fight began (his AI still
+    // off, short of the place the script waits for him at, in the middle of his lines) ends it all the
+    // same. He is let go by the script, the heroes get their controls back and the script goes on at
+    // `defeat`. True when the guard took the frame.
+    bool BeatenBeforeHisFight(int after, int defeat);
     // The hold (m_Timer seconds of a dark picture), then the picture clears.
     bool HoldThenFadeIn(float dt) { return FadeWhen(WaitCountdown(m_Timer, dt), &BrBossScript::FadeIn); }
     // Once the picture has cleared: true for a story game. In time attack the run's clock starts and the

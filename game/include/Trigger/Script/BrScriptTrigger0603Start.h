@@ -126,6 +126,11 @@ private:
     bool GuardsDown() const;
     bool DialogShowing() const;
     void ShowPanels();
+    BrAnswerPanel::Texts PanelTexts(BrPlayer const* hero) const;
+    // The second panel, for the passive hero; the first moves aside.
+    void AskPassive(BrPlayer& passive);
+    // A passive hero without a panel (he joined while the question showed) gets his.
+    void AskHeroWhoJoined();
     // Each hero's keys on his own panel, in a frame of dt seconds.
     void ReadKeys(float dt);
     // The answers decide: the step to go to, or -1 while an answer is missing.

@@ -407,6 +407,19 @@ bool BrBossScript::WithoutBoss(int after, int defeat)
     return true;
 }
 
+bool BrBossScript::BeatenBeforeHisFight(int after, int defeat)
+{
+    BrEnemy* boss = GetBoss<BrEnemy>();
+    if (boss == nullptr || GetStep() <= after || GetStep() >= defeat || !IsBeaten(boss))
+        return false;
+    StopSteering(boss);
+    boss->SetIsScriptPuppet(false);
+    ClearDialog();
+    EnablePlayersControls(true);
+    GoToStep(defeat);
+    return true;
+}
+
 bool BrBossScript::FadeWhen(bool ready, void (BrBossScript::*fade)())
 {
     if (!ready)

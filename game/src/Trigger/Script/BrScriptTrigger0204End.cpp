@@ -43,7 +43,7 @@ bool BrScriptTrigger0204End::InView() const
 
 void BrScriptTrigger0204End::RunStep(float dt)
 {
-    if (WithoutBoss(STEP_HOLD, STEP_DEFEAT))
+    if (WithoutBoss(STEP_HOLD, STEP_DEFEAT) || BeatenBeforeHisFight(STEP_HOLD, STEP_DEFEAT))
         return;
     BrSchuld* schuld = GetSchuld();
     BrPlayer* active = GetActivePlayer();

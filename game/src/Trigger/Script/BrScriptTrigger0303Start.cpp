@@ -85,7 +85,7 @@ void BrScriptTrigger0303Start::RenewChandeliers()
 
 void BrScriptTrigger0303Start::RunStep(float dt)
 {
-    if (WithoutBoss(STEP_MODE, STEP_BATTLE))
+    if (WithoutBoss(STEP_MODE, STEP_BATTLE) || BeatenBeforeHisFight(STEP_MODE, STEP_BATTLE))
         return;
     BrTFox* tfox = GetTFox();
     BrPlayer* active = GetActivePlayer();

@@ -64,7 +64,7 @@ void BrScriptTrigger0403Start::CreateAgents()
 
 void BrScriptTrigger0403Start::RunStep(float dt)
 {
-    if (WithoutBoss(STEP_HOLD, STEP_DEFEAT))
+    if (WithoutBoss(STEP_HOLD, STEP_DEFEAT) || BeatenBeforeHisFight(STEP_HOLD, STEP_DEFEAT))
         return;
     BrDavaze* davaze = GetDavaze();
     BrPlayer* active = GetActivePlayer();

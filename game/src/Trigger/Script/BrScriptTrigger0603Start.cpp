@@ -230,24 +230,42 @@ void BrScriptTrigger0603Start::ShowPanels()
     NoxFont* font = BrAnswerPanel::TextFont(GetWorld());
     BrPlayer* active = GetActivePlayer();
     BrPlayer* passive = GetPassivePlayer();
-    // Each panel names the keys of the hero it asks.
-    auto const textsFor = [this](BrPlayer const* hero)
-    {
-        return BrAnswerPanel::Texts{GetLoc("LOC01305"), GetLoc("LOC01501"), GetLoc("LOC01502"),
-                                    hero != nullptr ? BrAnswerPanel::KeysText(GetWorld(), *hero) : NoxUnicode()};
-    };
-    m_Panels[0].Build(GetGameAssetManager(), hud, font, 0.0f, textsFor(active), OnPlayer1YesPressedAndReleased,
-                      OnPlayer1NoPressedAndReleased, this);
+    m_Panels[0].Build(GetGameAssetManager(), hud, font, 0.0f, PanelTexts(active),
+                      OnPlayer1YesPressedAndReleased, OnPlayer1NoPressedAndReleased, this);
     if (active != nullptr && active->GetPlayerIndex() < 2)
         m_PanelOfPlayer[active->GetPlayerIndex()] = 0;
     if (passive != nullptr)
-    {
-        m_Panels[1].Build(GetGameAssetManager(), hud, font, PANEL_SHIFT, textsFor(passive),
-                          OnPlayer2YesPressedAndReleased, OnPlayer2NoPressedAndReleased, this);
-        if (passive->GetPlayerIndex() < 2)
-            m_PanelOfPlayer[passive->GetPlayerIndex()] = 1;
-        m_Panels[0].MoveBy(-PANEL_SHIFT);
-    }
+        AskPassive(*passive);
+    m_AnswerTime = 0.0f;
+}
+
+BrAnswerPanel::Texts BrScriptTrigger0603Start::PanelTexts(BrPlayer const* hero) const
+{
+    // Each panel names the keys of the hero it asks.
+    return BrAnswerPanel::Texts{GetLoc("LOC01305"), GetLoc("LOC01501"), GetLoc("LOC01502"),
+                                hero != nullptr ? BrAnswerPanel::KeysText(GetWorld(), *hero) : NoxUnicode()};
+}
+
+void BrScriptTrigger0603Start::AskPassive(BrPlayer& passive)
+{
+    NoxApplication* engine = GetEngine();
+    m_Panels[1].Build(GetGameAssetManager(), engine != nullptr ? engine->GetHUDRoot() : nullptr,
+                      BrAnswerPanel::TextFont(GetWorld()), PANEL_SHIFT, PanelTexts(&passive),
+                      OnPlayer2YesPressedAndReleased, OnPlayer2NoPressedAndReleased, this);
+    if (passive.GetPlayerIndex() < 2)
+        m_PanelOfPlayer[passive.GetPlayerIndex()] = 1;
+    m_Panels[0].MoveBy(-PANEL_SHIFT);
+}
+
+void BrScriptTrigger0603Start::AskHeroWhoJoined()
+{
+    BrPlayer* passive = GetPassivePlayer();
+    if (passive == nullptr || passive->GetPlayerIndex() >= 2 ||
+        m_PanelOfPlayer[passive->GetPlayerIndex()] >= 0)
+        return;
+    // A hero who joins while the question shows is asked too, on his own panel, and the answers get their
+    // whole time again: his silence is not taken for an answer he was never asked.
+    AskPassive(*passive);
     m_AnswerTime = 0.0f;
 }
 
@@ -484,6 +502,7 @@ void BrScriptTrigger0603Start::RunStep(float dt)
         break;
     case STEP_DECISION:
     {
+        AskHeroWhoJoined();
         ReadKeys(dt);
         int const next = Decide(dt);
         if (next < 0)
