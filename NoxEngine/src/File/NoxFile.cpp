@@ -244,8 +244,7 @@ void NoxFile::OpenForReading(const std::string& name)
             throw FileError("Can't find the file in the media paths or the working folder", name, __FILE__,
                             __LINE__);
         }
-        // Loading from an explicit folder a file that is not there makes it, empty: the first run
-        // finds no profiles in the save folder and writes the defaults there.
+        // Loading from an explicit folder a file that is not there makes it, empty, for the caller to fill.
         path = noxpath::NewFilePath(ToPathText(m_Path), name);
         if (!noxpath::CreateEmptyFile(path))
         {
