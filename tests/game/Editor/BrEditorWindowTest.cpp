@@ -82,6 +82,14 @@ protected:
         ClickHere(SDL_BUTTON_LEFT);
         return Editor()->GetSelectedGameAsset() == crate ? crate : nullptr;
     }
+    // A key pressed and let go through the X server, a frame each.
+    void TapThroughX(TestXKeys& keys, KeySym symbol)
+    {
+        ASSERT_TRUE(keys.Send(symbol, true));
+        RunFrames(1);
+        ASSERT_TRUE(keys.Send(symbol, false));
+        RunFrames(1);
+    }
     // G, the value typed, Return.
     void GroundOffset(char const* typed)
     {
@@ -473,13 +481,7 @@ TEST_F(BrEditorCatalogueWindowTest, AnEmptyAndAnOverlongTypedGroundOffsetAreRefu
     ASSERT_NE(SelectCrate(), nullptr);
     std::string const catalogue = testfiles::ReadText(m_Catalogue);
     TestXKeys keys;
-    auto const tap = [&](KeySym symbol)
-    {
-        ASSERT_TRUE(keys.Send(symbol, true));
-        RunFrames(1);
-        ASSERT_TRUE(keys.Send(symbol, false));
-        RunFrames(1);
-    };
+    auto const tap = [&](KeySym symbol) { TapThroughX(keys, symbol); };
     tap(XK_g);
     auto* tool = dynamic_cast<BrEditorStateSetValue*>(Editor()->GetCurrentState());
     ASSERT_NE(tool, nullptr);
@@ -512,13 +514,7 @@ TEST_F(BrEditorCatalogueWindowTest, ALongTypedValueShowsItsEndWithinTheScreen)
 {
     ASSERT_NE(SelectCrate(), nullptr);
     TestXKeys keys;
-    auto const tap = [&](KeySym symbol)
-    {
-        ASSERT_TRUE(keys.Send(symbol, true));
-        RunFrames(1);
-        ASSERT_TRUE(keys.Send(symbol, false));
-        RunFrames(1);
-    };
+    auto const tap = [&](KeySym symbol) { TapThroughX(keys, symbol); };
     tap(XK_g);
     auto* tool = dynamic_cast<BrEditorStateSetValue*>(Editor()->GetCurrentState());
     ASSERT_NE(tool, nullptr);
@@ -876,13 +872,7 @@ TEST_F(BrEditorCatalogueWindowTest, AGroundOffsetTheMouseGaveAndEscapeKeptIsTheO
     ASSERT_NE(bin, nullptr);
     std::string const before = testfiles::ReadText(m_Catalogue);
     TestXKeys keys;
-    auto const tap = [&](KeySym symbol)
-    {
-        ASSERT_TRUE(keys.Send(symbol, true));
-        RunFrames(1);
-        ASSERT_TRUE(keys.Send(symbol, false));
-        RunFrames(1);
-    };
+    auto const tap = [&](KeySym symbol) { TapThroughX(keys, symbol); };
     tap(XK_g);
     auto* tool = dynamic_cast<BrEditorStateSetValue*>(Editor()->GetCurrentState());
     ASSERT_NE(tool, nullptr);
