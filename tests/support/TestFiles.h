@@ -85,6 +85,29 @@ inline std::vector<std::string> ListFolder(const std::filesystem::path& folder)
     return names;
 }
 
+// A data folder at `to` that reads as `from`: a link to each of its entries but the hidden ones, and a copy,
+// with its time, of those `copied` names. Files a test or the game writes there (the game writes through a
+// new file renamed over the old) leave `from` as it was, for the tests that read it meanwhile.
+template <class Copied>
+void MirrorFolder(const std::filesystem::path& from, const std::filesystem::path& to, Copied copied)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(to);
+    for (const fs::directory_entry& entry : fs::directory_iterator(from))
+    {
+        const std::string name = entry.path().filename().string();
+        if (name[0] == '.')
+            continue;
+        if (!copied(name))
+        {
+            fs::create_symlink(entry.path(), to / name);
+            continue;
+        }
+        fs::copy_file(entry.path(), to / name);
+        fs::last_write_time(to / name, fs::last_write_time(entry.path()));
+    }
+}
+
 // An archive (".vbf") holding the given entries back to back, as the archive writer lays them out, and no
 // more.
 inline std::vector<unsigned char>

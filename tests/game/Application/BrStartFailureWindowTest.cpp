@@ -31,13 +31,8 @@ class BrStartFailureWindow : public TestGameWindowFixture
 protected:
     explicit BrStartFailureWindow(char const* editScene = "")
     {
-        namespace fs = std::filesystem;
-        for (fs::directory_entry const& entry : fs::directory_iterator(testpaths::DataDir()))
-        {
-            std::string const name = entry.path().filename().string();
-            if (name != "Obstacles.xml" && name[0] != '.')
-                fs::create_symlink(entry.path(), m_Data.Path() / name);
-        }
+        testfiles::MirrorFolder(testpaths::DataDir(), m_Data.Path(),
+                                [](std::string const& name) { return name == "Obstacles.xml"; });
         std::string obstacles = testfiles::ReadText(testpaths::DataDir() + "/Obstacles.xml");
         std::string const zero = "<GroundOffset>0</GroundOffset>";
         size_t const at = obstacles.find(zero, obstacles.find("<Name>Caisse</Name>"));

@@ -19,16 +19,13 @@
 namespace
 {
 // The editor opened on the street; a new scene is built in it with the placement and polygon tools
-// alone. The new scene's file, the obstacle catalogue and the list of written files are put back.
+// alone.
 class BrEditorToolsWindowTest : public BrEditorWindowFixture
 {
 protected:
     void SetUp() override
     {
-        m_Scene = testpaths::DataDir() + "/ToolsScene.xml";
-        KeepFile(m_Scene);
-        KeepFile(testpaths::DataDir() + "/Obstacles.xml");
-        KeepFile(testpaths::DataDir() + "/" + NoxFileManager::kWrittenList);
+        m_Scene = DataDir() + "/ToolsScene.xml";
         BrEditorWindowFixture::SetUp();
     }
 
@@ -153,7 +150,7 @@ TEST_F(BrEditorToolsWindowTest, ANewSceneIsBuiltWithTheToolsSavedLoadedAgainAndP
     for (char const* element : {"<UnjumpableZone>", "<FreeFallZone>", "<Obstacle>", "<Enemy>", "<Trigger>",
                                 "<Weapon>", "<PowerUp>"})
         EXPECT_NE(saved.find(element), std::string::npos) << element;
-    std::string const catalogue = testfiles::ReadText(testpaths::DataDir() + "/Obstacles.xml");
+    std::string const catalogue = testfiles::ReadText(DataDir() + "/Obstacles.xml");
     EXPECT_NE(catalogue.find("<XPos>"), std::string::npos);
     CtrlTyped(SDLK_l, "ToolsScene");
     ASSERT_TRUE(RunUntil([this] { return InState("idle"); }, 60)) << Editor()->GetModeName().ToUTF8();

@@ -12,25 +12,33 @@
 #include "NoxMesh.h"
 #include "TestFiles.h"
 #include "TestGameWindowFixture.h"
+#include "TestTempDir.h"
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-// The game started as "game --edit L1S1" from the data folder. The street's file there, and the list of
-// files the game wrote, are put back as they were when the test ends.
+// The game started as "game --edit L1S1" from a data folder of its own, which reads as the shipped one: what
+// the editor saves there, and what a test changes there by hand, no other test (running meanwhile) reads.
 class BrEditorWindowFixture : public TestGameWindowFixture
 {
 protected:
+    BrEditorWindowFixture()
+    {
+        // The data files are copied, the pictures, sounds and archive linked.
+        testfiles::MirrorFolder(testpaths::DataDir(), m_Data.Path(),
+                                [](std::string const& name)
+                                { return std::filesystem::path(name).extension() == ".xml"; });
+        m_DataFolder = m_Data.Path().string();
+        m_SharedBefore = SharedDataStamp();
+    }
+
     void SetUp() override
     {
-        m_Street = testpaths::DataDir() + "/L1S1.xml";
+        m_Street = DataDir() + "/L1S1.xml";
         m_Shipped = testfiles::ReadText(m_Street);
-        KeepFile(m_Street);
-        m_WrittenList = testpaths::DataDir() + "/" + NoxFileManager::kWrittenList;
-        m_HadWrittenList = std::filesystem::exists(m_WrittenList);
+        m_WrittenList = DataDir() + "/" + NoxFileManager::kWrittenList;
         char program[] = "game";
         char edit[] = "--edit";
         char scene[] = "L1S1";
@@ -42,25 +50,25 @@ protected:
     {
         TestGameWindowFixture::TearDown();
         BrApplication::SetEditSceneFromCommandLine(NoxUnicode());
-        for (auto const& [path, text] : m_Kept)
-        {
-            if (text.has_value())
-                testfiles::WriteText(path, *text);
-            else
-                std::filesystem::remove(path);
-        }
-        if (!m_HadWrittenList)
-            std::filesystem::remove(m_WrittenList);
+        EXPECT_EQ(SharedDataStamp(), m_SharedBefore)
+            << "the build's data folder, which other tests read, changed";
     }
 
-    // The file is put back as it is now when the test ends (removed when there is none now).
-    void KeepFile(std::string const& path)
+    // The names in the build's data folder, each with the time it was last written.
+    static std::vector<std::pair<std::string, long long>> SharedDataStamp()
     {
-        std::optional<std::string> text;
-        if (std::filesystem::exists(path))
-            text = testfiles::ReadText(path);
-        m_Kept.emplace_back(path, text);
+        std::vector<std::pair<std::string, long long>> stamp;
+        for (std::string const& name : testfiles::ListFolder(testpaths::DataDir()))
+        {
+            std::error_code error;
+            auto const time = std::filesystem::last_write_time(testpaths::DataDir() + "/" + name, error);
+            stamp.emplace_back(name, error ? -1 : static_cast<long long>(time.time_since_epoch().count()));
+        }
+        return stamp;
     }
+
+    // The test's data folder, which the game starts from.
+    std::string DataDir() const { return m_DataFolder; }
 
     BrEditor* Editor() const { return m_App->GetEditor(); }
     bool InState(char const* which) const
@@ -155,9 +163,9 @@ protected:
         return found;
     }
 
-    std::vector<std::pair<std::string, std::optional<std::string>>> m_Kept;
+    TestTempDir m_Data;
+    std::vector<std::pair<std::string, long long>> m_SharedBefore;
     std::string m_Street;
     std::string m_WrittenList;
-    bool m_HadWrittenList = false;
     std::string m_Shipped;
 };

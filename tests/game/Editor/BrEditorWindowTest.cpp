@@ -40,15 +40,14 @@ class BrEditorWindowTest : public BrEditorWindowFixture
 {
 };
 
-// The street opened in the editor with the data folder's obstacle catalogue put back as it was when the test
-// ends; `prepare` is done to the catalogue before the game starts.
+// The street opened in the editor; `prepare` is done to the data folder's obstacle catalogue before the game
+// starts.
 class BrEditorCatalogueWindowTest : public BrEditorWindowFixture
 {
 protected:
     void SetUp() override
     {
-        m_Catalogue = testpaths::DataDir() + "/Obstacles.xml";
-        KeepFile(m_Catalogue);
+        m_Catalogue = DataDir() + "/Obstacles.xml";
         Prepare();
         testing::internal::CaptureStderr();
         BrEditorWindowFixture::SetUp();
@@ -129,14 +128,13 @@ protected:
             text[offset + 14] = '7';
             testfiles::WriteText(m_Catalogue, text);
             // Older than the archive, as when a build packed it after the change.
-            std::filesystem::path const archive = testpaths::DataDir() + "/MyBigFile.vbf";
+            std::filesystem::path const archive = DataDir() + "/MyBigFile.vbf";
             std::filesystem::last_write_time(m_Catalogue, std::filesystem::last_write_time(archive) -
                                                               std::chrono::seconds(10));
         }
         m_ByHand = testfiles::ReadText(m_Catalogue);
         // The level list changed there too, which the editor never opens.
-        std::string const levels = testpaths::DataDir() + "/Levels.xml";
-        KeepFile(levels);
+        std::string const levels = DataDir() + "/Levels.xml";
         std::string list = testfiles::ReadText(levels);
         size_t const scene = list.find("<Scene>L1S2</Scene>");
         if (scene != std::string::npos)
@@ -147,13 +145,13 @@ protected:
 };
 
 // The street's file in the data folder changed by hand, as long as it was: a copy play does not read, for
-// the archive holds another. Put back as shipped when the test ends.
+// the archive holds another.
 class BrEditorHandEditedStreetWindowTest : public BrEditorWindowFixture
 {
 protected:
     void SetUp() override
     {
-        m_Path = testpaths::DataDir() + "/L1S1.xml";
+        m_Path = DataDir() + "/L1S1.xml";
         m_Original = testfiles::ReadText(m_Path);
         std::string text = m_Original;
         size_t const sky = text.find("<Type>L1_Sky</Type>\n<XPos>0.000000</XPos>");
@@ -161,11 +159,6 @@ protected:
             text[sky + 26] = '9';
         testfiles::WriteText(m_Path, text);
         BrEditorWindowFixture::SetUp();
-    }
-    void TearDown() override
-    {
-        BrEditorWindowFixture::TearDown();
-        testfiles::WriteText(m_Path, m_Original);
     }
 
     std::string m_Path;
@@ -226,11 +219,9 @@ class BrEditorCaseTwinWindowTest : public BrEditorWindowFixture
 protected:
     void SetUp() override
     {
-        m_Lower = testpaths::DataDir() + "/l1s1.xml";
-        KeepFile(m_Lower);
-        std::string const list = testpaths::DataDir() + "/" + NoxFileManager::kWrittenList;
-        KeepFile(list);
-        testfiles::WriteText(m_Lower, testfiles::ReadText(testpaths::DataDir() + "/L1S1.xml"));
+        m_Lower = DataDir() + "/l1s1.xml";
+        std::string const list = DataDir() + "/" + NoxFileManager::kWrittenList;
+        testfiles::WriteText(m_Lower, testfiles::ReadText(DataDir() + "/L1S1.xml"));
         testfiles::WriteText(
             list, (std::filesystem::exists(list) ? testfiles::ReadText(list) : std::string()) + "l1s1.xml\n");
         testing::internal::CaptureStderr();
@@ -718,8 +709,7 @@ TEST_F(BrEditorHandEditedStreetSaveWindowTest, CtrlSDoesNotWriteOverTheStreetCha
         << told;
     EXPECT_TRUE(testfiles::ReadText(m_Path) == byHand) << "the hand's change was written over";
 
-    std::string const aside = testpaths::DataDir() + "/L1S1.mine.xml";
-    KeepFile(aside);
+    std::string const aside = DataDir() + "/L1S1.mine.xml";
     std::filesystem::rename(m_Path, aside);
     XKey(XK_s, true);
     EXPECT_EQ(Editor()->GetModeName().ToUTF8(), "Saved L1S1.xml");
@@ -785,8 +775,7 @@ TEST_F(BrEditorCaseTwinWindowTest, TwoCopiesOfTheStreetInTwoCasesAreToldAtTheSta
 TEST_F(BrEditorHandEditedStreetSaveWindowTest, ANewSceneTypedInAnotherCaseIsSavedUnderTheArchivesSpelling)
 {
     std::string const byHand = HandEdited();
-    std::string const lower = testpaths::DataDir() + "/l1s1.xml";
-    KeepFile(lower);
+    std::string const lower = DataDir() + "/l1s1.xml";
     ASSERT_TRUE(RunUntil(
         [this] { return Shows<BrMainMenuStateIdle>() && Editor()->GetActivated() && InState("idle"); }, 600,
         0.05));
@@ -802,8 +791,7 @@ TEST_F(BrEditorHandEditedStreetSaveWindowTest, ANewSceneTypedInAnotherCaseIsSave
     EXPECT_EQ(refused.rfind("The file \"./L1S1.xml\" is not written over", 0), 0u) << refused;
     EXPECT_TRUE(testfiles::ReadText(m_Path) == byHand) << "the hand's change was written over";
 
-    std::string const aside = testpaths::DataDir() + "/L1S1.mine.xml";
-    KeepFile(aside);
+    std::string const aside = DataDir() + "/L1S1.mine.xml";
     std::filesystem::rename(m_Path, aside);
     XKey(XK_s, true);
     RunFrames(2);
@@ -811,7 +799,7 @@ TEST_F(BrEditorHandEditedStreetSaveWindowTest, ANewSceneTypedInAnotherCaseIsSave
     EXPECT_EQ(Editor()->GetModeName().ToUTF8(), "Saved L1S1.xml");
     EXPECT_EQ(m_App->GetScene()->GetName(), "L1S1") << "the scene takes the archive's spelling";
     std::vector<std::string> named;
-    for (auto const& entry : std::filesystem::directory_iterator(testpaths::DataDir()))
+    for (auto const& entry : std::filesystem::directory_iterator(DataDir()))
         if (NoxFile::FoldedName(entry.path().filename().string()) == "l1s1.xml")
             named.push_back(entry.path().filename().string());
     EXPECT_EQ(named, std::vector<std::string>{"L1S1.xml"});
@@ -852,7 +840,6 @@ TEST_F(BrEditorHandEditedCatalogueWindowTest,
 TEST_F(BrEditorXKeysWindowTest, ASaveKeepsWhatTheListOfWrittenFilesGotByHand)
 {
     OpenAndMoveAProp();
-    KeepFile(m_WrittenList);
     std::string const byHand = testfiles::ReadText(m_WrittenList) + "Handmade.xml\n";
     testfiles::WriteText(m_WrittenList, byHand);
     XKey(XK_s, true);
