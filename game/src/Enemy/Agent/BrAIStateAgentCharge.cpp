@@ -24,6 +24,10 @@ BrPlayer* BrAIStateAgentCharge::GetTarget() const
 void BrAIStateAgentCharge::Enter()
 {
     BrAIStateAgentAttack::StartPursuitFront(m_pOwner, GetTarget());
+    // At a hero who faces the view's edge the point in front lies past it, where the Agent would wait
+    // unseen and out of everybody's reach: the rush stops inside the edge, and one who stands past it
+    // comes back in.
+    static_cast<BrAgent*>(m_pOwner)->GetPuisuitFrontBehavior()->SetKeepInView(true);
     m_ChargeTime = SHORTEST_CHARGE + static_cast<float>(NoxRandom::Next() % CHARGE_SECONDS);
 }
 
@@ -48,5 +52,6 @@ void BrAIStateAgentCharge::Update(float dt)
 
 void BrAIStateAgentCharge::Exit()
 {
+    static_cast<BrAgent*>(m_pOwner)->GetPuisuitFrontBehavior()->SetKeepInView(false);
     m_pOwner->RemoveSteering(static_cast<BrAgent*>(m_pOwner)->GetPuisuitFrontBehavior());
 }

@@ -26,6 +26,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace
 {
 using Agent = BrFakeEnemy<BrAgent>;
@@ -570,5 +573,51 @@ TEST(BrAgentAtTheViewsEdge, HisTaserStrikesAHeroThereFromWithinTheView)
                                            });
         EXPECT_GT(frames, 0) << "he strikes";
         EXPECT_LE(std::fabs(struckFrom), BrEnemyRoster::ViewBoundX(agent));
+    }
+}
+
+// A charge at a hero who stands at the view's edge and faces it, with the point in front of him (at the
+// distance an attack state left) past that edge: the Agent ends inside the view, where the hero sees and
+// reaches him, and once in it stays in it. One who stood past the edge waited there unseen for good.
+TEST(BrAgentAtTheViewsEdge, HisChargeAtAHeroFacingTheEdgeEndsInsideTheView)
+{
+    struct Case
+    {
+        char const* name;
+        float side;      // the edge the hero faces
+        float agentX;    // on the right edge's side; mirrored for the left one
+        float frontDist; // what the last attack state left in the pursuit
+    };
+    const Case cases[] = {
+        {"past the right edge, left a queue's distance", 1.0f, 806.0f, BrAIStateAgentAttack::QUEUE_DISTANCE},
+        {"past the left edge, left a queue's distance", -1.0f, 806.0f, BrAIStateAgentAttack::QUEUE_DISTANCE},
+        {"from the view, left a queue's distance", 1.0f, 300.0f, BrAIStateAgentAttack::QUEUE_DISTANCE},
+        {"from the view, at the first one's distance", 1.0f, 300.0f, BrAIStateAgentAttack::FRONT_DISTANCE},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        BrFakeWorld world{BrFakeWorld::Cast::AgentAndJunior};
+        Agent* agent =
+            world.AddEnemy<BrAgent, BrAgentDesc>("AgentSecu", NoxVector3D(c.side * c.agentX, -100.0f, 0.0f));
+        world.Step(AGENT_FRAME);
+        BrStateHero* hero = world.AddPlayer("Razad", NoxVector3D(c.side * 610.0f, -100.0f, 0.0f), c.side);
+        world.Step(AGENT_FRAME);
+        agent->GetPuisuitFrontBehavior()->SetFrontDirOffsetDist(c.frontDist);
+        BrFakeWorld::EnterAI(agent, new BrAIStateAgentCharge(agent, hero));
+        const float bound = BrEnemyRoster::ViewBoundX(agent);
+        bool seen = false;
+        float farthestSeen = 0.0f;
+        // 3 s, within the shortest charge.
+        for (int frame = 0; frame < 180; ++frame)
+        {
+            world.Step(AGENT_FRAME);
+            const float x = std::fabs(agent->GetPosition().GetX());
+            seen = seen || x <= bound;
+            if (seen)
+                farthestSeen = std::max(farthestSeen, x);
+        }
+        EXPECT_LE(std::fabs(agent->GetPosition().GetX()), bound) << "he ends inside the view";
+        EXPECT_LE(farthestSeen, bound) << "once in the view he does not leave it";
     }
 }
