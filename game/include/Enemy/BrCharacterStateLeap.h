@@ -38,6 +38,9 @@ public:
     float RunAt(float t) const;
     // The way the leap goes, from the last hit direction that Enter sets.
     bool LeapsRight() const;
+    // Whether the view cannot follow past its edge on that side (1 right, -1 left): held back, or a scroll
+    // blocker on screen keeps it from going that way.
+    static bool IsViewHeldToward(BrCharacter const* owner, float side);
 
 protected:
     // Angles in radians: the first when the owner faces +x at Enter, the second otherwise.
@@ -62,9 +65,6 @@ private:
     // it: held at the edge (or where he is, past it) from this frame on, making at the run's pace for the
     // first place inward clear of the others there.
     void StopAtAHeldView();
-    // Whether the view cannot follow past its edge on that side (1 right, -1 left): held back, or a scroll
-    // blocker on screen keeps it from going that way.
-    static bool IsViewHeldToward(BrCharacter const* owner, float side);
     // From the view's edge inward, back along the run: the first x on the take-off line clear of the
     // figures there (held ones by the place they make for), heroes aside.
     float PlaceApartAtTheEdge(float edge, float inward) const;

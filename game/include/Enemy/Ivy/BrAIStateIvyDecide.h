@@ -7,8 +7,8 @@ class BrPlayer;
 
 // Ivy keeps away from the heroes and turns to her target while she thinks (0.1 to 3.5 s), and watches
 // for openings: a FratBoy holding a hero, her target close on her depth line, an arena closed by a scroll
-// blocker behind her. Each opening, and the end of the thinking while fewer than three FratBoys fight,
-// sends her to the attack. Nothing runs while she has no target hero.
+// blocker behind her, the edge of a view held still in her way. Each opening, and the end of the thinking
+// while fewer than three FratBoys fight, sends her to the attack. Nothing runs while she has no target hero.
 class BrAIStateIvyDecide final : public BrAIStateDecide
 {
 public:
@@ -38,7 +38,10 @@ private:
     void Attack(BrPlayer* player);
     void WatchFratBoys();
     void Approach(BrPlayer* target, float dt);
-    void WatchScrollBlockers(BrPlayer* target);
+    void WatchScrollBlockers(BrPlayer* target, float dt);
+    // Her next step at this frame's pace would take her past the edge of a view held still that way, which
+    // shows nothing past it (the first level's boss puts his escort back inside at once).
+    bool StepsPastAHeldView(float dt) const;
     unsigned int CountStandingFratBoys() const;
 
     float m_ApproachDelay; // seconds left before the approach checks

@@ -1,6 +1,7 @@
 #include "BrAIStateIvyDecide.h"
 
 #include "BrAIStateIvyAttack.h"
+#include "BrCharacterStateLeap.h"
 #include "BrEnemyRoster.h"
 #include "BrFratBoy.h"
 #include "BrIvy.h"
@@ -55,7 +56,7 @@ void BrAIStateIvyDecide::Update(float dt)
         }
     }
     Approach(target, dt);
-    WatchScrollBlockers(target);
+    WatchScrollBlockers(target, dt);
 }
 
 void BrAIStateIvyDecide::WatchFratBoys()
@@ -79,10 +80,29 @@ void BrAIStateIvyDecide::Approach(BrPlayer* target, float dt)
         Attack(target);
 }
 
-void BrAIStateIvyDecide::WatchScrollBlockers(BrPlayer* target)
+void BrAIStateIvyDecide::WatchScrollBlockers(BrPlayer* target, float dt)
 {
     if (BrEnemyRoster::IsBeyondScrollBlocker(m_pOwner))
         Attack(target);
+    else if (StepsPastAHeldView(dt))
+    {
+        // Cornered, she stops: the attack takes over only after her next step, which the evade would make
+        // past the edge.
+        m_pOwner->RemoveSteering(GetIvy()->GetEvadeBehavior());
+        m_pOwner->SetVelocity(NoxVector3D(0.0f, 0.0f, 0.0f));
+        Attack(target);
+    }
+}
+
+bool BrAIStateIvyDecide::StepsPastAHeldView(float dt) const
+{
+    float const runX = m_pOwner->GetVelocity().GetX();
+    if (runX == 0.0f)
+        return false;
+    float const side = runX > 0.0f ? 1.0f : -1.0f;
+    float const nextX = m_pOwner->GetPosition().GetX() + runX * dt;
+    return nextX * side > BrEnemyRoster::ViewBoundX(m_pOwner) &&
+           BrCharacterStateLeap::IsViewHeldToward(m_pOwner, side);
 }
 
 void BrAIStateIvyDecide::EndThinkingTime()

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -309,6 +310,55 @@ TEST_F(BrIvyFight, DecideAttacksATargetWhoComesCloseOnHerLineAfterASecond)
         ++frames;
     }
     EXPECT_EQ(frames, 21);
+}
+
+// Evading a hero near the edge of a view held still, she walks no farther than her bound (before, she walked
+// on past it, and the first level's boss fight put her back inside every frame: a figure twitching at the
+// edge) and turns to the attack; a view that scrolls on lets her go. At the play's frames and at sixty a
+// second.
+TEST_F(BrIvyFight, EvadingSheKeepsWithinAHeldViewAndTurnsOnTheHero)
+{
+    struct Case
+    {
+        char const* name;
+        float side; // the edge she is near: 1 right, -1 left
+        bool held;
+        float step; // seconds a frame
+    } const cases[] = {
+        {"held, the left edge", -1.0f, true, 0.1f},
+        {"held, the right edge", 1.0f, true, 0.1f},
+        {"held, the left edge, sixty frames a second", -1.0f, true, 1.0f / 60.0f},
+        {"scrolling on, the left edge", -1.0f, false, 0.1f},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        BrFakeWorld local{BrFakeWorld::Cast::FatCatAndIvy};
+        local.app.LockScrolling(c.held);
+        Ivy* ivy = local.AddEnemy<BrIvy>("Ivy", NoxVector3D(c.side * 560.0f, 0.0f, 0.0f), 0, -c.side);
+        // Within her evade distance, off her depth line.
+        local.AddPlayer("Brute", NoxVector3D(c.side * 300.0f, 150.0f, 0.0f), c.side);
+        local.Step(c.step);
+        BrFakeWorld::EnterAIAfterDraw(ivy, new BrAIStateIvyDecide(ivy), BrAIStateIvyDecide::THINK_TENTHS, 34);
+        float farthest = 0.0f; // past her bound
+        bool attacks = false;
+        for (int i = 0; i < static_cast<int>(2.0f / c.step); ++i)
+        {
+            local.Step(c.step);
+            farthest =
+                std::max(farthest, c.side * ivy->GetPosition().GetX() - (640.0f - ivy->GetWidth() * 0.5f));
+            attacks = attacks || BrFakeWorld::AIStateOf<BrAIStateIvyAttack>(ivy) != nullptr;
+        }
+        if (c.held)
+        {
+            EXPECT_LE(farthest, 0.01f);
+            EXPECT_TRUE(attacks);
+        }
+        else
+        {
+            EXPECT_GT(farthest, 20.0f);
+        }
+    }
 }
 
 TEST_F(BrIvyFight, AttackLaunchesWithinReachThenRetreatsAndDecides)
