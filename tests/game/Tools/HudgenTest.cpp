@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
@@ -207,41 +208,59 @@ TEST(Hudgen, ALoneSpeakersDialogBoxIsHisPanelAlone)
     }
 }
 
-// The build lists every picture hudgen draws, so that it knows its outputs: a picture drawn but not listed,
-// or listed but drawn by no row, stops the build with a message naming both places.
+namespace
+{
+// The pictures the build lists (NOX_HUD_IMAGES in data/hud/CMakeLists.txt), in its order.
+std::vector<std::string> BuildsPictures()
+{
+    std::string const cmake = testfiles::ReadText(testpaths::SourceDir() + "/data/hud/CMakeLists.txt");
+    size_t const from = cmake.find("set(NOX_HUD_IMAGES");
+    if (from == std::string::npos)
+        return {};
+    std::istringstream names(cmake.substr(from + 18, cmake.find(')', from) - from - 18));
+    std::vector<std::string> listed;
+    for (std::string name; names >> name;)
+        listed.push_back(name);
+    return listed;
+}
+
+std::string Joined(std::vector<std::string> const& names)
+{
+    std::string joined;
+    for (std::string const& name : names)
+        joined += (joined.empty() ? "" : ",") + name;
+    return joined;
+}
+} // namespace
+
+// The build lists every picture hudgen draws, so that it knows its outputs: with the build's list it draws
+// those and says nothing; a picture drawn but not listed, or listed but drawn by no row, stops the build
+// with a message naming both places. Both faults go in one run (each draw takes long): its log tells those
+// two and nothing else, so every other picture drawn was found in the list.
 TEST(Hudgen, ThePicturesItDrawsAreThoseTheBuildLists)
 {
-    std::string drawn;
+    std::vector<std::string> listed = BuildsPictures();
+    ASSERT_GT(listed.size(), 20u);
     {
         TestTempDir dir;
-        ASSERT_EQ(testhudgen::Run(dir), 0) << testfiles::ReadText(dir.File("log"));
+        EXPECT_EQ(testhudgen::Run(dir, GameFigures(), "--pictures '" + Joined(listed) + "'"), 0);
+        EXPECT_EQ(testfiles::ReadText(dir.File("log")), "");
+        std::vector<std::string> drawn;
         for (const std::string& file : testfiles::ListFolder(dir.Path() / "out"))
-            drawn += (drawn.empty() ? "" : ",") + file.substr(0, file.size() - 4);
+            drawn.push_back(file.substr(0, file.size() - 4));
+        std::vector<std::string> sorted = listed;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(drawn, sorted);
     }
-    ASSERT_NE(drawn.find("HUD_BarreVie_Sheperd,"), std::string::npos);
-    std::string withoutSheperd = drawn;
-    withoutSheperd.erase(withoutSheperd.find("HUD_BarreVie_Sheperd,"), 21);
-    struct Case
-    {
-        const char* what;
-        std::string pictures;
-        int status;
-        const char* message;
-    };
-    const Case cases[] = {
-        {"the pictures drawn", drawn, 0, ""},
-        {"one drawn but not listed", withoutSheperd, 1,
-         "hudgen: draws HUD_BarreVie_Sheperd, which the build does not list (NOX_HUD_IMAGES in "
-         "data/hud/CMakeLists.txt)"},
-        {"one listed but drawn by no row", drawn + ",HUD_BarreVie_Nobody", 1,
-         "hudgen: HUD_BarreVie_Nobody is listed (NOX_HUD_IMAGES in data/hud/CMakeLists.txt) but no row of "
-         "tools/hudgen/main.cpp draws it"},
-    };
-    for (const Case& c : cases)
-    {
-        TestTempDir dir;
-        EXPECT_EQ(testhudgen::Run(dir, GameFigures(), "--pictures '" + c.pictures + "'"), c.status) << c.what;
-        EXPECT_NE(testfiles::ReadText(dir.File("log")).find(c.message), std::string::npos)
-            << c.what << ": " << testfiles::ReadText(dir.File("log"));
-    }
+    auto const sheperd = std::find(listed.begin(), listed.end(), "HUD_BarreVie_Sheperd");
+    ASSERT_NE(sheperd, listed.end());
+    listed.erase(sheperd);
+    listed.push_back("HUD_BarreVie_Nobody");
+    TestTempDir dir;
+    EXPECT_EQ(testhudgen::Run(dir, GameFigures(), "--pictures '" + Joined(listed) + "'"), 1);
+    EXPECT_EQ(testfiles::ReadText(dir.File("log")),
+              "hudgen: draws HUD_BarreVie_Sheperd, which the build does not list (NOX_HUD_IMAGES in "
+              "data/hud/CMakeLists.txt)\n"
+              "hudgen: HUD_BarreVie_Nobody is listed (NOX_HUD_IMAGES in data/hud/CMakeLists.txt) but no row of "
+              "tools/hudgen/main.cpp draws it\n");
 }
