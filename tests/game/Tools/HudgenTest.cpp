@@ -258,9 +258,10 @@ TEST(Hudgen, ThePicturesItDrawsAreThoseTheBuildLists)
     listed.push_back("HUD_BarreVie_Nobody");
     TestTempDir dir;
     EXPECT_EQ(testhudgen::Run(dir, GameFigures(), "--pictures '" + Joined(listed) + "'"), 1);
-    EXPECT_EQ(testfiles::ReadText(dir.File("log")),
-              "hudgen: draws HUD_BarreVie_Sheperd, which the build does not list (NOX_HUD_IMAGES in "
-              "data/hud/CMakeLists.txt)\n"
-              "hudgen: HUD_BarreVie_Nobody is listed (NOX_HUD_IMAGES in data/hud/CMakeLists.txt) but no row of "
-              "tools/hudgen/main.cpp draws it\n");
+    EXPECT_EQ(
+        testfiles::ReadText(dir.File("log")),
+        "hudgen: draws HUD_BarreVie_Sheperd, which the build does not list (NOX_HUD_IMAGES in "
+        "data/hud/CMakeLists.txt)\n"
+        "hudgen: HUD_BarreVie_Nobody is listed (NOX_HUD_IMAGES in data/hud/CMakeLists.txt) but no row of "
+        "tools/hudgen/main.cpp draws it\n");
 }
