@@ -110,6 +110,13 @@ private:
     // out) or coming down there is held from this frame on, making for the first spot of his own back along
     // the rest of his run, within the view.
     void LandApartFromThoseDown();
+    // From landing (x), back along his run (reach units at most), the first spot of his own apart from the
+    // enemies lying there or coming down there; landing itself when that is one, or when none is.
+    float SpotApartFromThoseDown(float landing, float reach) const;
+    // At the flight's end: whether he comes down here. A held one goes on to his place at the flight's pace
+    // first; then, once, one whose frames ended the flight beside another enemy down or coming down makes for
+    // the first spot of his own back along his run.
+    bool ComesDownHere(float lastX);
 
     NoxVector3D m_StartPosition;
     float m_Speed; // world units per second
@@ -132,4 +139,5 @@ private:
     float m_Place;  // x
     float m_LastX;  // x at the end of the last frame
     bool m_LandWhenDown; // the fall animation ended while he still came down from the air
+    bool m_EndLooked;    // his spot at the flight's end was looked at
 };

@@ -38,7 +38,7 @@ BrCharacterStateFall::BrCharacterStateFall(BrCharacter* character, int priority,
       m_IsOnGround(false), m_GroundTime(GROUND_TIME), m_ForceKO(forceKO), m_Electrified(electrified),
       m_FlightTime(0.0f), m_StartGroundOffset(0.0f), m_SavedCanFreeFall(false), m_HasFlown(false),
       m_IsHeld(false), m_PassesHeroes(false), m_LandsShort(false), m_FrameTime(0.0f), m_Inward(0.0f),
-      m_Place(0.0f), m_LastX(0.0f), m_LandWhenDown(false)
+      m_Place(0.0f), m_LastX(0.0f), m_LandWhenDown(false), m_EndLooked(false)
 {
 }
 
@@ -113,6 +113,7 @@ void BrCharacterStateFall::Enter()
     character->RefreshPerspectiveCollisionZone();
     m_IsOnGround = false;
     m_LandWhenDown = false;
+    m_EndLooked = false;
     m_GroundTime = m_Electrified ? ELECTRIFIED_GROUND_TIME : GROUND_TIME;
 
     if (NoxSpriteAnimationPlayer* player = character->GetSpriteAnimationPlayer())
@@ -160,9 +161,13 @@ void BrCharacterStateFall::Update(float dt)
         }
         m_HasFlown = true;
         m_FrameTime = dt;
+        const float lastX = m_LastX;
         const float t = GetTimeInState();
         const float run = std::cos(m_Angle) * m_Speed * t;
-        const float h = std::sin(m_Angle) * m_Speed * t - t * t * BrGameConstants::GRAVITY * 0.5f;
+        // Past the frame his flight ended in, he is on his way to his place on the ground.
+        const float h = t - dt >= m_FlightTime
+                            ? -m_StartGroundOffset
+                            : std::sin(m_Angle) * m_Speed * t - t * t * BrGameConstants::GRAVITY * 0.5f;
         // Knocked down in the air, he is that much higher above his ground line all the way.
         character->SetGroundOffset(m_StartGroundOffset + h);
         NoxVector3D position = m_StartPosition + NoxVector3D(run, h, 0.0f);
@@ -194,7 +199,8 @@ void BrCharacterStateFall::Update(float dt)
             position = character->GetPosition();
             position.SetY(m_StartPosition.GetY() - m_StartGroundOffset);
             character->SetPosition(position);
-            Land();
+            if (ComesDownHere(lastX))
+                Land();
         }
     }
     else if (character->GetGroundOffset() > 0.0f)
@@ -258,11 +264,25 @@ void BrCharacterStateFall::LandApartFromThoseDown()
     if (std::fabs(landing) > BrGameConstants::VIEW_HALF_WIDTH - character->GetWidth() * 0.5f)
         return;
     const float x = character->GetPosition().GetX();
-    const float reach = std::max(0.0f, (landing - x) * way);
+    const float place = SpotApartFromThoseDown(landing, std::max(0.0f, (landing - x) * way));
+    if (place == landing)
+        return;
+    m_IsHeld = true;
+    m_LandsShort = true;
+    m_PassesHeroes = true;
+    m_Inward = -way;
+    m_Place = place;
+}
+
+float BrCharacterStateFall::SpotApartFromThoseDown(float landing, float reach) const
+{
+    BrCharacter const* character = CharacterOf(this);
+    const float way = std::cos(m_Angle) < 0.0f ? -1.0f : 1.0f;
     const float line = m_StartPosition.GetY() - m_StartGroundOffset;
     const float spot = OWN_SPOT + 1.0f;
     std::vector<NoxGameAsset*> near;
-    CollectWorldChildren(character, std::min(x, landing) - spot, std::max(x, landing) + spot, near);
+    CollectWorldChildren(character, std::min(landing, landing - way * reach) - spot,
+                         std::max(landing, landing - way * reach) + spot, near);
     std::vector<Taken> taken;
     for (NoxGameAsset* child : near)
     {
@@ -288,14 +308,37 @@ void BrCharacterStateFall::LandApartFromThoseDown()
     }
     // Back along his run from where it comes down, the first spot of his own; where it comes down when
     // that is one, or when none is.
-    const float place = PlaceInStrip(landing, -way, reach, taken);
-    if (place == landing)
-        return;
+    return PlaceInStrip(landing, -way, reach, taken);
+}
+
+bool BrCharacterStateFall::ComesDownHere(float lastX)
+{
+    BrCharacter* character = CharacterOf(this);
+    // Heroes are told apart by their looks and players.
+    if (KindCast<BrPlayer>(character) != nullptr)
+        return true;
+    const float x = character->GetPosition().GetX();
+    // The frames may end the flight before a held one reached his place: on to it, while he gets nearer.
+    if (m_IsHeld && x != m_Place && x != lastX)
+        return false;
+    if (m_EndLooked)
+        return true;
+    m_EndLooked = true;
+    // One beside him was taken where he was to come down, or came down in this frame too (held at a stop, he
+    // may have had no run left to find his own): back along his run, no farther than a flight runs, within
+    // the view.
+    const float way = std::cos(m_Angle) < 0.0f ? -1.0f : 1.0f;
+    const float inView = BrGameConstants::VIEW_HALF_WIDTH - character->GetWidth() * 0.5f;
+    const float reach = std::min(std::fabs(std::cos(m_Angle)) * m_Speed * m_FlightTime, x * way + inView);
+    const float place = SpotApartFromThoseDown(x, std::max(0.0f, reach));
+    if (place == x)
+        return true;
     m_IsHeld = true;
     m_LandsShort = true;
     m_PassesHeroes = true;
     m_Inward = -way;
     m_Place = place;
+    return false;
 }
 
 bool BrCharacterStateFall::MeetsBlockingObject(float& face) const

@@ -31,10 +31,11 @@ class BrStateOtherKind : public BrStateFighter
 
 // Knocks the fallers down at once and steps the world until all of them are down (200 frames at most),
 // checking every frame that none moved farther than the flight moves him nor left the view; each(i, x, frame)
-// adds a check of faller i at x. Returns whether all came down.
+// adds a check of faller i at x. Frame n lasts steps[n], the last of them from there on. Returns whether all
+// came down.
 template <class Faller>
-bool FallTogether(BrStateTestWorld& world, const std::vector<Faller*>& fallers, float dt,
-                  const std::function<void(size_t, float, int)>& each = {})
+bool FallTogether(BrStateTestWorld& world, const std::vector<Faller*>& fallers,
+                  const std::vector<float>& steps, const std::function<void(size_t, float, int)>& each = {})
 {
     float const edge = BrGameConstants::VIEW_HALF_WIDTH;
     for (Faller* faller : fallers)
@@ -46,9 +47,10 @@ bool FallTogether(BrStateTestWorld& world, const std::vector<Faller*>& fallers, 
                 return false;
         return true;
     };
-    float const pace = kHorizontalSpeed * dt + 1e-3f;
     for (int frame = 0; frame < 200 && !allDown(); ++frame)
     {
+        float const dt = steps[std::min(static_cast<size_t>(frame), steps.size() - 1)];
+        float const pace = kHorizontalSpeed * dt + 1e-3f;
         std::vector<float> before;
         for (Faller* faller : fallers)
             before.push_back(faller->GetPosition().GetX());
@@ -63,6 +65,13 @@ bool FallTogether(BrStateTestWorld& world, const std::vector<Faller*>& fallers, 
         }
     }
     return allDown();
+}
+
+template <class Faller>
+bool FallTogether(BrStateTestWorld& world, const std::vector<Faller*>& fallers, float dt,
+                  const std::function<void(size_t, float, int)>& each = {})
+{
+    return FallTogether(world, fallers, std::vector<float>{dt}, each);
 }
 } // namespace
 
@@ -580,6 +589,76 @@ TEST(BrCharacterStateFall, PastTheHeroAFallersRunIsKeptWithinTheViewHoweverLongH
             ASSERT_TRUE(FallTogether(world, std::vector<BrStateFighter*>{faller}, dt));
             EXPECT_LE(std::fabs(faller->GetPosition().GetX()), edge);
         }
+}
+
+// Two flights that end in one frame, whichever of them is updated first: they come down OWN_SPOT or more
+// apart, and apart from one lying there. The frames may end a flight sooner than those before it foretold
+// (a short last frame), before a held one reached his place; one held at the view's edge at the end of his
+// flight may find no room left in it beside one held there before him.
+TEST(BrCharacterStateFall, TwoFlightsThatEndInOneFrameComeDownApart)
+{
+    float const own = BrCharacterStateFall::OWN_SPOT;
+    float const edge = BrGameConstants::VIEW_HALF_WIDTH;
+    // Frames of 0.1 s, then one of 1/60 s at 0.5 s: his flight ends there, where 0.1 s frames foretold 0.6 s.
+    std::vector<float> const shortLast{0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 1.0f / 60.0f};
+    struct Case
+    {
+        char const* what;
+        float first; // where they start, from the view's edge against the way they are thrown
+        float second;
+        bool lying; // one lies where the first's flight ends
+        std::vector<float> steps;
+    } const cases[] = {
+        {"together, the last frame shorter", 700.0f, 700.0f, false, shortLast},
+        {"together beside one lying there, the last frame shorter", 700.0f, 700.0f, true, shortLast},
+        {"3 units apart, the last frame shorter", 700.0f, 697.0f, false, shortLast},
+        // The second reaches the edge in his flight's last frame.
+        {"at the view's edge, frames of 1/60 s", 150.0f, 217.0f, false, {1.0f / 60.0f}},
+        {"at the view's edge, frames of 0.1 s", 150.0f, 217.0f, false, {0.1f}},
+    };
+    for (Case const& c : cases)
+        for (float const way : {1.0f, -1.0f})
+            for (bool const secondFirst : {false, true})
+            {
+                SCOPED_TRACE(std::string(c.what) + (way > 0.0f ? ", thrown right" : ", thrown left") +
+                             (secondFirst ? ", the second updated first" : ""));
+                BrStateTestWorld world;
+                BrStateFighter* lying = nullptr;
+                if (c.lying)
+                {
+                    // Where the first's flight ends alone.
+                    BrStateTestWorld alone;
+                    std::vector<BrStateFighter*> one{
+                        alone.AddCharacter("Brute", NoxVector3D(way * (edge - c.first), 0, 0), -way)};
+                    ASSERT_TRUE(FallTogether(alone, one, c.steps));
+                    lying = world.AddCharacter("Brute", one[0]->GetPosition(), -way);
+                    lying->SetCurrentLifeCount(1);
+                    lying->SetCurrentHitPoints(0);
+                    world.Enter(lying, new BrCharacterStateKO(lying), 1.0f / 60.0f);
+                }
+                // Facing against the way: thrown along it.
+                std::vector<BrStateFighter*> pair(2);
+                for (int i : secondFirst ? std::vector<int>{1, 0} : std::vector<int>{0, 1})
+                    pair[i] = world.AddCharacter(
+                        "Brute", NoxVector3D(way * (edge - (i == 0 ? c.first : c.second)), 0, 0), -way);
+                int landed[2] = {-1, -1};
+                ASSERT_TRUE(FallTogether(world, pair, c.steps,
+                                         [&](size_t i, float, int frame)
+                                         {
+                                             if (landed[i] < 0 && FallOf(pair[i])->GetIsOnGround())
+                                                 landed[i] = frame;
+                                         }));
+                float const x0 = pair[0]->GetPosition().GetX();
+                float const x1 = pair[1]->GetPosition().GetX();
+                EXPECT_GE(std::fabs(x0 - x1), own) << "at " << x0 << " and " << x1 << ", down in frames "
+                                                   << landed[0] << " and " << landed[1];
+                if (lying != nullptr)
+                {
+                    for (float const x : {x0, x1})
+                        EXPECT_GE(std::fabs(x - lying->GetPosition().GetX()), own)
+                            << "at " << x << ", the one lying at " << lying->GetPosition().GetX();
+                }
+            }
 }
 
 // Two heroes, each with his own looks, thrown together to the view's edge are held there, as any faller is;
