@@ -245,6 +245,18 @@ protected:
             text[sky + 26] = '9';
         return text;
     }
+    // Once the editor is idle, Ctrl + N and the name typed and entered: what the mode label then asks.
+    std::string NewSceneNamed(char const* name)
+    {
+        EXPECT_TRUE(RunUntil(
+            [this] { return Shows<BrMainMenuStateIdle>() && Editor()->GetActivated() && InState("idle"); }, 600,
+            0.05));
+        RunFrames(2);
+        XKey(XK_n, true);
+        TypeText(name);
+        XKey(XK_Return);
+        return Editor()->GetModeName().ToUTF8();
+    }
 };
 
 // How many times the text holds the part.
@@ -725,14 +737,7 @@ TEST_F(BrEditorHandEditedStreetSaveWindowTest, CtrlSDoesNotWriteOverTheStreetCha
 TEST_F(BrEditorHandEditedStreetSaveWindowTest, ANewSceneOfTheNameDoesNotWriteOverTheStreetChangedByHand)
 {
     std::string const byHand = HandEdited();
-    ASSERT_TRUE(RunUntil(
-        [this] { return Shows<BrMainMenuStateIdle>() && Editor()->GetActivated() && InState("idle"); }, 600,
-        0.05));
-    RunFrames(2);
-    XKey(XK_n, true);
-    TypeText("L1S1");
-    XKey(XK_Return);
-    std::string const asked = Editor()->GetModeName().ToUTF8();
+    std::string const asked = NewSceneNamed("L1S1");
     EXPECT_NE(asked.find("exists: Return again to replace it"), std::string::npos) << asked;
     XKey(XK_Return);
     RunFrames(2);
@@ -775,15 +780,7 @@ TEST_F(BrEditorCaseTwinWindowTest, TwoCopiesOfTheStreetInTwoCasesAreToldAtTheSta
 TEST_F(BrEditorHandEditedStreetSaveWindowTest, ANewSceneTypedInAnotherCaseIsSavedUnderTheArchivesSpelling)
 {
     std::string const byHand = HandEdited();
-    std::string const lower = DataDir() + "/l1s1.xml";
-    ASSERT_TRUE(RunUntil(
-        [this] { return Shows<BrMainMenuStateIdle>() && Editor()->GetActivated() && InState("idle"); }, 600,
-        0.05));
-    RunFrames(2);
-    XKey(XK_n, true);
-    TypeText("l1s1");
-    XKey(XK_Return);
-    std::string const asked = Editor()->GetModeName().ToUTF8();
+    std::string const asked = NewSceneNamed("l1s1");
     EXPECT_NE(asked.find("Scene l1s1 exists: Return again to replace it"), std::string::npos) << asked;
     XKey(XK_Return);
     RunFrames(2);
