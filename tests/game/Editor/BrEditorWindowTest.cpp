@@ -249,8 +249,8 @@ protected:
     std::string NewSceneNamed(char const* name)
     {
         EXPECT_TRUE(RunUntil(
-            [this] { return Shows<BrMainMenuStateIdle>() && Editor()->GetActivated() && InState("idle"); }, 600,
-            0.05));
+            [this] { return Shows<BrMainMenuStateIdle>() && Editor()->GetActivated() && InState("idle"); },
+            600, 0.05));
         RunFrames(2);
         XKey(XK_n, true);
         TypeText(name);
