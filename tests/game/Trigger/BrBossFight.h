@@ -7,8 +7,35 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
+
+// The boss kept at a place short of where the script waits for him, as a view held still or a wall keeps
+// him (put back there each frame with that velocity, moved on by `gain` a frame if asked), until `done`: the
+// frames it took, -1 if it did not come within `frames`.
+struct BrBossKept
+{
+    NoxVector3D place;
+    NoxVector3D gain;
+    NoxVector3D velocity;
+};
+template <class Script>
+int KeepBossShort(BrDialogLineRecorder& lines, Script* script, BrCharacter* boss, BrBossKept const& kept,
+                  std::function<bool()> const& done, int frames)
+{
+    NoxVector3D at = kept.place;
+    for (int i = 1; i <= frames; ++i)
+    {
+        boss->SetPosition(at);
+        boss->SetVelocity(kept.velocity);
+        lines.Frame(script);
+        if (done())
+            return i;
+        at = at + kept.gain;
+    }
+    return -1;
+}
 
 // A boss scene under test: a scripted scene whose heroes have their controls. The scene adds its boss,
 // then fires the script by the first hero.
