@@ -65,9 +65,9 @@ public:
         script->Triggered(heroes[0]);
     }
 
-    // The boss beaten now, before his fight began, ends it: through the defeat's pause no line of his comes,
-    // the heroes have their controls and his AI stays off, no script walks him; the brawling sign comes once
-    // the pause is over, and the scene hands over.
+    // The boss beaten now, before his fight began, ends it: a line showing is cleared, through the defeat's
+    // pause no line of his comes, the heroes have their controls and his AI stays off, no script walks him;
+    // the brawling sign comes once the pause is over, and the scene hands over.
     void ExpectBeatenBossEndsHisFight(BrEnemy* boss, std::string const& moment)
     {
         boss->SetCurrentHitPoints(0);
@@ -76,6 +76,8 @@ public:
         int const pause = static_cast<int>(BrBossScript::DEFEAT_PAUSE / BrScriptTestGame::STEP);
         for (int i = 0; i < 2; ++i)
             lines.Frame(script);
+        // A line showing at the defeat goes with it.
+        EXPECT_FALSE(game.app.GetHud()->GetHudDialog()->HasLines()) << moment;
         EXPECT_TRUE(heroes[0]->GetEnableControls()) << moment;
         EXPECT_FALSE(boss->GetIsScriptPuppet()) << moment;
         EXPECT_EQ(boss->GetSteeringBehaviors()->GetSteeringBehaviorCount(), 0u) << moment;
