@@ -811,7 +811,7 @@ private:
     // The careless moves every rough run carries out at least once: into the view's edge, along the back row
     // and along the front row. Until each has been carried out, the next spell is one of these (an edge
     // walk that did not reach its edge tries the other one next), and spells come sooner; one that walks on
-    // while a row is owed starts it at once.
+    // while a row is owed starts it at once, in place of a spell under way that is no owed move.
     static constexpr int kRoughEdge = 0, kRoughGrab = 1, kRoughBackRow = 2, kRoughFrontRow = 3;
     bool RoughMoveCarriedOut(int kind) const
     {
@@ -859,7 +859,10 @@ private:
             return;
         }
         bool const rowOwed = !RoughMoveCarriedOut(kRoughBackRow) || !RoughMoveCarriedOut(kRoughFrontRow);
-        if (m_RoughUntil < m_Frame && (m_Frame >= m_NextRough || (walkingOn && rowOwed)))
+        // Walking on is when an owed row can be walked: a spell under way that is no owed move (one drawn in
+        // a fight, a row already reached) gives way to it.
+        bool const givesWay = walkingOn && rowOwed && RoughMoveCarriedOut(m_RoughKind);
+        if ((m_RoughUntil < m_Frame || givesWay) && (m_Frame >= m_NextRough || (walkingOn && rowOwed)))
         {
             // The last edge walk fell short of its edge: this one heads for the other.
             bool const edgeMissed =

@@ -7,8 +7,35 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
+
+// The boss kept at a place short of where the script waits for him, as a view held still or a wall keeps
+// him (put back there each frame with that velocity, moved on by `gain` a frame if asked), until `done`: the
+// frames it took, -1 if it did not come within `frames`.
+struct BrBossKept
+{
+    NoxVector3D place;
+    NoxVector3D gain;
+    NoxVector3D velocity;
+};
+template <class Script>
+int KeepBossShort(BrDialogLineRecorder& lines, Script* script, BrCharacter* boss, BrBossKept const& kept,
+                  std::function<bool()> const& done, int frames)
+{
+    NoxVector3D at = kept.place;
+    for (int i = 1; i <= frames; ++i)
+    {
+        boss->SetPosition(at);
+        boss->SetVelocity(kept.velocity);
+        lines.Frame(script);
+        if (done())
+            return i;
+        at = at + kept.gain;
+    }
+    return -1;
+}
 
 // A boss scene under test: a scripted scene whose heroes have their controls. The scene adds its boss,
 // then fires the script by the first hero.
@@ -38,9 +65,9 @@ public:
         script->Triggered(heroes[0]);
     }
 
-    // The boss beaten now, before his fight began, ends it: through the defeat's pause no line of his comes,
-    // the heroes have their controls and his AI stays off, no script walks him; the brawling sign comes once
-    // the pause is over, and the scene hands over.
+    // The boss beaten now, before his fight began, ends it: a line showing is cleared, through the defeat's
+    // pause no line of his comes, the heroes have their controls and his AI stays off, no script walks him;
+    // the brawling sign comes once the pause is over, and the scene hands over.
     void ExpectBeatenBossEndsHisFight(BrEnemy* boss, std::string const& moment)
     {
         boss->SetCurrentHitPoints(0);
@@ -49,6 +76,8 @@ public:
         int const pause = static_cast<int>(BrBossScript::DEFEAT_PAUSE / BrScriptTestGame::STEP);
         for (int i = 0; i < 2; ++i)
             lines.Frame(script);
+        // A line showing at the defeat goes with it.
+        EXPECT_FALSE(game.app.GetHud()->GetHudDialog()->HasLines()) << moment;
         EXPECT_TRUE(heroes[0]->GetEnableControls()) << moment;
         EXPECT_FALSE(boss->GetIsScriptPuppet()) << moment;
         EXPECT_EQ(boss->GetSteeringBehaviors()->GetSteeringBehaviorCount(), 0u) << moment;

@@ -1,3 +1,4 @@
+#include "BrBossFight.h"
 #include "BrDialogLineRecorder.h"
 #include "BrFratBoy.h"
 #include "BrHud.h"
@@ -194,6 +195,52 @@ TEST_F(BrLevelOneBossScriptTest, TheFightStartsWhenTheHeroesCatchUpAndTheFirstWa
         EXPECT_FALSE(escort->GetIsAIActive()) << i;
         EXPECT_FLOAT_EQ(escort->GetPosition().GetX(), startX[i]) << i;
         EXPECT_GT(escort->GetSteeringBehaviors()->GetSteeringBehaviorCount(), 0u) << i << ": its walk";
+    }
+}
+
+// Each place the script waits for Junior at: kept short of it in view (the heroes hold the view still), he
+// is taken as there once he has come no nearer for the stall's seconds; one still coming nearer is waited
+// for until he is there, and one out of view until the heroes bring him in.
+TEST(BrLevelOneBossPlaceTest, JuniorWhoCannotReachHisPlaceInViewGoesOnAfterTheStall)
+{
+    struct Row
+    {
+        char const* name;
+        bool fight; // the fight's place, else the sighting's
+        BrBossKept kept;
+        int frames; // the frames it takes; -1: it does not come
+    };
+    int const stall = static_cast<int>(BrBossScript::PLACE_STALL / BrScriptTestGame::STEP);
+    NoxVector3D const still(0.0f, 0.0f, 0.0f);
+    NoxVector3D const nearer(-2.0f, 0.0f, 0.0f);
+    Row const rows[] = {
+        {"sighting: held in view", false, {NoxVector3D(500.0f, -70.0f, 0.0f), still, still}, stall + 1},
+        {"sighting: still coming nearer", false, {NoxVector3D(520.0f, -70.0f, 0.0f), nearer, still}, 37},
+        {"sighting: out of view", false, {NoxVector3D(2000.0f, -70.0f, 0.0f), still, still}, -1},
+        {"fight: held in view", true, {NoxVector3D(350.0f, -70.0f, 0.0f), still, still}, stall + 1},
+        {"fight: still coming nearer", true, {NoxVector3D(370.0f, -70.0f, 0.0f), nearer, still}, 37},
+        {"fight: out of view", true, {NoxVector3D(1800.0f, -70.0f, 0.0f), still, still}, -1},
+    };
+    for (Row const& row : rows)
+    {
+        BrJuniorFight f;
+        f.Start(GAME_MODE_STORY, {"Razad"});
+        f.Frame();
+        char const* event = "line 1 Junior LOC01027";
+        if (row.fight)
+        {
+            f.junior->SetPosition(NoxVector3D(400.0f, -70.0f, 0.0f));
+            ASSERT_GE(f.RunUntil("scroll free"), 0) << row.name << "\n" << f.game.Timeline();
+            event = "sound Niveau1_Boss.wav";
+        }
+        BrScriptTestGame const& game = f.game;
+        int const took = KeepBossShort(
+            f.lines, f.script, f.junior, row.kept, [&game, event] { return game.FrameOf(event) >= 0; },
+            4 * stall);
+        if (row.frames < 0)
+            EXPECT_EQ(took, -1) << row.name << "\n" << f.game.Timeline();
+        else
+            EXPECT_NEAR(took, row.frames, 1) << row.name << "\n" << f.game.Timeline();
     }
 }
 

@@ -105,6 +105,36 @@ TEST(BrLevelSixBossScriptTest, TimeAttackFightsAtOnceAndEndsOnTheLevelSelection)
     EXPECT_EQ(f.game.FrameOf("next scene"), -1);
 }
 
+// Kept short of his place in view (the heroes hold the view still), FRedore is taken as there once he has
+// come no nearer for the stall's seconds, long before the time-out; one still coming nearer is waited for
+// until he is there.
+TEST(BrLevelSixBossScriptTest, AFRedoreWhoCannotReachHisPlaceInViewGoesOnAfterTheStall)
+{
+    struct Row
+    {
+        char const* name;
+        BrBossKept kept;
+        int frames; // the frames it takes
+    };
+    int const stall = static_cast<int>(BrBossScript::PLACE_STALL / BrScriptTestGame::STEP);
+    NoxVector3D const still(0.0f, 0.0f, 0.0f);
+    Row const rows[] = {
+        {"held in view, right of his place", {NoxVector3D(560.0f, -200.0f, 0.0f), still, still}, stall + 2},
+        {"still coming nearer",
+         {NoxVector3D(560.0f, -200.0f, 0.0f), NoxVector3D(-1.5f, 0.0f, 0.0f), still},
+         43},
+    };
+    for (Row const& row : rows)
+    {
+        BrFRedoreFight f(GAME_MODE_STORY, {"Razad"});
+        BrScriptTestGame const& game = f.game;
+        int const took = KeepBossShort(
+            f.lines, f.script, f.fRedore, row.kept,
+            [&game] { return game.FrameOf("line 1 Grunt LOC01114") >= 0; }, 4 * stall);
+        EXPECT_NEAR(took, row.frames, 1) << row.name << "\n" << f.game.Timeline();
+    }
+}
+
 // FRedore who never comes into view, or a scene without him, does not hold the heroes: the scene still
 // goes on to its end.
 TEST(BrLevelSixBossScriptTest, AMissingOrDistantFRedoreDoesNotHoldTheScene)

@@ -273,6 +273,67 @@ TEST(BrLevelThreeBossScriptTest, ATFoxBeatenBeforeHisFightBeganEndsIt)
     }
 }
 
+// Each place the script waits for the TFox at: kept short of it in view (the heroes hold the view still, a
+// wall stops his run), he is taken as there once he has come no nearer for the stall's seconds; one still
+// coming nearer is waited for until he is there, and one out of view until the heroes bring him in.
+TEST(BrLevelThreeBossScriptTest, ATFoxWhoCannotReachHisPlaceInViewGoesOnAfterTheStall)
+{
+    enum Place
+    {
+        SIGHTING,
+        RUN_OFF,
+        FIGHT
+    };
+    struct Row
+    {
+        char const* name;
+        Place place;
+        BrBossKept kept;
+        int frames; // the frames it takes; -1: it does not come
+    };
+    int const stall = static_cast<int>(BrBossScript::PLACE_STALL / BrScriptTestGame::STEP);
+    NoxVector3D const still(0.0f, 0.0f, 0.0f);
+    NoxVector3D const nearer(2.0f, 0.0f, 0.0f);
+    NoxVector3D const edge(-597.0f, -120.0f, 0.0f); // in view, short of both his sighting and his fight
+    Row const rows[] = {
+        {"sighting: held in view", SIGHTING, {edge, still, still}, stall + 1},
+        {"sighting: still coming nearer", SIGHTING, {NoxVector3D(-630.0f, -120.0f, 0.0f), nearer, still}, 42},
+        {"sighting: out of view", SIGHTING, {kTFoxFar, still, still}, -1},
+        {"run off: stopped in view", RUN_OFF, {edge, still, still}, stall + 1},
+        {"fight: held in view", FIGHT, {edge, still, still}, stall + 1},
+        {"fight: still coming nearer", FIGHT, {NoxVector3D(-597.0f, -120.0f, 0.0f), nearer, still}, 50},
+        {"fight: out of view", FIGHT, {kTFoxFar, still, still}, -1},
+    };
+    for (Row const& row : rows)
+    {
+        BrTFoxFight f(1);
+        ASSERT_GE(f.RunUntil("controls on 0"), 0) << row.name << "\n" << f.game.Timeline();
+        char const* event = "line 1 TFox LOC01073";
+        if (row.place != SIGHTING)
+        {
+            f.tfox->SetPosition(kTFoxNear);
+            ASSERT_GE(f.RunUntil("line 2 Razad LOC01078"), 0) << row.name << "\n" << f.game.Timeline();
+            for (int i = 0; i < 60 && !f.tfox->GetIsScriptPuppet(); ++i)
+                f.Frame();
+            ASSERT_TRUE(f.tfox->GetIsScriptPuppet()) << row.name;
+            event = "sound Niveau3_SousScene3.wav";
+        }
+        if (row.place == FIGHT)
+        {
+            f.tfox->SetPosition(kTFoxGone);
+            ASSERT_GE(f.RunUntil(event), 0) << row.name << "\n" << f.game.Timeline();
+        }
+        BrTFox* tfox = f.tfox;
+        auto const done = [&f, tfox, event, &row]
+        { return row.place == FIGHT ? tfox->GetIsAIActive() : f.game.FrameOf(event) >= 0; };
+        int const took = KeepBossShort(f.lines, f.script, tfox, row.kept, done, 4 * stall);
+        if (row.frames < 0)
+            EXPECT_EQ(took, -1) << row.name << "\n" << f.game.Timeline();
+        else
+            EXPECT_NEAR(took, row.frames, 1) << row.name << "\n" << f.game.Timeline();
+    }
+}
+
 // --- Davaze's scene ---
 
 class BrDavazeFight : public BrMidBossFight<BrScriptTrigger0403Start, BrScriptTrigger0403StartDesc>
@@ -456,7 +517,8 @@ TEST(BrMidBossScriptKindsTest, TheFactoryMakesBothScriptsByName)
 template <class Fight> void ExpectASceneWithoutItsBossEndsOnceItsEnemiesAreDown()
 {
     Fight fight({"Razad"});
-    BrAgent* guard = fight.game.template AddEnemy<BrAgent>(NoxVector3D(300.0f, -150.0f, 0.0f), 20, "AgentSecu");
+    BrAgent* guard =
+        fight.game.template AddEnemy<BrAgent>(NoxVector3D(300.0f, -150.0f, 0.0f), 20, "AgentSecu");
     fight.Fire();
     EXPECT_EQ(fight.RunUntil("next scene", 400), -1) << "an enemy still stands\n" << fight.game.Timeline();
     guard->SetCurrentHitPoints(0);

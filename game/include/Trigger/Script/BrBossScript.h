@@ -35,6 +35,11 @@ public:
     // The finisher phase's defeat pause: its skip threshold is above the pause, so it is skippable at once.
     static constexpr float FINISHER_SIGN_WAIT = 8.0f; // seconds
     static constexpr float FINISHER_BRAWLING = 10.0f; // seconds of the brawl
+    // A boss in view who comes no nearer the place the script waits for him at for this long cannot get
+    // there (a view held still, a wall in his way): the script goes on without him there.
+    static constexpr float PLACE_STALL = 3.0f;    // seconds
+    static constexpr float PLACE_GAIN = 1.0f;     // world units nearer that count as coming nearer
+    static constexpr float NO_TIME_OUT = 1.0e30f; // seconds: a wait left to the heroes' walk
 
     // What a boss script gives the shared steps: its level (for the recap), where the passive hero watches
     // the brawl, the beaten boss's pose in the epilogue (none: no epilogue) and whether the hand-over sets
@@ -86,6 +91,11 @@ protected:
     // same. He is let go by the script, the heroes get their controls back and the script goes on at
     // `defeat`. True when the guard took the frame.
     bool BeatenBeforeHisFight(int after, int defeat);
+    // The wait for the boss at a place: true once he is there, `away` world units short of it until then.
+    // He cannot get there once he has come no nearer for PLACE_STALL seconds of being in view, nor once the
+    // step has waited `timeOut` seconds: either way the wait ends, logged.
+    bool WaitBossAt(BrCharacter const* boss, bool there, float away, float dt, float timeOut,
+                    char const* what);
     // The hold (m_Timer seconds of a dark picture), then the picture clears.
     bool HoldThenFadeIn(float dt) { return FadeWhen(WaitCountdown(m_Timer, dt), &BrBossScript::FadeIn); }
     // Once the picture has cleared: true for a story game. In time attack the run's clock starts and the
@@ -179,4 +189,6 @@ private:
     NoxGameAssetHandle m_Sign;
     NoxGameAssetHandle m_Boss;
     FinisherStep m_FinisherStep = FinisherStep::OVER;
+    float m_PlaceNearest = 0.0f; // world units: the nearest the boss has come to his place in this step
+    float m_PlaceStalled = 0.0f; // seconds in view since
 };

@@ -420,6 +420,24 @@ bool BrBossScript::BeatenBeforeHisFight(int after, int defeat)
     return true;
 }
 
+bool BrBossScript::WaitBossAt(BrCharacter const* boss, bool there, float away, float dt, float timeOut,
+                              char const* what)
+{
+    if (there)
+        return true;
+    if (GetStepTime() == 0.0f || away < m_PlaceNearest - PLACE_GAIN)
+    {
+        m_PlaceNearest = away;
+        m_PlaceStalled = 0.0f;
+    }
+    else if (boss != nullptr && boss->IsOnScreen())
+        m_PlaceStalled += dt;
+    if (m_PlaceStalled < PLACE_STALL)
+        return WaitFor(false, dt, timeOut, what);
+    Log((std::string("gave up waiting for ") + what + ": in view, he came no nearer; going on").c_str());
+    return true;
+}
+
 bool BrBossScript::FadeWhen(bool ready, void (BrBossScript::*fade)())
 {
     if (!ready)

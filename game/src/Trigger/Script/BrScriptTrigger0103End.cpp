@@ -283,7 +283,9 @@ void BrScriptTrigger0103End::RunStep(float dt)
         PlayMusic(BREAK_MUSIC);
         break;
     case STEP_SIGHTING:
-        if (junior->GetPosition().GetX() >= SIGHTING_X)
+        if (!WaitBossAt(junior, junior->GetPosition().GetX() < SIGHTING_X,
+                        junior->GetPosition().GetX() - SIGHTING_X, dt, NO_TIME_OUT,
+                        "Junior at his sighting place"))
             return;
         m_FirstSighting = junior->GetPosition().GetX();
         if (IsTimeAttack())
@@ -320,7 +322,9 @@ void BrScriptTrigger0103End::RunStep(float dt)
         world.SetScrollBlocked(false);
         break;
     case STEP_FIGHT:
-        if (junior->GetPosition().GetX() >= CAUGHT_UP_X)
+        if (!WaitBossAt(junior, junior->GetPosition().GetX() < CAUGHT_UP_X,
+                        junior->GetPosition().GetX() - CAUGHT_UP_X, dt, NO_TIME_OUT,
+                        "Junior at his fight's place"))
             return;
         // The heroes in play have their controls since Junior's run, and his AI wakes with the first wave.
         world.SetScrollBlocked(true);

@@ -54,7 +54,8 @@ void BrScriptTrigger0204End::RunStep(float dt)
             return;
         break;
     case STEP_APPROACH:
-        if (!WaitFor(InView(), dt, APPROACH_TIME_OUT, "the Schuld at rest in view"))
+        if (!WaitBossAt(schuld, InView(), schuld->GetPosition().GetX() - IN_VIEW_X, dt, APPROACH_TIME_OUT,
+                        "the Schuld at rest in view"))
             return;
         BeginIntroduction(false, false);
         EnablePlayersControls(false);

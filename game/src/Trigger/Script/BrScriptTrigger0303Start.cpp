@@ -41,8 +41,8 @@ BrAgent* BrScriptTrigger0303Start::GetAgent(unsigned int index) const
 void BrScriptTrigger0303Start::OnFirstFiring(BrPlayer*)
 {
     m_Chandeliers.clear();
-    GetWorld().ForEach<BrScriptTrigger0302Lustre>(
-        [this](BrScriptTrigger0302Lustre* piece) { m_Chandeliers.emplace_back(piece); });
+    GetWorld().ForEach<BrScriptTrigger0302Lustre>([this](BrScriptTrigger0302Lustre* piece)
+                                                  { m_Chandeliers.emplace_back(piece); });
     FindBoss<BrTFox>("TFox", "the level ends once its enemies are down");
     FaceHeroes(FACING_LEFT, false);
     m_Timer = HOLD;
@@ -103,7 +103,9 @@ void BrScriptTrigger0303Start::RunStep(float dt)
         break;
     case STEP_SIGHTING:
         // The heroes walk the TFox into view.
-        if (tfox->GetPosition().GetX() <= SIGHTING_X)
+        if (!WaitBossAt(tfox, tfox->GetPosition().GetX() > SIGHTING_X,
+                        SIGHTING_X - tfox->GetPosition().GetX(), dt, NO_TIME_OUT,
+                        "the TFox at his sighting place"))
             return;
         BeginIntroduction(false, true);
         EnablePlayersControls(false);
@@ -136,7 +138,8 @@ void BrScriptTrigger0303Start::RunStep(float dt)
         Walk(tfox, TFOX_RUN_OFF_TARGET);
         break;
     case STEP_PLACE:
-        if (!WaitFor(!tfox->IsOnScreen(), dt, RUN_OFF_TIME_OUT, "the TFox off the screen"))
+        if (!WaitBossAt(tfox, !tfox->IsOnScreen(), tfox->GetPosition().GetX() - TFOX_RUN_OFF_TARGET.GetX(),
+                        dt, RUN_OFF_TIME_OUT, "the TFox off the screen"))
             return;
         StopSteering(tfox);
         tfox->SetVelocity(NoxVector3D(0.0f, 0.0f, 0.0f));
@@ -146,7 +149,8 @@ void BrScriptTrigger0303Start::RunStep(float dt)
         StartFight(nullptr, -1, TFOX_MUSIC, false);
         break;
     case STEP_FIGHT:
-        if (tfox->GetPosition().GetX() <= FIGHT_X)
+        if (!WaitBossAt(tfox, tfox->GetPosition().GetX() > FIGHT_X, FIGHT_X - tfox->GetPosition().GetX(), dt,
+                        NO_TIME_OUT, "the TFox at his fight's place"))
             return;
         tfox->SetIsAIActive(true);
         for (unsigned int i = 0; i < AGENTS; ++i)

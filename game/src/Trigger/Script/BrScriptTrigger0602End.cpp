@@ -52,7 +52,9 @@ void BrScriptTrigger0602End::RunStep(float dt)
     switch (GetStep())
     {
     case STEP_APPROACH:
-        if (!WaitFor(InView(), dt, APPROACH_TIME_OUT, "FRedore in view"))
+        if (!WaitBossAt(fRedore, InView(),
+                        fRedore != nullptr ? fRedore->GetPosition().GetX() - IN_VIEW_X : 0.0f, dt,
+                        APPROACH_TIME_OUT, "FRedore in view"))
             return;
         BeginIntroduction(true, false);
         if (IsTimeAttack())
