@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds and runs every test twice: in the normal configuration, and with AddressSanitizer and
-# UndefinedBehaviorSanitizer (any report fails the run). Prints each stage's wall time as it ends and all of
-# them at the end, so a slow run says where its time went.
+# Builds and runs every test twice: in the normal configuration (GCC), and with AddressSanitizer and
+# UndefinedBehaviorSanitizer (any report fails the run), built with clang. Prints each stage's wall time as it
+# ends and all of them at the end, so a slow run says where its time went.
 # NOX_CTEST_ARGS="-R Name" narrows every test stage; NOX_TEST_GROUPS="unit window" runs some groups only
 # (bench: each benchmark once at its smallest size, in the normal configuration, which alone builds them);
 # NOX_TEST_CONFIGS="release" builds and tests one configuration only.
@@ -39,7 +39,7 @@ stage() {
 }
 
 echo "== $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg), $(ccache --version 2>/dev/null | head -1 || echo 'no ccache')"
-stage "install dependencies" bash scripts/install-deps.sh
+stage "install dependencies" bash scripts/install-deps.sh --clang
 
 run_config() {
   local config=$1 dir=build/$1; shift
@@ -74,7 +74,9 @@ for config in $configs; do
   case $config in
     # The tests are asked for: a folder that ./run.sh configured first has them off.
     release) run_config release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNOX_BUILD_TESTS=ON -DNOX_BUILD_BENCHMARKS=ON ;;
-    asan) run_config asan -DCMAKE_BUILD_TYPE=Debug -DNOX_SANITIZE=ON -DNOX_BUILD_TESTS=ON -DNOX_BUILD_BENCHMARKS=OFF ;;
+    # Built with clang: GCC takes code that clang refuses, and the fuzz configuration is built with clang.
+    asan) run_config asan -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DNOX_SANITIZE=ON \
+            -DNOX_BUILD_TESTS=ON -DNOX_BUILD_BENCHMARKS=OFF ;;
     *) echo "unknown configuration: $config" >&2; exit 2 ;;
   esac
 done

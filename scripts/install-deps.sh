@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the data generators and the tests need; with --fuzz also clang and
-# its libFuzzer runtime, which only the fuzz configuration (scripts/fuzz.sh) uses.
+# Installs the Debian packages the build, the data generators and the tests need; with --clang (or --fuzz) also
+# clang and its sanitizer and libFuzzer runtimes, which the sanitized test configuration (./test.sh) and the fuzz
+# configuration (scripts/fuzz.sh) are built with.
 # Runs apt-get only when something is missing, so a second run costs nothing.
 set -euo pipefail
 
@@ -16,7 +17,7 @@ packages=(
   xvfb xauth imagemagick x11-utils
   ccache
 )
-if [ "${1:-}" = "--fuzz" ]; then
+if [ "${1:-}" = "--clang" ] || [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang libclang-rt-dev)
 fi
 

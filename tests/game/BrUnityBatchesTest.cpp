@@ -407,7 +407,7 @@ std::vector<Clash> Clashes(std::map<std::string, std::string> const& files)
                 {
                     Clash clash{name, places[a].first, places[b].first};
                     bool const known = std::any_of(clashes.begin(), clashes.end(), [&](Clash const& c)
-                                                   { return c.name == name && c.second == clash.second; });
+                                                   { return c.name == clash.name && c.second == clash.second; });
                     if (!known)
                         clashes.push_back(clash);
                 }

@@ -177,13 +177,17 @@ protected:
         return done();
     }
 
-    // The menu shows a screen of that class, faded in.
+public:
+    // The menu shows a screen of that class, faded in. Public, so that a test may take its address through the
+    // fixture's name.
     template <class Screen> bool Shows() const
     {
         BrMainMenu* menu = m_App->GetMainMenu();
         return menu != nullptr && !m_App->IsFading() && !menu->IsChangingScreen() &&
                dynamic_cast<Screen*>(menu->GetCurrentScreen()) != nullptr;
     }
+
+protected:
     // Frames of 1/20 s: the menus' fades take a second each way. They go undrawn; the screen, once shown, is
     // drawn.
     template <class Screen> bool RunUntilShown(int maxFrames = 300)

@@ -31,7 +31,6 @@ Rgba const kTrough{8, 8, 12, 255};
 Rgba const kWhite{255, 255, 255, 255};
 Rgba const kBlack{0, 0, 0, 255};
 Rgba const kSkin{236, 196, 160, 255};
-Rgba const kNone{0, 0, 0, 0};
 
 struct Context
 {

@@ -30,7 +30,6 @@ namespace
 const Rgba kInk{16, 16, 22, 255};
 const Rgba kWhite{255, 255, 255, 255};
 const Rgba kOrange{255, 140, 26, 255};
-const Rgba kSteel{46, 54, 78, 255};
 const Rgba kRazad{216, 58, 46, 255};
 const Rgba kZerido{46, 111, 216, 255};
 const Rgba kDozi{200, 76, 184, 255};

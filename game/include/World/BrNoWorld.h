@@ -102,5 +102,5 @@ public:
     void ShowGameCursor(bool) override {}
 
 private:
-    std::vector<NoxGameAsset*> const m_None;
+    std::vector<NoxGameAsset*> const m_None{};
 };

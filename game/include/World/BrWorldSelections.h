@@ -39,7 +39,7 @@ private:
         bool placed = false;
     };
     Selection* Kept(NoxGameAsset* root, Test test);
-    std::vector<NoxGameAsset*> const m_None;
+    std::vector<NoxGameAsset*> const m_None{};
 
     BrRootMark m_RootMark;
     std::deque<Selection> m_Selections; // a kept list stays where it is as others are added

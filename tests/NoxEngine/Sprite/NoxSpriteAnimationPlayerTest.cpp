@@ -340,7 +340,8 @@ TEST(NoxSpriteAnimationPlayer, CopiesHoldTheirOwnUsers)
         NoxSpriteAnimationPlayer assigned;
         assigned.SetSpriteAnimation(idle.get(), false, false);
         assigned = player;
-        assigned = assigned;
+        NoxSpriteAnimationPlayer& same = assigned;
+        assigned = same; // assigned to itself
         EXPECT_EQ(assigned.GetSpriteAnimation(), walk.get());
         // The copy has moved on to its queued animation: the source and the assigned player hold the walk.
         EXPECT_EQ(walk->GetUserCount(), 2);

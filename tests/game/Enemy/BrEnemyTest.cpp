@@ -207,8 +207,8 @@ TEST_F(BrEnemyBase, GrabbedAndFreeRequestTheirStates)
     EXPECT_EQ(zerido, enemy->GetGrabber());
     EXPECT_TRUE(IsAI<BrAIStateIdle>(enemy->GetAIStateMachine()->GetCurrentState()));
     EXPECT_EQ(5, enemy->GetAIStateMachine()->GetCurrentState()->GetPriority());
-    EXPECT_EQ("BrCharacterStateEnemyGrabbed",
-              std::string(typeid(*enemy->GetStateMachine()->GetCurrentState()).name()).substr(2));
+    auto const& grabbed = *enemy->GetStateMachine()->GetCurrentState();
+    EXPECT_EQ("BrCharacterStateEnemyGrabbed", std::string(typeid(grabbed).name()).substr(2));
     Deliver(world, zerido, enemy, BrNames::MSG_FREE);
     EXPECT_TRUE(Is<BrCharacterStateInPain>(enemy->GetStateMachine()->GetCurrentState()));
 

@@ -284,8 +284,9 @@ TEST_F(BrHeroesInViewWindowTest, AGrabMeetingAFratBoysGrabAtTheLeftEdgeLeavesThe
     RunFrames(30);
     PushKey(SDL_KEYUP, SDLK_d, 'd');
     RunFrames(1);
+    auto const& state = *hero->GetStateMachine()->GetCurrentState();
     EXPECT_GT(hero->GetPosition().GetX(), before + 20.0f)
-        << "the hero answers the keys; state " << typeid(*hero->GetStateMachine()->GetCurrentState()).name()
+        << "the hero answers the keys; state " << typeid(state).name()
         << ", controls " << hero->GetEnableControls() << ", holding " << (hero->GetGrabbedEnemy() != nullptr);
     Shot("grab-race-after");
 }
