@@ -1084,14 +1084,15 @@ TEST(BrHelpPages, NoPageLeavesAWordAloneOnALineInAnyLanguage)
             std::istringstream lines(text);
             for (std::string line; std::getline(lines, line);)
             {
-                for (size_t at = line.find(" = "); at != std::string::npos; at = line.find(" = "))
-                    line.replace(at, 3, "=");
-                std::istringstream words(line);
+                std::string joined = line;
+                for (size_t at = joined.find(" = "); at != std::string::npos; at = joined.find(" = "))
+                    joined.replace(at, 3, "=");
+                std::istringstream words(joined);
                 unsigned int count = 0;
                 for (std::string word; words >> word;)
                     ++count;
                 EXPECT_NE(count, 1u) << BrLocKit::GetLanguageFileName(language) << ", page " << page + 1
-                                     << ":\n"
+                                     << ": [" << line << "] alone in\n"
                                      << text;
             }
         }
