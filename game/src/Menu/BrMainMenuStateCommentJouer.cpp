@@ -146,7 +146,7 @@ NoxUnicode Help::GetPageWords(unsigned int page) const
     if (kPageActions[page][0] == kNoAction)
         return words;
     // Each player's keys for the page's actions, as his map has them now; a line too long for the box
-    // breaks between two keys, never inside one.
+    // breaks between two keys, never inside one, the lines as even as the page's own.
     NoxLabel const* label = m_pPageTexts[page];
     unsigned int const columns =
         label != nullptr ? BrMenuScreenParts::ColumnsWithin(label->GetFont(), kHelpTextSize, kTextWidth)
