@@ -44,8 +44,6 @@ public:
     NoxLabel* GetMessageLabel() const { return m_pMessageLabel; }
     NoxLabel* GetHintLabel() const { return m_pHintLabel; }
 
-    // The text broken into lines of at most `length` characters, at spaces where there are any.
-    static std::string WrapLines(std::string const& text, unsigned int length);
     // The message in lines that stand in the box above the hint, and the size (among MESSAGE_SIZES) they are
     // set at: the largest size they fit at; at the smallest, words longer than a line are shortened in the
     // middle and the lines past the box are cut, ending in "...".

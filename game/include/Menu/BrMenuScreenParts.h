@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BrAction.h"
+#include "BrTextLines.h"
 #include "NoxColor.h"
 #include "NoxFontAlign.h"
 #include "NoxGameAssetHandle.h"
@@ -55,9 +56,12 @@ void Delete(BrMainMenuState const& screen, NoxGameAssetHandle const& asset);
 bool IsOnHud(BrMainMenuState const& screen, NoxGameAsset const* asset);
 // The label's font colour with another alpha.
 void SetAlpha(NoxLabel* label, float alpha);
-// The text broken at spaces into lines that the font, at that size, draws within `width` HUD units; the text
-// as it is without a font.
-NoxUnicode WrapToWidth(NoxUnicode const& text, NoxFont const* font, float sizeCoef, float width);
+// The characters a line of the font at that size holds within `width` HUD units; 0 without a font.
+unsigned int ColumnsWithin(NoxFont const* font, float sizeCoef, float width);
+// The text broken at spaces into lines that the font, at that size, draws within `width` HUD units, each of
+// its own lines filled as `fill` says (BrTextLines::WrapLines); the text as it is without a font.
+NoxUnicode WrapToWidth(NoxUnicode const& text, NoxFont const* font, float sizeCoef, float width,
+                       BrTextLines::Fill fill = BrTextLines::Fill::Full);
 // The text's own line breaks, made for another box, joined, and its lines filling this width instead.
 NoxUnicode RewrapToWidth(NoxUnicode const& text, NoxFont const* font, float sizeCoef, float width);
 // Sets a clickable label's text. A label's box is centred on its position whatever its alignment, so a

@@ -18,10 +18,10 @@
 #include "BrGuideLine.h"
 #include "BrGuideLineDesc.h"
 #include "BrHud.h"
-#include "BrMainMenuStateErrorScreen.h"
 #include "BrNoWorld.h"
 #include "BrPlayer.h"
 #include "BrScene.h"
+#include "BrTextLines.h"
 #include "NoxAxisAlignedBox.h"
 #include "NoxCamera.h"
 #include "NoxColoredTextureMaterial.h"
@@ -557,7 +557,7 @@ void BrEditor::SetModeNameLabel(NoxUnicode const& text)
     if (m_pModeNameLabel == nullptr)
         return;
     // A message longer than the screen's width goes on in lines below.
-    std::string const lines = BrMainMenuStateErrorScreen::WrapLines(text.ToUTF8(), MODE_LABEL_COLUMNS);
+    std::string const lines = BrTextLines::WrapLines(text.ToUTF8(), MODE_LABEL_COLUMNS);
     NoxUnicode wrapped;
     if (!wrapped.SetFromUTF8(lines.data(), static_cast<unsigned int>(lines.size())))
         wrapped = text;

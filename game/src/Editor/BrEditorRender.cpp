@@ -2,9 +2,9 @@
 
 #include "BrEditorLabel.h"
 #include "BrEditorLinks.h"
-#include "BrMainMenuStateErrorScreen.h"
 #include "BrScene.h"
 #include "BrScriptTrigger.h"
+#include "BrTextLines.h"
 #include "BrTriggerTypes.h"
 #include "NoxApplication.h"
 #include "NoxCamera.h"
@@ -57,7 +57,7 @@ void BrEditor::RenderScriptedExit(ScriptedExitMark const& exit)
     NoxFont* font = GetFont();
     if (font == nullptr)
         return;
-    std::string const lines = BrMainMenuStateErrorScreen::WrapLines(exit.m_Text, kExitTextColumns);
+    std::string const lines = BrTextLines::WrapLines(exit.m_Text, kExitTextColumns);
     NoxUnicode text;
     if (!text.SetFromUTF8(lines.data(), static_cast<unsigned int>(lines.size())))
         return;

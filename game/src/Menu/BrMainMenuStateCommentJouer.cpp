@@ -11,9 +11,11 @@
 #include "BrMenuScreenParts.h"
 #include "BrNames.h"
 #include "BrProfile.h"
+#include "BrTextLines.h"
 #include "NoxLabel.h"
 
 #include <string>
+#include <vector>
 
 namespace OptionNames = BrNames::OptionsScreens;
 using Help = BrMainMenuStateCommentJouer;
@@ -109,8 +111,9 @@ void Help::SetupTxts()
         if (m_pPageTitles[k] != nullptr)
             m_pPageTitles[k]->SetText(GetLoc(m_titles_decl[k]));
         if (m_pPageTexts[k] != nullptr)
-            m_pPageTexts[k]->SetText(BrMenuScreenParts::WrapToWidth(
-                GetPageWords(k), m_pPageTexts[k]->GetFont(), kHelpTextSize, kTextWidth));
+            m_pPageTexts[k]->SetText(BrMenuScreenParts::WrapToWidth(GetPageWords(k),
+                                                                    m_pPageTexts[k]->GetFont(), kHelpTextSize,
+                                                                    kTextWidth, BrTextLines::Fill::Even));
     }
 }
 
@@ -143,39 +146,32 @@ NoxUnicode Help::GetPageWords(unsigned int page) const
     if (kPageActions[page][0] == kNoAction)
         return words;
     // Each player's keys for the page's actions, as his map has them now; a line too long for the box
-    // breaks between two keys, never inside one.
+    // breaks between two keys, never inside one, the lines as even as the page's own.
     NoxLabel const* label = m_pPageTexts[page];
-    auto fits = [label](NoxUnicode const& line)
-    {
-        if (label == nullptr)
-            return true;
-        NoxUnicode const wrapped =
-            BrMenuScreenParts::WrapToWidth(line, label->GetFont(), kHelpTextSize, kTextWidth);
-        return wrapped.ToUTF8().find('\n') == std::string::npos;
-    };
-    NoxUnicode keys;
+    unsigned int const columns =
+        label != nullptr ? BrMenuScreenParts::ColumnsWithin(label->GetFont(), kHelpTextSize, kTextWidth)
+                         : ~0u;
+    std::string keys;
     for (unsigned int player = 0; player < 2; ++player)
     {
-        NoxUnicode line = GetLoc(kHelpPlayerKeys[player]) + NoxUnicode(":");
+        std::vector<std::string> pieces;
         for (int action : kPageActions[page])
         {
             if (action == kNoAction)
                 break;
-            bool const first = action == kPageActions[page][0];
-            NoxUnicode const key =
-                GetLoc(kHelpActionKeys[action]) + NoxUnicode(" = ") + GetKeyName(player, action);
-            NoxUnicode const longer = line + NoxUnicode(first ? "  " : ",  ") + key;
-            if (first || fits(longer + NoxUnicode(",")))
-                line = longer;
-            else
-            {
-                keys += NoxUnicode("\n") + line + NoxUnicode(",");
-                line = key;
-            }
+            std::string const key =
+                (GetLoc(kHelpActionKeys[action]) + NoxUnicode(" = ") + GetKeyName(player, action)).ToUTF8();
+            if (!pieces.empty())
+                pieces.back() += ",";
+            pieces.push_back(pieces.empty() ? GetLoc(kHelpPlayerKeys[player]).ToUTF8() + ": " + key : key);
         }
-        keys += NoxUnicode("\n") + line;
+        for (std::string const& line :
+             BrTextLines::BreakPieces(pieces, " ", columns, BrTextLines::Fill::Even))
+            keys += "\n" + line;
     }
-    words += NoxUnicode("\n") + keys;
+    NoxUnicode laid;
+    if (laid.SetFromUTF8(keys.c_str(), static_cast<unsigned int>(keys.size())))
+        words += NoxUnicode("\n") + laid;
     return words;
 }
 

@@ -6,6 +6,7 @@
 #include "BrMainMenuStateStartScreen.h"
 #include "BrMenuScreenParts.h"
 #include "BrNames.h"
+#include "BrTextLines.h"
 #include "NoxLabel.h"
 
 #include <algorithm>
@@ -18,30 +19,6 @@ char const* const kTitleKey = "LOC40003";
 char const* const kHintKey = "LOC40004";
 char const* const kStartTitleKey = "LOC40005";
 char const* const kStartHintKey = "LOC40006";
-
-// Characters, not bytes, of a UTF-8 text.
-size_t CountCharacters(std::string const& text)
-{
-    size_t count = 0;
-    for (unsigned char const c : text)
-        if ((c & 0xC0) != 0x80)
-            ++count;
-    return count;
-}
-
-// The byte offset after the first `count` characters.
-size_t OffsetOf(std::string const& text, size_t count)
-{
-    size_t offset = 0;
-    while (offset < text.size() && count > 0)
-    {
-        ++offset;
-        while (offset < text.size() && (static_cast<unsigned char>(text[offset]) & 0xC0) == 0x80)
-            ++offset;
-        --count;
-    }
-    return offset;
-}
 
 std::vector<std::string> SplitLines(std::string const& text)
 {
@@ -80,66 +57,20 @@ BrMainMenuStateErrorScreen::~BrMainMenuStateErrorScreen()
     DeleteAsset(m_pHintLabel);
 }
 
-std::string BrMainMenuStateErrorScreen::WrapLines(std::string const& text, unsigned int length)
-{
-    if (length == 0)
-        return text;
-    std::vector<std::string> lines(1);
-    auto place = [&](std::string word)
-    {
-        while (CountCharacters(word) > length)
-        {
-            if (!lines.back().empty())
-                lines.emplace_back();
-            // A path is broken after a '/', so that a file's name stays whole where it can.
-            size_t cut = OffsetOf(word, length);
-            size_t const slash = word.rfind('/', cut - 1);
-            if (slash != std::string::npos && slash >= cut / 2)
-                cut = slash + 1;
-            lines.back() = word.substr(0, cut);
-            lines.emplace_back();
-            word.erase(0, cut);
-        }
-        std::string& line = lines.back();
-        if (line.empty())
-            line = word;
-        else if (CountCharacters(line) + 1 + CountCharacters(word) <= length)
-            line += " " + word;
-        else
-            lines.push_back(word);
-    };
-    size_t start = 0;
-    while (start <= text.size())
-    {
-        size_t end = text.find_first_of(" \n", start);
-        if (end == std::string::npos)
-            end = text.size();
-        if (end > start)
-            place(text.substr(start, end - start));
-        if (end < text.size() && text[end] == '\n')
-            lines.emplace_back();
-        start = end + 1;
-    }
-    std::string out;
-    for (size_t i = 0; i < lines.size(); ++i)
-        out += (i == 0 ? "" : "\n") + lines[i];
-    return out;
-}
-
 std::string BrMainMenuStateErrorScreen::FitMessage(std::string const& text, float& size)
 {
     // A long message (an error with what to do about it) is set smaller, as wide and as high, so that it
     // stays in the box above the hint: at the smaller sizes more and longer lines fit.
     auto fits = [](std::vector<std::string> const& lines, unsigned int columns, unsigned int rows)
     {
-        return lines.size() <= rows &&
-               std::all_of(lines.begin(), lines.end(),
-                           [columns](std::string const& line) { return CountCharacters(line) <= columns; });
+        return lines.size() <= rows && std::all_of(lines.begin(), lines.end(),
+                                                   [columns](std::string const& line)
+                                                   { return BrTextLines::CountCharacters(line) <= columns; });
     };
     for (float const step : MESSAGE_SIZES)
     {
         size = step;
-        std::string const message = WrapLines(text, ColumnsAt(size));
+        std::string const message = BrTextLines::WrapLines(text, ColumnsAt(size));
         if (fits(SplitLines(message), ColumnsAt(size), RowsAt(size)))
             return message;
     }
@@ -154,22 +85,22 @@ std::string BrMainMenuStateErrorScreen::FitMessage(std::string const& text, floa
         if (end == std::string::npos)
             end = text.size();
         std::string word = text.substr(start, end - start);
-        size_t const count = CountCharacters(word);
+        size_t const count = BrTextLines::CountCharacters(word);
         if (count > columns)
-            word = word.substr(0, OffsetOf(word, columns / 2 - 2)) + "..." +
-                   word.substr(OffsetOf(word, count - (columns - columns / 2 - 1)));
+            word = word.substr(0, BrTextLines::OffsetOf(word, columns / 2 - 2)) + "..." +
+                   word.substr(BrTextLines::OffsetOf(word, count - (columns - columns / 2 - 1)));
         shortened += word;
         if (end < text.size())
             shortened += text[end];
         start = end + 1;
     }
-    std::vector<std::string> lines = SplitLines(WrapLines(shortened, columns));
+    std::vector<std::string> lines = SplitLines(BrTextLines::WrapLines(shortened, columns));
     if (lines.size() > RowsAt(size))
     {
         lines.resize(RowsAt(size));
         std::string& last = lines.back();
-        if (CountCharacters(last) + 3 > columns)
-            last.erase(OffsetOf(last, columns - 3));
+        if (BrTextLines::CountCharacters(last) + 3 > columns)
+            last.erase(BrTextLines::OffsetOf(last, columns - 3));
         last += "...";
     }
     std::string message;

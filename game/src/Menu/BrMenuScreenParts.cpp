@@ -9,11 +9,11 @@
 #include "BrMainMenu.h"
 #include "BrMainMenuState.h"
 #include "BrMainMenuStateCreditsScreen.h"
-#include "BrMainMenuStateErrorScreen.h"
 #include "BrMainMenuStatePauseScreen.h"
 #include "BrMainMenuStateStoryScreen.h"
 #include "BrNames.h"
 #include "BrProfile.h"
+#include "BrTextLines.h"
 #include "NoxColorMaterial.h"
 #include "NoxFont.h"
 #include "NoxFormatArg.h"
@@ -170,16 +170,24 @@ void SetAlpha(NoxLabel* label, float alpha)
     label->SetFontColor(colour);
 }
 
-NoxUnicode WrapToWidth(NoxUnicode const& text, NoxFont const* font, float sizeCoef, float width)
+unsigned int ColumnsWithin(NoxFont const* font, float sizeCoef, float width)
 {
     if (font == nullptr)
-        return text;
+        return 0;
     // A glyph advances by its cell and the spacing; the last one needs no spacing after it.
     float const step = (font->GetRealSymbolWidth() + font->GetRealSymbolSpacing()) * sizeCoef;
     if (step <= 0.0f)
+        return 0;
+    return static_cast<unsigned int>((width + font->GetRealSymbolSpacing() * sizeCoef) / step);
+}
+
+NoxUnicode WrapToWidth(NoxUnicode const& text, NoxFont const* font, float sizeCoef, float width,
+                       BrTextLines::Fill fill)
+{
+    unsigned int const length = ColumnsWithin(font, sizeCoef, width);
+    if (length == 0)
         return text;
-    auto const length = static_cast<unsigned int>((width + font->GetRealSymbolSpacing() * sizeCoef) / step);
-    std::string const wrapped = BrMainMenuStateErrorScreen::WrapLines(text.ToUTF8(), length);
+    std::string const wrapped = BrTextLines::WrapLines(text.ToUTF8(), length, fill);
     NoxUnicode out;
     if (!out.SetFromUTF8(wrapped.c_str(), static_cast<unsigned int>(wrapped.size())))
         return text;
@@ -298,15 +306,6 @@ KeysGlyphSteps KeysStepsOf(NoxFont const* font, float sizeCoef)
             font->GetRealSymbolWidth() * sizeCoef};
 }
 
-unsigned int KeysCharacterCount(std::string const& utf8)
-{
-    unsigned int count = 0;
-    for (unsigned char c : utf8)
-        if ((c & 0xC0) != 0x80)
-            ++count;
-    return count;
-}
-
 NoxUnicode KeysFromUTF8(std::string const& text, NoxUnicode const& otherwise)
 {
     NoxUnicode out;
@@ -345,48 +344,15 @@ NoxUnicode LayOutKeys(NoxUnicode const& text, NoxFont const* font, float width)
             break;
         start = end + separator.size();
     }
-    size_t const count = entries.size();
-    std::vector<unsigned int> lengths(count);
-    for (size_t i = 0; i < count; ++i)
-        lengths[i] = KeysCharacterCount(entries[i]);
-    auto lineLength = [&](size_t from, size_t to) // entries [from, to)
+    bool const fit =
+        std::all_of(entries.begin(), entries.end(),
+                    [most](std::string const& entry) { return BrTextLines::CountCharacters(entry) <= most; });
+    if (fit)
     {
-        unsigned int length = static_cast<unsigned int>(3 * (to - from - 1));
-        for (size_t i = from; i < to; ++i)
-            length += lengths[i];
-        return length;
-    };
-    // longest[k][i]: the shortest longest line that entries [i, count) make in k lines; where[k][i] the end
-    // of the first of those lines.
-    unsigned int const none = ~0u;
-    std::vector<std::vector<unsigned int>> longest(count + 1, std::vector<unsigned int>(count + 1, none));
-    std::vector<std::vector<size_t>> where(count + 1, std::vector<size_t>(count + 1, count));
-    longest[0][count] = 0;
-    for (size_t lines = 1; lines <= count; ++lines)
-    {
-        for (size_t i = 0; i < count; ++i)
-            for (size_t j = i + 1; j <= count; ++j)
-                if (longest[lines - 1][j] != none)
-                {
-                    unsigned int const worst = std::max(lineLength(i, j), longest[lines - 1][j]);
-                    if (worst < longest[lines][i])
-                    {
-                        longest[lines][i] = worst;
-                        where[lines][i] = j;
-                    }
-                }
-        if (longest[lines][0] > most)
-            continue;
         std::string laid;
-        for (size_t i = 0, k = lines; i < count; --k)
-        {
-            size_t const j = where[k][i];
-            if (!laid.empty())
-                laid += "\n";
-            for (size_t e = i; e < j; ++e)
-                laid += (e > i ? separator : std::string()) + entries[e];
-            i = j;
-        }
+        for (std::string const& line :
+             BrTextLines::BreakPieces(entries, separator, most, BrTextLines::Fill::Even))
+            laid += (laid.empty() ? "" : "\n") + line;
         return KeysFromUTF8(laid, text);
     }
     // An entry too wide alone: every entry on a line of its own, broken at spaces where it must be.
@@ -413,7 +379,7 @@ void MeasureCentredText(NoxUnicode const& text, NoxFont const* font, float sizeC
         size_t end = all.find('\n', start);
         if (end == std::string::npos)
             end = all.size();
-        unsigned int const n = KeysCharacterCount(all.substr(start, end - start));
+        unsigned int const n = BrTextLines::CountCharacters(all.substr(start, end - start));
         if (n > 0)
             halfWidth = std::max(halfWidth, static_cast<float>(n - 1) * steps.advance * 0.5f + steps.half);
         start = end + 1;

@@ -4,6 +4,7 @@
 #include "BrButton.h"
 #include "BrControlMap.h"
 #include "BrGameAsset.h"
+#include "BrLocKit.h"
 #include "BrMainMenuStateAchievementsScreen.h"
 #include "BrMainMenuStateCommentJouer.h"
 #include "BrMainMenuStateConsoleScreen.h"
@@ -27,9 +28,12 @@
 #include "NoxLabel.h"
 #include "NoxSpriteAnimationPlayer.h"
 #include "NoxTextField.h"
+#include "TestPaths.h"
 
-#include <gtest/gtest.h>
+#include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
+#include <sstream>
 #include <sys/stat.h>
 
 namespace
@@ -1031,6 +1035,67 @@ TEST_F(BrOptionsScreens, TheHelpNamesThePlayersKeysAndHowASpecialIsDone)
             if (ch == '\n' || ch == '\r')
                 ch = ' ';
         EXPECT_NE(text.find(c.shows), std::string::npos) << "page " << c.page + 1 << ": " << text;
+    }
+}
+
+namespace
+{
+// The menus' application speaking the game's own five language files, with the menu font.
+class BrGameLanguagesApplication : public BrMenuScreenTestApplication
+{
+public:
+    BrGameLanguagesApplication()
+    {
+        AddMenuAnimations();
+        LoadProfiles();
+        for (BrLanguage language :
+             {LANGUAGE_FRENCH, LANGUAGE_ENGLISH, LANGUAGE_SPANISH, LANGUAGE_ITALIAN, LANGUAGE_GERMAN})
+        {
+            char const* name = BrLocKit::GetLanguageFileName(language);
+            std::filesystem::copy_file(testpaths::DataDir() + "/" + name, data.File(name),
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+        m_pLocKit = new BrLocKit(m_pFileManager);
+        AddMenuFont();
+    }
+};
+} // namespace
+
+// No page of the help, in any language, leaves a word alone on a line where the line before could share its
+// words: every line holds two words or more, a key with its use ("Droite = D") counting as one.
+TEST(BrHelpPages, NoPageLeavesAWordAloneOnALineInAnyLanguage)
+{
+    for (BrLanguage language :
+         {LANGUAGE_FRENCH, LANGUAGE_ENGLISH, LANGUAGE_SPANISH, LANGUAGE_ITALIAN, LANGUAGE_GERMAN})
+    {
+        BrGameLanguagesApplication app;
+        app.GetLocKit()->SetCurrentLanguage(language);
+        auto* help = new BrMainMenuStateCommentJouer(app.menu);
+        app.menu->ChangeScreen(help, 10000.0f);
+        for (int i = 0; i < 10 && app.menu->GetCurrentScreen() != help; ++i)
+        {
+            app.FinishFade();
+            app.menu->Update(0.0f);
+        }
+        ASSERT_EQ(app.menu->GetCurrentScreen(), help);
+        for (unsigned int page = 0; page < BrMainMenuStateCommentJouer::PAGES; ++page)
+        {
+            std::string const text = help->GetPageText(page)->GetText().ToUTF8();
+            std::istringstream lines(text);
+            for (std::string line; std::getline(lines, line);)
+            {
+                std::string joined = line;
+                for (size_t at = joined.find(" = "); at != std::string::npos; at = joined.find(" = "))
+                    joined.replace(at, 3, "=");
+                std::istringstream words(joined);
+                unsigned int count = 0;
+                for (std::string word; words >> word;)
+                    ++count;
+                EXPECT_NE(count, 1u) << BrLocKit::GetLanguageFileName(language) << ", page " << page + 1
+                                     << ": [" << line << "] alone in\n"
+                                     << text;
+            }
+        }
     }
 }
 

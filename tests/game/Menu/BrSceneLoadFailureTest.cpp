@@ -6,6 +6,7 @@
 #include "BrMainMenuStateIdle.h"
 #include "BrMainMenuStateLoadingScreen.h"
 #include "BrMainMenuStateStartScreen.h"
+#include "BrTextLines.h"
 #include "NoxKeyboardEvent.h"
 #include "NoxLabel.h"
 
@@ -173,5 +174,31 @@ TEST(BrSceneLoadFailure, LongMessagesAreBrokenIntoLinesAtSpaces)
         {"/a/bcdefghijklmnopqrstuvwxyz", 10, "/a/bcdefgh\nijklmnopqr\nstuvwxyz"},
     };
     for (auto const& c : cases)
-        EXPECT_EQ(BrMainMenuStateErrorScreen::WrapLines(c.text, c.length), c.lines) << c.text;
+        EXPECT_EQ(BrTextLines::WrapLines(c.text, c.length), c.lines) << c.text;
+}
+
+// A message is set at the largest of the sizes at which its lines stand in the box above the hint: 72 words
+// of four letters fill the box at the normal size, 120 at the next, 168 at the one after and 288 at the
+// smallest, past which the end is cut.
+TEST(BrSceneLoadFailure, AMessageIsSetAtTheLargestSizeItFitsAt)
+{
+    struct
+    {
+        unsigned int words;
+        float size;
+        bool whole;
+    } const cases[] = {
+        {1, 0.4f, true},    {72, 0.4f, true},  {73, 0.3f, true},  {120, 0.3f, true},  {121, 0.25f, true},
+        {168, 0.25f, true}, {169, 0.2f, true}, {288, 0.2f, true}, {289, 0.2f, false},
+    };
+    for (auto const& c : cases)
+    {
+        std::string text = "abcd";
+        for (unsigned int i = 1; i < c.words; ++i)
+            text += " abcd";
+        float size = 0.0f;
+        std::string const message = BrMainMenuStateErrorScreen::FitMessage(text, size);
+        EXPECT_FLOAT_EQ(size, c.size) << c.words << " words";
+        EXPECT_EQ(message.find("...") == std::string::npos, c.whole) << c.words << " words";
+    }
 }

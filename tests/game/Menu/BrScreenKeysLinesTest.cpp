@@ -7,6 +7,7 @@
 #include "BrMainMenuStatePopup.h"
 #include "BrMainMenuStateProfileScreen.h"
 #include "BrMenuScreenParts.h"
+#include "NoxFont.h"
 #include "NoxInputManager.h"
 #include "NoxKeyboardEvent.h"
 #include "NoxLabel.h"
@@ -166,5 +167,36 @@ TEST(BrScreenKeysLines, EveryScreenThatWaitsOnThePlayerNamesItsKeys)
         {
             EXPECT_LT(seen.y, under) << row.what << ": the line stands over what it names the keys of";
         }
+    }
+}
+
+// A keys line too wide for its box is broken between its entries ("use: keys"), the longest line as short as
+// can be, and never among the keys of one use ("A / D"), even where parting them would give shorter lines.
+TEST(BrScreenKeysLines, ALongLineBreaksBetweenItsUsesNeverAmongTheKeysOfOne)
+{
+    BrMenuScreenTestApplication app;
+    NoxFont const* font = app.AddMenuFont();
+    float const size = BrMenuScreenParts::KEYS_LINE_SIZE;
+    float const advance = (font->GetRealSymbolWidth() + font->GetRealSymbolSpacing()) * size;
+    float const glyph = 2.0f * font->GetRealSymbolWidth() * size;
+    struct
+    {
+        char const* text;
+        unsigned int characters; // that the width holds
+        char const* lines;
+    } const cases[] = {
+        {"Move: A / D / Jump: J / Hit: K", 40, "Move: A / D / Jump: J / Hit: K"},
+        {"Move: A / D / Jump: J / Hit: K", 14, "Move: A / D\nJump: J\nHit: K"},
+        {"Move: Left / Right / Up / Down / Hit: K", 30, "Move: Left / Right / Up / Down\nHit: K"},
+        {"Choose: W / S / Confirm: J or Return / Resume: Escape", 36,
+         "Choose: W / S / Confirm: J or Return\nResume: Escape"},
+        {"Yes: A / No: D / Answer: J or Return / Back: Escape", 40,
+         "Yes: A / No: D\nAnswer: J or Return / Back: Escape"},
+    };
+    for (auto const& c : cases)
+    {
+        float const width = static_cast<float>(c.characters - 1) * advance + glyph + 0.5f * advance;
+        EXPECT_EQ(BrMenuScreenParts::LayOutKeys(NoxUnicode(c.text), font, width).ToUTF8(), c.lines)
+            << c.text << " in " << c.characters;
     }
 }
