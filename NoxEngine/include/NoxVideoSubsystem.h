@@ -23,11 +23,22 @@ public:
     static constexpr double RESET_WAIT = 5.0;      // seconds
     static constexpr int RESET_BACK_OFF = 3;
 
+    // What a start asks of time between its tries: the seconds since it began, and a wait.
+    class Clock
+    {
+    public:
+        virtual ~Clock() = default;
+        virtual double Seconds() = 0;
+        virtual void Wait(int milliseconds) = 0;
+    };
+
     // Starts the subsystem on SDL's X11 driver (unless SDL_VIDEODRIVER names another), unless it runs
     // already, while a connection of the program's own holds the display (NoxXDisplayHold). What the tries
     // that fail got is told on standard error, each kind once, but for the last try's, which the error
     // tells. False when the display never opens, with the tries and what the last got in error.
     static bool TryStart(std::string& error);
+    // The same, the tries timed and waited for by that clock (the holds' deadlines stay the steady clock's).
+    static bool TryStart(std::string& error, Clock& clock);
 
     // The same; a display that never opens raises NoxRendererException naming it and what the tries got.
     static void Start();

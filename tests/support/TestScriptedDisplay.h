@@ -49,6 +49,13 @@ public:
     // later ones are answered.
     void CloseFirstAtOnce(int count) { m_ClosesFirst = count; }
     int Connections() const { return m_Connections; }
+    // When the last set-up request was read whole (the steady clock's epoch while none was): a client's
+    // wait for the answer began before.
+    std::chrono::steady_clock::time_point RequestRead() const
+    {
+        return std::chrono::steady_clock::time_point(
+            std::chrono::steady_clock::duration(m_RequestRead.load()));
+    }
     // Ends the stand-in: the connection it holds is closed, and no other is taken.
     void Stop()
     {
@@ -123,6 +130,7 @@ private:
         std::string auth(authBytes, '\0');
         if (authBytes > 0 && !Read(client, reinterpret_cast<unsigned char*>(&auth[0]), authBytes))
             return;
+        m_RequestRead = std::chrono::steady_clock::now().time_since_epoch().count();
         for (size_t sent = 0; sent < m_Reply.size() && !m_Ending;)
         {
             if (sent > 0)
@@ -148,4 +156,5 @@ private:
     std::atomic<bool> m_ClosesAtOnce{false};
     std::atomic<int> m_Connections{0};
     std::atomic<int> m_ClosesFirst{0};
+    std::atomic<std::chrono::steady_clock::rep> m_RequestRead{0};
 };

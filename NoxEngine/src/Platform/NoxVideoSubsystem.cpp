@@ -21,9 +21,31 @@ std::string DisplayName()
     char const* display = std::getenv("DISPLAY");
     return display != nullptr && display[0] != '\0' ? "\"" + std::string(display) + "\"" : "(DISPLAY unset)";
 }
+
+class SteadyClock : public NoxVideoSubsystem::Clock
+{
+public:
+    double Seconds() override
+    {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - m_Start).count();
+    }
+    void Wait(int milliseconds) override
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    }
+
+private:
+    std::chrono::steady_clock::time_point const m_Start = std::chrono::steady_clock::now();
+};
 } // namespace
 
 bool NoxVideoSubsystem::TryStart(std::string& error)
+{
+    SteadyClock clock;
+    return TryStart(error, clock);
+}
+
+bool NoxVideoSubsystem::TryStart(std::string& error, Clock& clock)
 {
     error.clear();
     // When X refuses the connection SDL goes on to its other drivers, and a text-mode one (caca, aalib)
@@ -34,8 +56,7 @@ bool NoxVideoSubsystem::TryStart(std::string& error)
         return true;
     bool const x11 = strcasecmp(std::getenv("SDL_VIDEODRIVER"), "x11") == 0;
     auto const start = std::chrono::steady_clock::now();
-    auto const since = [start]
-    { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    auto const since = [&clock] { return clock.Seconds(); };
     bool answered = false;
     // What tries in a row got: told on standard error once another kind follows, or the start succeeds; a
     // kind told once is not told again. What the last try got is told in the error.
@@ -109,7 +130,7 @@ bool NoxVideoSubsystem::TryStart(std::string& error)
         // past the limit, where the hold would find its deadline passed before it asked.
         if (!refused && !silent && !amiss && !cutForGood && at + delay / 1000.0 < limit)
         {
-            std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+            clock.Wait(delay);
             if (since() < limit)
                 continue;
         }

@@ -85,6 +85,9 @@ public:
     // Writes the device and bindings into this map's element of "Profiles.xml" (held by the owner's file
     // manager, loaded by name when it holds none) and saves the file compressed.
     void Save();
+    // Writes them into the document only and returns it: a change of both players' maps is then written by
+    // one save, so that no file on disk holds it half done.
+    NoxXMLFile* Store();
     // Reads the device and bindings from this map's element of "Profiles.xml"; writes nothing.
     void Load();
 

@@ -23,11 +23,11 @@ public:
     explicit BrMainMenuStateContinueScreen(BrMainMenu* menu, int priority = 0);
 
     void Enter() override;
-    // The buttons answer the cursor themselves; the keys move a focus over them (jump or start answers):
-    // a direction lights the answer on its side, and a confirm gives the lit one. With nothing lit, Return,
-    // keypad Enter, a pad's Start or either player's start gives yes, as a menu's focus gives its default; a
-    // jump gives nothing. Keys count once the screen has faded in and stood KEYS_WAIT; a line under the
-    // answers names them.
+    // The buttons answer the cursor themselves; the keys of the players in the game (player 1's, and player
+    // 2's once he has joined) move a focus over them: a direction lights the answer on its side, and a jump
+    // or start gives the lit one. With nothing lit, a start gives yes, as a menu's focus gives its default; a
+    // jump gives nothing. Another player's keys, and keys that are no player's, answer nothing. Keys count
+    // once the screen has faded in and stood KEYS_WAIT; a line under the answers names them all.
     void ProcessInputEvent(NoxInputEvent const& event) override;
 
     void AnswerYes();
@@ -41,13 +41,17 @@ public:
     BrButton* GetNoButton() const;
     // The answer the keys have lit; null while none is.
     NoxWidget* GetFocusedAnswer() const { return m_Focus.GetFocused(); }
-    // The line under the answers naming player 1's keys that light and give them.
+    // The line under the answers naming the keys that light and give them.
     NoxLabel* GetKeysLabel() const;
     BrMenuScreenParts::KeysLine const& GetKeysLine() const { return m_Keys; }
 
 private:
     void ShowKeys();
-    // Return, keypad Enter, a pad's Start or either player's start action: no key of the fight.
+    // Player 1 answers, and player 2 too once he has joined the game.
+    unsigned int GetAnsweringPlayers() const;
+    // A left, right, jump or start of a player who answers.
+    bool IsAnsweringPlayersKey(NoxInputEvent const& event) const;
+    // The start action of a player who answers: no key of the fight.
     bool IsStartPress(NoxInputEvent const& event) const;
 
     NoxGameAssetHandle m_BlackScreen;

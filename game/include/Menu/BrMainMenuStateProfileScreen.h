@@ -60,6 +60,7 @@ public:
 
     // The question before a deletion; yes deletes the current profile.
     void AskDelete(bool ask);
+    void ShowKeys();
     void ConfirmDelete();
     void Select();
     void Cancel();
@@ -82,7 +83,8 @@ public:
     NoxTextField* GetNameField() const { return m_pNameField; }
     NoxLabel* GetTitle() const { return m_pTitleLabel; }
     NoxLabel* GetQuestion() const { return m_pQuestion; }
-    // The line under the delete question's answers naming player 1's keys.
+    // The line naming player 1's keys: under the delete question's answers while it is asked, under the
+    // list's buttons while a profile is chosen, none while a name is typed.
     NoxLabel* GetKeysLabel() const;
     BrMenuScreenParts::KeysLine const& GetKeysLine() const { return m_Keys; }
     NoxLabel* GetNotice() const { return m_pNotice; }

@@ -379,15 +379,20 @@ NoxXMLElement* BrControlMap::FindControlMapElement(NoxXMLFile* document) const
 
 void BrControlMap::Save()
 {
+    // Through the profiles file's own writer: a file kept aside stays untouched, and a full disk is
+    // reported instead of ending the game.
+    BrProfilesFile::Write(Store());
+}
+
+NoxXMLFile* BrControlMap::Store()
+{
     NoxXMLFile* document = GetProfilesDocument();
     NoxXMLElement* map = FindControlMapElement(document);
     NoxXMLElement* device = BrDataElement::GetChild(map, 0, s_ProfilesFile);
     CheckName(device, "Device", "Invalid node found in Profiles.xml, should be 'Device'");
     device->SetContent(NoxUnicode(static_cast<int>(m_Device)));
     ExportActions(BrDataElement::GetChild(map, 1, s_ProfilesFile));
-    // Through the profiles file's own writer: a file kept aside stays untouched, and a full disk is
-    // reported instead of ending the game.
-    BrProfilesFile::Write(document);
+    return document;
 }
 
 void BrControlMap::Load()

@@ -12,8 +12,6 @@
 #include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrProfile.h"
-#include "NoxJoypadButtonEvent.h"
-#include "NoxKeyboardEvent.h"
 #include "NoxLabel.h"
 
 using namespace BrMenuScreenParts;
@@ -23,8 +21,11 @@ namespace
 {
 // The box and what it holds are placed from one point.
 NoxVector3D const kContinueAnchor(0.0f, -50.0f, 0.0f);
-// Under the answers, the keys that light and give them: player 1's left, right, jump and start.
+// Under the answers, the keys that light and give them: player 1's left, right, jump and start; in a game
+// player 2 plays, both players' left, right, then player 1's jump and start and player 2's.
 constexpr char const* kContinueKeysText = "LOC01563";
+constexpr char const* kContinueBothKeysText = "LOC01569";
+BrAction const kContinueActions[] = {ACTION_LEFT, ACTION_RIGHT, ACTION_JUMP, ACTION_START};
 
 void OnContinueYesPressedAndReleased(NoxWidget*, NoxCursor*, void* data)
 {
@@ -107,10 +108,34 @@ void BrMainMenuStateContinueScreen::Enter()
 
 void BrMainMenuStateContinueScreen::ShowKeys()
 {
-    ShowKeysLine(
-        *this, m_Keys,
-        KeysText(*this, 0, kContinueKeysText, {ACTION_LEFT, ACTION_RIGHT, ACTION_JUMP, ACTION_START}),
-        kContinueAnchor + NoxVector3D(0.0f, -175.0f, -0.1f), 940.0f);
+    NoxUnicode const text =
+        GetAnsweringPlayers() < 2
+            ? KeysText(*this, 0, kContinueKeysText, {ACTION_LEFT, ACTION_RIGHT, ACTION_JUMP, ACTION_START})
+            : KeysText(*this, kContinueBothKeysText,
+                       {{0, ACTION_LEFT},
+                        {1, ACTION_LEFT},
+                        {0, ACTION_RIGHT},
+                        {1, ACTION_RIGHT},
+                        {0, ACTION_JUMP},
+                        {0, ACTION_START},
+                        {1, ACTION_JUMP},
+                        {1, ACTION_START}});
+    ShowKeysLine(*this, m_Keys, text, kContinueAnchor + NoxVector3D(0.0f, -175.0f, -0.1f), 940.0f);
+}
+
+unsigned int BrMainMenuStateContinueScreen::GetAnsweringPlayers() const
+{
+    BrApplication* application = GetApplication();
+    return application != nullptr && application->GetPlayerCount() >= 2 ? 2 : 1;
+}
+
+bool BrMainMenuStateContinueScreen::IsAnsweringPlayersKey(NoxInputEvent const& event) const
+{
+    for (unsigned int player = 0; player < GetAnsweringPlayers(); ++player)
+        for (BrAction action : kContinueActions)
+            if (IsActionInEvent(*this, player, action, event))
+                return true;
+    return false;
 }
 
 NoxLabel* BrMainMenuStateContinueScreen::GetKeysLabel() const
@@ -120,7 +145,8 @@ NoxLabel* BrMainMenuStateContinueScreen::GetKeysLabel() const
 
 void BrMainMenuStateContinueScreen::ProcessInputEvent(NoxInputEvent const& event)
 {
-    if (!IsPressOnSettledScreen(*this, event) || GetTimeInScreen() < KEYS_WAIT)
+    if (!IsPressOnSettledScreen(*this, event) || GetTimeInScreen() < KEYS_WAIT ||
+        !IsAnsweringPlayersKey(event))
         return;
     // With nothing lit a confirm gives the default answer, as on the menus, but for a jump: a player tapping
     // on from the fight has lit none.
@@ -131,14 +157,10 @@ void BrMainMenuStateContinueScreen::ProcessInputEvent(NoxInputEvent const& event
 
 bool BrMainMenuStateContinueScreen::IsStartPress(NoxInputEvent const& event) const
 {
-    if (auto const* key = dynamic_cast<NoxKeyboardEvent const*>(&event))
-        if (event.GetType() == NOX_EVENT_KEY_DOWN &&
-            (key->GetKey() == NOX_KEY_RETURN || key->GetKey() == NOX_KEY_NUMPAD_ENTER))
+    for (unsigned int player = 0; player < GetAnsweringPlayers(); ++player)
+        if (IsActionInEvent(*this, player, ACTION_START, event))
             return true;
-    if (auto const* button = dynamic_cast<NoxJoypadButtonEvent const*>(&event))
-        if (event.GetType() == NOX_EVENT_JOYPAD_BUTTON_DOWN && button->GetButton() == NOX_JOYPAD_START)
-            return true;
-    return IsActionInEvent(*this, 0, ACTION_START, event) || IsActionInEvent(*this, 1, ACTION_START, event);
+    return false;
 }
 
 void BrMainMenuStateContinueScreen::AnswerYes()

@@ -10,6 +10,7 @@
 #include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrProfile.h"
+#include "BrProfilesFile.h"
 #include "NoxInputPress.h"
 #include "NoxJoypad.h"
 #include "NoxJoypadAxisEvent.h"
@@ -447,10 +448,14 @@ void ControlsScreen::Save()
     BrApplication* application = GetApplication();
     if (application == nullptr)
         return;
-    // Only the maps are written: other unsaved changes of the profile stay out of the file.
+    // Only the maps are written, both in one write: other unsaved changes of the profile stay out of the
+    // file, and a kill never leaves one player's new keys beside the other's old ones.
+    NoxXMLFile* document = nullptr;
     for (int p = 0; p < PLAYERS; ++p)
         if (BrControlMap* map = GetMap(p))
-            map->Save();
+            document = map->Store();
+    if (document != nullptr)
+        BrProfilesFile::Write(document);
     for (unsigned int i = 0; i < application->GetPlayerCount() && i < PLAYERS; ++i)
     {
         BrControlMap* map = GetMap(static_cast<int>(i));

@@ -37,6 +37,9 @@ char const* const kUnreadableKey = "LOC40010";
 char const* const kFolderRefusedKey = "LOC40016"; // takes the system's words
 char const* const kNotSavedKey = "LOC40011";      // takes the reason
 char const* const kOtherReasonKey = "LOC40015";   // takes the system's words
+// The keys of the list: player 1's up, down, jump and start; on a later display Escape goes back as well.
+char const* const kSelectKeys = "LOC01570";
+char const* const kSelectOrBackKeys = "LOC01571";
 float const kNoProfileY = 40.0f;                  // the middle of the empty list
 float const kEmptyNameY = -70.0f;                 // between the name field and Confirm
 float const kNotSavedY = -150.0f;                 // under the fifth slot
@@ -273,6 +276,11 @@ void BrMainMenuStateProfileScreen::Enter()
     ShowProfileSelection(true);
     AskDelete(false);
     ShowNoProfileHint();
+    // The profile in play (at a start, the one the game took) stands lit: Return goes on with it.
+    BrProfile const* current = application->GetCurrentProfile();
+    for (unsigned int i = 0; i < m_ProfileLabels.GetSize() && i < application->GetActiveProfileCount(); ++i)
+        if (application->GetProfile(i) == current)
+            m_Focus.FocusOn(m_ProfileLabels[i]);
 }
 
 void BrMainMenuStateProfileScreen::Update(float dt)
@@ -341,6 +349,15 @@ void BrMainMenuStateProfileScreen::ProcessInputEvent(NoxInputEvent const& event)
             Cancel();
         return;
     }
+    // A confirm on a lit name makes it current and goes on with it, as Select does.
+    NoxWidget const* lit = m_Focus.GetFocused();
+    if (lit != nullptr && GetProfileIndex(lit) < m_ProfileLabels.GetSize() &&
+        BrMenuFocus::IsConfirm(*this, event))
+    {
+        m_Focus.Press();
+        Select();
+        return;
+    }
     m_Focus.ProcessInputEvent(*this, event);
 }
 
@@ -384,6 +401,7 @@ void BrMainMenuStateProfileScreen::SetIsCreatingProfile(bool creating)
     if (creating && m_pNameField != nullptr)
         m_pNameField->SetText(GetPrompt());
     m_bCreatingProfile = creating;
+    ShowKeys();
     ShowNoProfileHint();
     BrApplication* application = GetApplication();
     bool const none = application == nullptr || application->GetActiveProfileCount() == 0;
@@ -451,15 +469,27 @@ void BrMainMenuStateProfileScreen::AskDelete(bool ask)
     ShowWidget(m_pQuestion, ask);
     ShowButton(m_pYesButton, ask);
     ShowButton(m_pNoButton, ask);
-    // Inside the box, under the question: below the box the city's lit windows and the heroes stand.
-    if (ask)
-        BrMenuScreenParts::ShowKeysLine(*this, m_Keys, BrMenuScreenParts::QuestionKeysText(*this),
-                                        NoxVector3D(0.0f, -276.0f, 0.0f), 1000.0f);
-    else
-        BrMenuScreenParts::HideKeysLine(*this, m_Keys);
+    ShowKeys();
     // The focus follows only once it shows: a mouse player sees no lit button.
     if (ask || m_Focus.GetFocused() != nullptr)
         m_Focus.FocusOn(ask ? m_pNoButton : m_pDeleteButton);
+}
+
+void BrMainMenuStateProfileScreen::ShowKeys()
+{
+    // The question's inside the box, under it: below the box the city's lit windows and the heroes stand.
+    // The list's under its buttons; the name field takes the keys as they are typed.
+    if (m_bAskingDelete)
+        BrMenuScreenParts::ShowKeysLine(*this, m_Keys, BrMenuScreenParts::QuestionKeysText(*this),
+                                        NoxVector3D(0.0f, -276.0f, 0.0f), 1000.0f);
+    else if (!m_bCreatingProfile)
+        BrMenuScreenParts::ShowKeysLine(
+            *this, m_Keys,
+            BrMenuScreenParts::KeysText(*this, 0, g_b_first_menu_display ? kSelectKeys : kSelectOrBackKeys,
+                                        {ACTION_UP, ACTION_DOWN, ACTION_JUMP, ACTION_START}),
+            NoxVector3D(0.0f, -445.0f, 0.0f), 1000.0f);
+    else
+        BrMenuScreenParts::HideKeysLine(*this, m_Keys);
 }
 
 NoxLabel* BrMainMenuStateProfileScreen::GetKeysLabel() const

@@ -197,12 +197,17 @@ TEST(NoxXDisplayHold, AServerThatDoesNotAnswerByTheDeadlineIsCutOff)
         ASSERT_TRUE(server.Listens());
         TestWatchdog watchdog(kWatchdog, [&server] { server.Stop(); });
         auto const began = NoxXDisplayHold::Clock::now();
-        NoxXDisplayHold hold(began + std::chrono::milliseconds(1200));
+        auto const deadline = began + std::chrono::milliseconds(1200);
+        NoxXDisplayHold hold(deadline);
         double const waited = SecondsSince(began);
         EXPECT_FALSE(watchdog.Fired()) << "the wait outlasted its deadline by far";
         // A loaded machine may wake the wait late, never early; the slow answers would take 42 s or more.
         EXPECT_GE(waited, 1.1);
         EXPECT_LT(waited, 12.0);
+        // The hold's wait for the answer began before the stand-in read its set-up, which a loaded machine
+        // may put well after the test began: from then to the deadline at least.
+        ASSERT_GT(server.RequestRead().time_since_epoch().count(), 0) << "the set-up was never sent";
+        double const least = std::chrono::duration<double>(deadline - server.RequestRead()).count();
         EXPECT_FALSE(hold.IsOpen());
         EXPECT_TRUE(hold.Answers());
         EXPECT_TRUE(hold.TimedOut());
@@ -212,7 +217,7 @@ TEST(NoxXDisplayHold, AServerThatDoesNotAnswerByTheDeadlineIsCutOff)
             "set-up in ";
         EXPECT_EQ(hold.Describe().rfind(words, 0), 0u) << hold.Describe();
         double const told = NumberAfter(hold.Describe(), words);
-        EXPECT_GE(told, 1.1) << hold.Describe();
+        EXPECT_GE(told, least - 0.05) << hold.Describe();
         EXPECT_LE(told, waited + 0.05) << hold.Describe();
     }
 }
@@ -483,19 +488,55 @@ TEST_F(NoxXDisplayHoldVideoStart, TriesThatGetTheSameAreOneLineTheLastOnesTheErr
     }
 }
 
-// No try begins past the start's limit: where nothing answers on the display, the tries, RETRY_DELAY apart
-// at least, all begin within NO_ANSWER_WAIT.
+namespace
+{
+// A clock of the test's: its time moves only by the waits asked of it, each RETRY_DELAY and a late wake.
+class LateWakingClock : public NoxVideoSubsystem::Clock
+{
+public:
+    explicit LateWakingClock(int lateBy) : m_LateBy(lateBy) {}
+    double Seconds() override { return m_Milliseconds / 1000.0; }
+    void Wait(int milliseconds) override
+    {
+        ++m_Waits;
+        m_Milliseconds += milliseconds + m_LateBy;
+    }
+    int Waits() const { return m_Waits; }
+
+private:
+    int const m_LateBy;
+    int m_Milliseconds = 0;
+    int m_Waits = 0;
+};
+} // namespace
+
+// No try begins past the start's limit, however late a wait ends, and no wait is asked for that would end
+// past it on time: where nothing answers on the display, the tries, RETRY_DELAY apart at least, all begin
+// within NO_ANSWER_WAIT. Counted on the test's clock, so a loaded machine changes nothing.
 TEST_F(NoxXDisplayHoldVideoStart, NoTryBeginsPastTheLimit)
 {
-    std::string error;
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(NoxVideoSubsystem::TryStart(error));
-    std::string const told = testing::internal::GetCapturedStderr();
-    double const tries = NumberAfter(error, "");
-    int const most =
-        static_cast<int>(NoxVideoSubsystem::NO_ANSWER_WAIT * 1000) / NoxVideoSubsystem::RETRY_DELAY;
-    EXPECT_GE(tries, 1) << error;
-    EXPECT_LE(tries, most) << "tries begun 0, " << NoxVideoSubsystem::RETRY_DELAY
-                           << " ms ... apart: " << error;
-    EXPECT_EQ(told, "") << "one way, told by the error";
+    struct Row
+    {
+        int lateBy; // ms
+        int tries;
+        char const* lastAt; // as the error tells it
+        int waits;
+    };
+    static_assert(NoxVideoSubsystem::RETRY_DELAY == 250 && NoxVideoSubsystem::NO_ANSWER_WAIT == 2.0,
+                  "the rows count 250 ms tries within 2 s");
+    // On time: at 0, 0.25 ... 1.75 s; a wait after that one would end at the limit. Waking 150 ms late: at 0,
+    // 0.4 ... 1.6 s, and the wait after that one ends at 2.0 s, too late for a sixth. Waking 1.8 s late: the
+    // first wait ends past the limit.
+    for (Row const& row : {Row{0, 8, "1.8", 7}, Row{150, 5, "1.6", 5}, Row{1800, 1, "0.0", 1}})
+    {
+        SCOPED_TRACE(row.lateBy);
+        LateWakingClock clock(row.lateBy);
+        std::string error;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(NoxVideoSubsystem::TryStart(error, clock));
+        std::string const told = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(error.rfind(std::to_string(row.tries) + " tries in " + row.lastAt + " s,", 0), 0u) << error;
+        EXPECT_EQ(clock.Waits(), row.waits) << error;
+        EXPECT_EQ(told, "") << "one way, told by the error";
+    }
 }

@@ -141,9 +141,10 @@ static BrMainMenuStateContinueScreen* ShowContinueWithKeys(BrMenuScreenTestAppli
     return screen;
 }
 
-// Yes stands on the left, No on the right: a direction lights the answer on its side, from the first
-// press on, and goes no further than the last one; a confirm answers the lit one, and Return with nothing
-// lit the default, yes.
+// Yes stands on the left, No on the right: a direction of a player in the game lights the answer on its
+// side, from the first press on, and goes no further than the last one; his jump or start answers the lit
+// one, and his start with nothing lit the default, yes. Player 2's keys (the arrows, the keypad) and a pad
+// no player plays with answer nothing in a game he has not joined; once he plays, they answer as player 1's.
 TEST_F(BrEndOfGameScreens, TheContinueAnswersAreLitByTheDirectionOnTheirSide)
 {
     enum Answer
@@ -157,23 +158,33 @@ TEST_F(BrEndOfGameScreens, TheContinueAnswersAreLitByTheDirectionOnTheirSide)
     struct
     {
         char const* name;
+        unsigned int players;
         std::vector<NoxKey> steps;
+        NoxKey answerKey;
         char const* lit;
         Answer answer;
     } const cases[] = {
-        {"nothing: Return gives the default, as on the menus", {}, "", YES},
-        {"left", {NOX_KEY_LEFT}, "Yes", YES},
-        {"right", {NOX_KEY_RIGHT}, "No", NO},
-        {"right, left", {NOX_KEY_RIGHT, NOX_KEY_LEFT}, "Yes", YES},
-        {"right twice", {NOX_KEY_RIGHT, NOX_KEY_RIGHT}, "No", NO},
-        {"left twice", {NOX_KEY_LEFT, NOX_KEY_LEFT}, "Yes", YES},
-        {"player 1's right", {NOX_KEY_D}, "No", NO},
-        {"player 1's right, left", {NOX_KEY_D, NOX_KEY_A}, "Yes", YES},
-        {"a pad's hat right", {hatRight}, "No", NO},
+        {"nothing: Return gives the default, as on the menus", 1, {}, NOX_KEY_RETURN, "", YES},
+        {"player 1's left", 1, {NOX_KEY_A}, NOX_KEY_RETURN, "Yes", YES},
+        {"player 1's right", 1, {NOX_KEY_D}, NOX_KEY_RETURN, "No", NO},
+        {"player 1's right, left", 1, {NOX_KEY_D, NOX_KEY_A}, NOX_KEY_RETURN, "Yes", YES},
+        {"player 1's right twice", 1, {NOX_KEY_D, NOX_KEY_D}, NOX_KEY_J, "No", NO},
+        {"player 1's left twice", 1, {NOX_KEY_A, NOX_KEY_A}, NOX_KEY_J, "Yes", YES},
+        {"player 2's right, alone", 1, {NOX_KEY_RIGHT}, NOX_KEY_RETURN, "", YES},
+        {"player 1's right, player 2's left, alone", 1, {NOX_KEY_D, NOX_KEY_LEFT}, NOX_KEY_RETURN, "No", NO},
+        {"player 2's start, alone", 1, {}, NOX_KEY_NUMPAD_ENTER, "", NONE},
+        {"player 1's right, player 2's jump, alone", 1, {NOX_KEY_D}, NOX_KEY_NUMPAD_1, "No", NONE},
+        {"a pad's hat right, alone", 1, {hatRight}, NOX_KEY_RETURN, "", YES},
+        {"player 2's right, in the game", 2, {NOX_KEY_RIGHT}, NOX_KEY_RETURN, "No", NO},
+        {"player 2's right, left, both in", 2, {NOX_KEY_RIGHT, NOX_KEY_LEFT}, NOX_KEY_NUMPAD_1, "Yes", YES},
+        {"player 2's start, in the game", 2, {}, NOX_KEY_NUMPAD_ENTER, "", YES},
+        {"player 1's right, player 2's start, in the game", 2, {NOX_KEY_D}, NOX_KEY_NUMPAD_ENTER, "No", NO},
     };
     for (auto const& c : cases)
     {
         BrMenuScreenTestApplication fresh;
+        for (unsigned int p = 0; p < c.players; ++p)
+            fresh.AddPlayerWithoutLooks(p == 0 ? "Razad" : "Zerido");
         auto* screen = ShowContinueWithKeys(fresh);
         ASSERT_EQ(fresh.menu->GetCurrentScreen(), screen);
         fresh.MenuFrame(BrMainMenuStateContinueScreen::KEYS_WAIT);
@@ -191,7 +202,7 @@ TEST_F(BrEndOfGameScreens, TheContinueAnswersAreLitByTheDirectionOnTheirSide)
                                                                                       : "";
         EXPECT_EQ(lit, c.lit) << c.name;
         fresh.menu->ProcessInputEvent(
-            NoxKeyboardEvent(NOX_EVENT_KEY_DOWN, fresh.keyboard, NOX_KEY_RETURN, NoxUnicode("")));
+            NoxKeyboardEvent(NOX_EVENT_KEY_DOWN, fresh.keyboard, c.answerKey, NoxUnicode("")));
         bool const yes =
             dynamic_cast<BrMainMenuStateLoadingScreen*>(fresh.menu->GetPendingScreen()) != nullptr;
         bool const no = dynamic_cast<BrMainMenuStateStartScreen*>(fresh.menu->GetPendingScreen()) != nullptr;
@@ -235,17 +246,41 @@ TEST_F(BrEndOfGameScreens, KeysFromTheFightThatEndedTheGameDoNotAnswerTheContinu
     EXPECT_NE(dynamic_cast<BrMainMenuStateLoadingScreen*>(fresh.menu->GetPendingScreen()), nullptr);
 }
 
-// Under its answers the continue names player 1's keys that light and give them; a story's game over names
-// the keys that leave it once it stands.
+// Under its answers the continue names the keys that light and give them: player 1's, and player 2's too
+// in a game he plays; a story's game over names the keys that leave it once it stands.
 TEST_F(BrEndOfGameScreens, TheContinueAndTheGameOverNameTheirKeys)
 {
+    struct Row
+    {
+        unsigned int players;
+        char const* line;
+    };
+    for (Row const& row :
+         {Row{1, "Yes: A / No: D / Answer: J or Return"},
+          Row{2, "Yes: A or Left / No: D or Right / Answer: J, Return, Keypad 1 or Keypad Return"}})
+    {
+        SCOPED_TRACE(row.players);
+        BrMenuScreenTestApplication two;
+        two.SetLanguage(LANGUAGE_ENGLISH,
+                        {{"LOC01563", "Yes: %s / No: %s / Answer: %s or %s"},
+                         {"LOC01569", "Yes: %s or %s / No: %s or %s / Answer: %s, %s, %s or %s"},
+                         {"LOC01626", "Return"},
+                         {"LOC01612", "Left"},
+                         {"LOC01613", "Right"},
+                         {"LOC01633", "Keypad"}});
+        for (unsigned int p = 0; p < row.players; ++p)
+            two.AddPlayerWithoutLooks(p == 0 ? "Razad" : "Zerido");
+        auto* shown = ShowContinueWithKeys(two);
+        ASSERT_NE(shown->GetKeysLabel(), nullptr);
+        EXPECT_EQ(shown->GetKeysLabel()->GetText().ToUTF8(), row.line);
+    }
+
     BrMenuScreenTestApplication fresh;
     fresh.SetLanguage(LANGUAGE_ENGLISH, {{"LOC01563", "Yes: %s / No: %s / Answer: %s or %s"},
                                          {"LOC01626", "Return"},
                                          {"LOC40017", "Press a key"}});
     auto* screen = ShowContinueWithKeys(fresh);
     ASSERT_NE(screen->GetKeysLabel(), nullptr);
-    EXPECT_EQ(screen->GetKeysLabel()->GetText().ToUTF8(), "Yes: A / No: D / Answer: J or Return");
     EXPECT_TRUE(screen->GetKeysLabel()->GetRender());
     EXPECT_TRUE(BrMenuScreenParts::IsOnHud(*screen, screen->GetKeysLabel()));
     EXPECT_LT(screen->GetKeysLabel()->GetPosition().GetY(), screen->GetYesButton()->GetPosition().GetY());

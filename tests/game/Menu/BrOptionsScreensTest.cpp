@@ -52,22 +52,27 @@ protected:
         return dynamic_cast<T*>(app.menu->GetPendingScreen()) != nullptr;
     }
 
-    // Whether the action replaced the profiles file by a rename: the old file, held by a second link so its
-    // inode cannot be reused, is left whole and the name points at another file.
-    template <class Action> bool ReplacedByRename(Action const& action)
+    // How the action wrote the profiles file: "" when it replaced it by one rename, in one write (the old
+    // file, held by a second link so its inode cannot be reused, is left whole and the name points at another
+    // file), else what it did instead.
+    template <class Action> std::string ReplacedByOneRename(Action const& action)
     {
         std::filesystem::path const file = app.saves.Path() / BrProfilesFile::FILE_NAME;
         std::filesystem::path const held = app.saves.Path() / "held";
         std::filesystem::create_hard_link(file, held);
         auto const size = std::filesystem::file_size(held);
+        unsigned long const writes = BrProfilesFile::GetWriteCount();
         action();
+        unsigned long const written = BrProfilesFile::GetWriteCount() - writes;
         struct stat now = {};
         struct stat old = {};
         stat(file.c_str(), &now);
         stat(held.c_str(), &old);
         bool const replaced = now.st_ino != old.st_ino && std::filesystem::file_size(held) == size;
         std::filesystem::remove(held);
-        return replaced;
+        if (!replaced)
+            return "not replaced by a rename";
+        return written == 1 ? "" : std::to_string(written) + " writes";
     }
 
     BrProfile& Profile() { return *app.GetCurrentProfile(); }
@@ -205,30 +210,31 @@ TEST_F(BrOptionsScreens, CancellingTheSoundScreenPutsBackOnlyTheVolumes)
     EXPECT_TRUE(ReturnsToOpener(app, options));
 }
 
-TEST_F(BrOptionsScreens, EverySaveOfTheseScreensReplacesTheProfilesFileByRename)
+TEST_F(BrOptionsScreens, EverySaveOfTheseScreensReplacesTheProfilesFileByOneRename)
 {
     auto* sound = app.Open(new BrMainMenuStateSoundScreen(app.menu));
-    EXPECT_TRUE(ReplacedByRename([&] { sound->GetSaveButton()->CursorPressedAndReleased(nullptr); }))
+    EXPECT_EQ(ReplacedByOneRename([&] { sound->GetSaveButton()->CursorPressedAndReleased(nullptr); }), "")
         << "sound";
     app.Settle();
 
     app.GameRes().SetFromDisplay({1280, 720}, {{1280, 720}, {1024, 768}});
     auto* graphics = app.Open(new BrMainMenuStateGraphicsScreen(app.menu));
-    EXPECT_TRUE(ReplacedByRename([&] { graphics->GetApplyButton()->CursorPressedAndReleased(nullptr); }))
+    EXPECT_EQ(ReplacedByOneRename([&] { graphics->GetApplyButton()->CursorPressedAndReleased(nullptr); }), "")
         << "graphics";
 
     auto* controls = app.Open(new BrMainMenuStateControlsScreen(app.menu));
-    EXPECT_TRUE(ReplacedByRename([&] { controls->GetSaveButton()->CursorPressedAndReleased(nullptr); }))
+    EXPECT_EQ(ReplacedByOneRename([&] { controls->GetSaveButton()->CursorPressedAndReleased(nullptr); }), "")
         << "controls";
     app.Settle();
 
     auto* profiles = app.Open(new BrMainMenuStateProfileScreen(app.menu));
     profiles->GetCreateButton()->CursorPressedAndReleased(nullptr);
     profiles->GetNameField()->SetText(NoxUnicode("Ann"));
-    EXPECT_TRUE(ReplacedByRename([&] { profiles->GetValidateButton()->CursorPressedAndReleased(nullptr); }))
+    EXPECT_EQ(ReplacedByOneRename([&] { profiles->GetValidateButton()->CursorPressedAndReleased(nullptr); }),
+              "")
         << "profile creation";
     profiles->GetDeleteButton()->CursorPressedAndReleased(nullptr);
-    EXPECT_TRUE(ReplacedByRename([&] { profiles->GetYesButton()->CursorPressedAndReleased(nullptr); }))
+    EXPECT_EQ(ReplacedByOneRename([&] { profiles->GetYesButton()->CursorPressedAndReleased(nullptr); }), "")
         << "profile deletion";
     for (auto const& entry : std::filesystem::directory_iterator(app.saves.Path()))
         EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
@@ -371,8 +377,8 @@ TEST_F(BrOptionsScreens, DeletingAProfileAsksFirstAndNoKeepsIt)
     EXPECT_EQ(screen->GetProfileLabel(1)->GetText(), "");
 }
 
-// The focus over the profile list stops on named slots only, so Return on the list always leaves a named
-// profile current; an empty list says how to make a profile, and a click on an empty slot does nothing.
+// The focus over the profile list stops on named slots only, so Return on the list always goes on with a
+// named profile; an empty list says how to make a profile, and a click on an empty slot does nothing.
 TEST_F(BrOptionsScreens, TheFocusSkipsEmptySlotsAndAnEmptyListSaysHowToMakeAProfile)
 {
     for (unsigned int named : {0u, 1u, 3u, 5u})
@@ -388,6 +394,7 @@ TEST_F(BrOptionsScreens, TheFocusSkipsEmptySlotsAndAnEmptyListSaysHowToMakeAProf
             EXPECT_EQ(screen->GetNotice()->GetText(), "T1540");
         }
         unsigned int reached = 0;
+        unsigned int last = named;
         for (int step = 0; step < 12; ++step)
         {
             fresh.Key(NOX_KEY_DOWN);
@@ -396,8 +403,7 @@ TEST_F(BrOptionsScreens, TheFocusSkipsEmptySlotsAndAnEmptyListSaysHowToMakeAProf
                 continue;
             EXPECT_LT(slot, named) << named << " profiles: the focus stops on an empty slot";
             reached |= 1u << slot;
-            fresh.Key(NOX_KEY_RETURN);
-            EXPECT_EQ(fresh.GetCurrentProfile(), fresh.GetProfile(slot)) << named << " profiles";
+            last = slot;
         }
         EXPECT_EQ(reached, (1u << named) - 1u) << named << " profiles: every named slot is reached";
         if (named < 5)
@@ -406,7 +412,60 @@ TEST_F(BrOptionsScreens, TheFocusSkipsEmptySlotsAndAnEmptyListSaysHowToMakeAProf
             screen->GetProfileLabel(4)->CursorPressedAndReleased(nullptr);
             EXPECT_EQ(fresh.GetCurrentProfile(), current) << named << " profiles: a click on an empty slot";
         }
+        if (last < named)
+        {
+            while (screen->GetProfileIndex(screen->GetFocus().GetFocused()) != last)
+                fresh.Key(NOX_KEY_DOWN);
+            fresh.Key(NOX_KEY_RETURN);
+            EXPECT_EQ(fresh.GetCurrentProfile(), fresh.GetProfile(last)) << named << " profiles";
+            EXPECT_TRUE(fresh.menu->IsChangingScreen()) << named << " profiles: Return goes on with it";
+        }
     }
+}
+
+// The profile in play stands lit as the list opens, at a start (the first, which the game takes) as later
+// (the one chosen): a confirm goes on with it, to the start menu at a start and back to the options later,
+// and a move goes on from it.
+TEST_F(BrOptionsScreens, TheProfileInPlayIsLitAndAConfirmGoesOnWithIt)
+{
+    struct Row
+    {
+        char const* what;
+        bool start;
+        unsigned int current;
+        NoxKey confirm;
+    };
+    Row const rows[] = {
+        {"a later start, Return", true, 0, NOX_KEY_RETURN},
+        {"a later start, jump", true, 0, NOX_KEY_J},
+        {"from the options, Return", false, 2, NOX_KEY_RETURN},
+        {"from the options, keypad Enter", false, 1, NOX_KEY_NUMPAD_ENTER},
+    };
+    for (Row const& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        g_b_first_menu_display = g_b_first_profile_select = row.start;
+        BrOptionsTestApplication fresh;
+        for (char const* name : {"Ann", "Bob", "Cy"})
+            fresh.GetProfile(fresh.GetActiveProfileCount())->Activate(NoxUnicode(name));
+        fresh.SetCurrentProfile(row.current);
+        auto* screen = fresh.Open(new BrMainMenuStateProfileScreen(fresh.menu));
+        EXPECT_EQ(screen->GetFocus().GetFocused(), screen->GetProfileLabel(row.current));
+        fresh.Key(row.confirm);
+        EXPECT_EQ(fresh.GetCurrentProfile(), fresh.GetProfile(row.current));
+        if (row.start)
+            EXPECT_NE(dynamic_cast<BrMainMenuStateStartScreen*>(fresh.menu->GetPendingScreen()), nullptr);
+        else
+            EXPECT_NE(dynamic_cast<BrMainMenuStateOptionsScreen*>(fresh.menu->GetPendingScreen()), nullptr);
+    }
+    g_b_first_menu_display = g_b_first_profile_select = true;
+    BrOptionsTestApplication fresh;
+    fresh.GetProfile(0)->Activate(NoxUnicode("Ann"));
+    fresh.GetProfile(1)->Activate(NoxUnicode("Bob"));
+    auto* screen = fresh.Open(new BrMainMenuStateProfileScreen(fresh.menu));
+    fresh.Key(NOX_KEY_DOWN);
+    EXPECT_EQ(screen->GetFocus().GetFocused(), screen->GetProfileLabel(1));
+    EXPECT_EQ(fresh.GetCurrentProfile(), fresh.GetProfile(0)) << "a move chooses nothing";
 }
 
 // A refused name is said, under the field; the next key typed takes the message away, and leaving the

@@ -49,7 +49,8 @@ Seen Shown(BrMainMenuState const& screen, NoxLabel const* line)
 
 // Every screen that waits on the player names the keys it takes, player 1's as his map binds them (as the
 // continue screen does), on a line under what they choose: the hero choice (and player 2's choice once he
-// is in), the pause box and its questions, the start menu's quit question, the profiles' delete question, and the notice at the start.
+// is in), the pause box and its questions, the start menu's quit question, the profiles' list and its delete
+// question, and the notice at the start.
 TEST(BrScreenKeysLines, EveryScreenThatWaitsOnThePlayerNamesItsKeys)
 {
     struct Row
@@ -98,6 +99,25 @@ TEST(BrScreenKeysLines, EveryScreenThatWaitsOnThePlayerNamesItsKeys)
             return Shown(*screen, screen->GetKeysLabel());
         };
     };
+    // The list of profiles, at the start (where nothing leads back) or later; under its buttons.
+    auto profiles = [](bool start, bool typing)
+    {
+        return [start, typing](BrMenuScreenTestApplication& app, float& under)
+        {
+            app.AddMenuAnimations();
+            bool const was = g_b_first_menu_display;
+            g_b_first_menu_display = start;
+            auto* screen = ShowScreen(app, new BrMainMenuStateProfileScreen(app.menu));
+            screen->AskDelete(true);
+            screen->AskDelete(false);
+            if (typing)
+                screen->SetIsCreatingProfile(true);
+            under = screen->GetSelectButton()->GetPosition().GetY();
+            Seen const seen = Shown(*screen, screen->GetKeysLabel());
+            g_b_first_menu_display = was;
+            return seen;
+        };
+    };
     Row const rows[] = {
         {"hero choice", heroes(1, 1), "Hero: A / D / Play: Return or J / Back: Escape"},
         {"hero choice, player 2 not in", heroes(1, 2), "none shown"},
@@ -127,16 +147,10 @@ TEST(BrScreenKeysLines, EveryScreenThatWaitsOnThePlayerNamesItsKeys)
              return Shown(*screen, screen->GetKeysLabel());
          },
          "Yes: A / No: D / Answer: J or Return / Back: Escape"},
-        {"profiles, no question",
-         [](BrMenuScreenTestApplication& app, float&)
-         {
-             app.AddMenuAnimations();
-             auto* screen = ShowScreen(app, new BrMainMenuStateProfileScreen(app.menu));
-             screen->AskDelete(true);
-             screen->AskDelete(false);
-             return Shown(*screen, screen->GetKeysLabel());
-         },
-         "none shown"},
+        {"profiles at the start, after a question", profiles(true, false),
+         "Choose: W / S / Confirm: J or Return"},
+        {"profiles later", profiles(false, false), "Choose: W / S / Confirm: J or Return / Back: Escape"},
+        {"profiles, a name typed", profiles(false, true), "none shown"},
         {"notice",
          [](BrMenuScreenTestApplication& app, float& under)
          {
@@ -157,6 +171,8 @@ TEST(BrScreenKeysLines, EveryScreenThatWaitsOnThePlayerNamesItsKeys)
                          {"LOC01565", "Choose: %s / %s / Confirm: %s or %s / Resume: Escape"},
                          {"LOC01566", "Yes: %s / No: %s / Answer: %s or %s / Back: Escape"},
                          {"LOC01567", "Press Escape, click or press a pad button to continue"},
+                         {"LOC01570", "Choose: %s / %s / Confirm: %s or %s"},
+                         {"LOC01571", "Choose: %s / %s / Confirm: %s or %s / Back: Escape"},
                          {"LOC01626", "Return"},
                          {"LOC01612", "Left"},
                          {"LOC01613", "Right"}});

@@ -57,7 +57,7 @@ int SavedNumber(std::string const& path)
         std::vector<unsigned char> const bytes = testfiles::ReadBytes(path);
         document.LoadFromMemory(bytes.data(), static_cast<unsigned long>(bytes.size()));
         NoxXMLElement const* root = document.GetXMLRoot();
-        if (root->GetName() != "Profiles" || root->GetChildCount() != 5)
+        if (root == nullptr || root->GetName() != "Profiles" || root->GetChildCount() != 5)
             return -1;
         for (unsigned int i = 0; i < 5; ++i)
             if (root->GetChild(i)->GetChildCount() != 9)

@@ -27,6 +27,7 @@
 #include <mutex>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -45,12 +46,16 @@ NoxUnicode FromUTF8(std::string const& text)
     return out;
 }
 
-// The tree of a file on disk, read without the game's profile code.
+// The tree of a file on disk, read without the game's profile code. A file that is not there, or holds no
+// document, throws: the test fails there and the run goes on to the next.
 std::unique_ptr<NoxXMLFile> ReadTree(std::string const& path)
 {
     std::unique_ptr<NoxXMLFile> document(new NoxXMLFile);
     std::vector<unsigned char> const bytes = testfiles::ReadBytes(path);
     document->LoadFromMemory(bytes.data(), static_cast<unsigned long>(bytes.size()));
+    if (document->GetXMLRoot() == nullptr)
+        throw std::runtime_error("no document in " + path +
+                                 (std::filesystem::exists(path) ? "" : ": no such file"));
     return document;
 }
 
