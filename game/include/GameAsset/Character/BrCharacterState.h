@@ -16,7 +16,7 @@ public:
         PAIN_SND_VOICE = 1
     };
 
-    enum SPEC_ATT_SND
+    enum SPEC_ATT_SND : int
     {
         SPEC_ATT_SND_SOFT = 0,
         SPEC_ATT_SND_HARD = 1
