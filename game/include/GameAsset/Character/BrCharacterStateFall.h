@@ -50,17 +50,6 @@ public:
     // as the last one (where he is, for one who does not fly or is down).
     float GetLandingX() const;
 
-    // Where along a strip from a stop (at x edge, inward 1 or -1, reach units long; at least the edge
-    // itself) a character comes down, the others there at these x with the room each needs about him: the
-    // first place from the edge that keeps clear of every one; when none does, the place farthest from them
-    // all, nearest the edge on a tie.
-    struct Taken
-    {
-        float x;
-        float room; // world units
-    };
-    static float PlaceInStrip(float edge, float inward, float reach, std::vector<Taken> const& taken);
-
     // The cry of a character of that type knocked out, "<type>_KO.wav" as Sounds.xml lists it; empty for the
     // helicopter, which falls without one.
     static NoxUnicode KnockOutCry(NoxUnicode const& type);

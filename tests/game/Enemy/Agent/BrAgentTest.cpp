@@ -21,6 +21,7 @@
 #include "BrSteeringBehaviorPursuitFront.h"
 #include "BrSteeringBehaviorPursuitOffset.h"
 #include "BrSteeringBehaviorRunAway.h"
+#include "BrView.h"
 #include "NoxSpriteAnimationPlayer.h"
 #include "NoxSteeringBehaviorStop.h"
 
@@ -572,7 +573,7 @@ TEST(BrAgentAtTheViewsEdge, HisTaserStrikesAHeroThereFromWithinTheView)
                                                return hero->Received(BrNames::MSG_HIT_TASER) > 0;
                                            });
         EXPECT_GT(frames, 0) << "he strikes";
-        EXPECT_LE(std::fabs(struckFrom), BrEnemyRoster::ViewBoundX(agent));
+        EXPECT_LE(std::fabs(struckFrom), BrView::BoundX(agent));
     }
 }
 
@@ -605,7 +606,7 @@ TEST(BrAgentAtTheViewsEdge, HisChargeAtAHeroFacingTheEdgeEndsInsideTheView)
         world.Step(AGENT_FRAME);
         agent->GetPuisuitFrontBehavior()->SetFrontDirOffsetDist(c.frontDist);
         BrFakeWorld::EnterAI(agent, new BrAIStateAgentCharge(agent, hero));
-        const float bound = BrEnemyRoster::ViewBoundX(agent);
+        const float bound = BrView::BoundX(agent);
         bool seen = false;
         float farthestSeen = 0.0f;
         // 3 s, within the shortest charge.
