@@ -102,6 +102,10 @@ private:
     // From landing (x), back along his run (reach units at most), the first spot of his own apart from the
     // enemies lying there or coming down there; landing itself when that is one, or when none is.
     float SpotApartFromThoseDown(float landing, float reach) const;
+    // An enemy who does not fly, knocked down within OWN_SPOT of another enemy lying there or coming down
+    // there: from the first frame on, he makes at the flight's pace for the nearer first spot of his own
+    // either way along the street, within the view.
+    void MakeForASpotOfHisOwn(float dt);
     // At the flight's end: whether he comes down here. A held one goes on to his place at the flight's pace
     // first; then, once, one whose frames ended the flight beside another enemy down or coming down makes for
     // the first spot of his own back along his run.
@@ -128,5 +132,5 @@ private:
     float m_Place;  // x
     float m_LastX;  // x at the end of the last frame
     bool m_LandWhenDown; // the fall animation ended while he still came down from the air
-    bool m_EndLooked;    // his spot at the flight's end was looked at
+    bool m_EndLooked;    // his spot at the flight's end, or where he crumples, was looked at
 };

@@ -205,8 +205,12 @@ void BrCharacterStateFall::Update(float dt)
                 Land();
         }
     }
-    else if (character->GetGroundOffset() > 0.0f)
-        Drop();
+    else
+    {
+        MakeForASpotOfHisOwn(dt);
+        if (character->GetGroundOffset() > 0.0f)
+            Drop();
+    }
     if (auto* hero = dynamic_cast<BrPlayer*>(character))
         hero->ComputeScrolling(dt);
 }
@@ -314,6 +318,63 @@ bool BrCharacterStateFall::ComesDownHere(float lastX)
     m_Inward = -way;
     m_Place = place;
     return false;
+}
+
+void BrCharacterStateFall::MakeForASpotOfHisOwn(float dt)
+{
+    BrCharacter* character = CharacterOf(this);
+    // Heroes are told apart by their looks and players.
+    if (KindCast<BrPlayer>(character) != nullptr)
+        return;
+    const float x = character->GetPosition().GetX();
+    if (!m_EndLooked)
+    {
+        // Where he is, or the nearer first spot of his own either way along the street, no farther than a
+        // flight runs, within the view.
+        m_EndLooked = true;
+        const float line = m_StartPosition.GetY() - m_StartGroundOffset;
+        const float run = std::fabs(std::cos(m_Angle)) * m_Speed * m_FlightTime;
+        const float bound = BrView::BoundX(character);
+        float nearest = std::numeric_limits<float>::max();
+        for (const float way : {1.0f, -1.0f})
+        {
+            const float reach = std::max(0.0f, std::min(run, bound - x * way));
+            const BrGroundSpots spots(character, line, x, way, reach, BrGroundSpots::Takers::Down);
+            const float place = spots.FirstFree(reach);
+            if (spots.NearestTaken(place) < OWN_SPOT)
+                continue;
+            if (place == x)
+                return;
+            if (std::fabs(place - x) < nearest)
+            {
+                nearest = std::fabs(place - x);
+                m_Place = place;
+            }
+        }
+        if (nearest == std::numeric_limits<float>::max())
+            return;
+        m_IsHeld = true;
+        m_PassesHeroes = true;
+        m_Inward = m_Place > x ? 1.0f : -1.0f;
+    }
+    if (!m_IsHeld)
+        return;
+    // The world's scroll since the last frame placed him carries his spot too.
+    if (m_HasFlown)
+        m_Place += character->GetLastScrollStep().GetX();
+    m_HasFlown = true;
+    m_LastX = x;
+    float face = 0.0f;
+    const bool blocked = character->GetCollisionBlock() && MeetsBlockingObject(face);
+    MakeForPlace(dt);
+    if (!blocked && character->GetCollisionBlock() && MeetsBlockingObject(face))
+    {
+        // A blocking prop on the way: where the last frame left him.
+        NoxVector3D position = character->GetPosition();
+        position.SetX(x);
+        character->SetPosition(position);
+        m_Place = x;
+    }
 }
 
 bool BrCharacterStateFall::MeetsBlockingObject(float& face) const
