@@ -58,6 +58,9 @@ protected:
     void Touchdown();
     // Back on the take-off line, then walking on (any heading) or standing (none).
     void LandAndMoveOn();
+    // On the ground, before the take-off and after the touchdown: this frame's steps carry him no farther
+    // past the edge of a view held still that way than where they found him (the edge, when inside it).
+    void KeepWithinAHeldView(float dt);
 
 private:
     // Past the edge of a view held still that way (by a scroll blocker or a script), leaping out from inside

@@ -124,6 +124,20 @@ void BrCharacterStateLeap::StopAtAHeldView()
     owner->SetPosition(position);
 }
 
+void BrCharacterStateLeap::KeepWithinAHeldView(float dt)
+{
+    if (m_Airborne)
+        return;
+    BrCharacter* owner = GetCharacter();
+    NoxVector3D position = owner->GetPosition();
+    const float step = owner->GetVelocity().GetX() * dt;
+    const float side = BrView::HeldSidePast(owner, position.GetX());
+    if (side == 0.0f || step * side <= 0.0f)
+        return;
+    position.SetX(side * std::max(side * (position.GetX() - step), BrView::BoundX(owner)));
+    owner->SetPosition(position);
+}
+
 float BrCharacterStateLeap::PlaceApartAtTheEdge(float edge, float inward) const
 {
     // Back along his run as far as the take-off, on his take-off line.
