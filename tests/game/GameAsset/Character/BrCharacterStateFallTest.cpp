@@ -722,6 +722,32 @@ TEST(BrCharacterStateFall, ThoseWhoDoNotFlyKnockedDownTogetherComeToRestApart)
             }
 }
 
+// Held at the view's edge, his flight ends beside one who came to lie at his place meanwhile: the spot he
+// then makes for back along his run lies within the view, though none of his own is left there.
+TEST(BrCharacterStateFall, OneHeldAtTheViewsEdgeWhoComesDownBesideAnotherStaysWithinTheView)
+{
+    for (float const side : {-1.0f, 1.0f})
+    {
+        SCOPED_TRACE(side < 0.0f ? "at the left edge" : "at the right edge");
+        BrStateTestWorld world;
+        // Past the edge, thrown back into the view.
+        BrStateFighter* faller = world.AddCharacter("Brute", NoxVector3D(side * 700.0f, 0, 0), side);
+        world.Enter(faller, new BrCharacterStateFall(faller, 4, false, false), 0.1f);
+        world.Step(0.1f);
+        BrCharacterStateFall* fall = FallOf(faller);
+        ASSERT_NE(fall, nullptr);
+        ASSERT_TRUE(fall->GetIsHeld());
+        float const bound = BrGameConstants::VIEW_HALF_WIDTH - faller->GetWidth() * 0.5f;
+        BrStateFighter* lying = world.AddCharacter("Brute", NoxVector3D(fall->GetPlace() - side * 2.0f, 0, 0));
+        lying->SetCurrentLifeCount(1);
+        lying->SetCurrentHitPoints(0);
+        world.Enter(lying, new BrCharacterStateKO(lying), 0.1f);
+        world.StepUntil(0.1f, 100, [&] { return fall->GetIsOnGround(); });
+        ASSERT_TRUE(fall->GetIsOnGround());
+        EXPECT_LE(std::fabs(faller->GetPosition().GetX()), bound + 0.01f);
+    }
+}
+
 // Two heroes, each with his own looks, thrown together to the view's edge are held there, as any faller is;
 // they are not set apart as two of a kind are.
 TEST(BrCharacterStateFall, TwoHeroesKnockedDownTogetherAtTheViewsEdgeLandAtIt)
