@@ -33,14 +33,13 @@ public:
     // Seconds since the take-off: the arc's time; 0 before it.
     float GetAirTime() const { return m_Airborne ? GetTimeInState() - m_TakeOffTime : 0.0f; }
     float GetHeldOffset() const { return m_HeldOffset; }
+    // Held: the x he makes for.
+    float GetPlaceX() const { return m_StartPosition.GetX() + m_PlaceOffset; }
     // Along the arc t seconds after the take-off: height above the take-off line and run along x.
     float HeightAt(float t) const;
     float RunAt(float t) const;
     // The way the leap goes, from the last hit direction that Enter sets.
     bool LeapsRight() const;
-    // Whether the view cannot follow past its edge on that side (1 right, -1 left): held back, or a scroll
-    // blocker on screen keeps it from going that way.
-    static bool IsViewHeldToward(BrCharacter const* owner, float side);
 
 protected:
     // Angles in radians: the first when the owner faces +x at Enter, the second otherwise.
@@ -59,6 +58,9 @@ protected:
     void Touchdown();
     // Back on the take-off line, then walking on (any heading) or standing (none).
     void LandAndMoveOn();
+    // On the ground, before the take-off and after the touchdown: this frame's steps carry him no farther
+    // past the edge of a view held still that way than where they found him (the edge, when inside it).
+    void KeepWithinAHeldView(float dt);
 
 private:
     // Past the edge of a view held still that way (by a scroll blocker or a script), leaping out from inside

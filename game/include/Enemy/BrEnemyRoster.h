@@ -76,13 +76,6 @@ public:
     static NoxVector3D TowardsScreenCentre(NoxGameAsset const* asset);
     // Hit points under 30 % of the initial ones, by the single-precision factor taken unrounded.
     static bool IsLowOnHitPoints(BrCharacter const* character);
-    // The farthest x from the view's centre at which the character still stands wholly within the view
-    // (world x is the view's, whatever the scrolling); 0 for one wider than the view.
-    static float ViewBoundX(BrCharacter const* character);
-    // Stands wholly within the view, where the heroes see him and can hit back.
-    static bool IsWithinView(BrCharacter const* character);
-    // Stands wholly beyond the view's edge on the side the heading's x points to (left for 0 or below).
-    static bool IsPastViewEdge(BrCharacter const* character, float headingX);
     // Shown, enabled and not knocked out: an enemy that takes part in the fight now.
     static bool IsInPlay(BrEnemy const* enemy);
     // The first of the world's enemies, in child order, that holds a hero and passes the test (the enemy

@@ -5,6 +5,7 @@
 #include "BrEnemyRoster.h"
 #include "BrObstacle.h"
 #include "BrPlayer.h"
+#include "BrView.h"
 #include "BrWorld.h"
 
 #include <algorithm>
@@ -65,7 +66,7 @@ bool BrReach::Reaches(BrCharacter const* attacker, NoxGameAsset* object) const
         // A blow from past the view's edge could be neither seen coming nor answered, nor could one on a hero
         // whom a script holds.
         if (heroStruck && !heroStriking &&
-            (!BrEnemyRoster::IsWithinView(attacker) || static_cast<BrPlayer*>(target)->IsHeldByScript()))
+            (!BrView::IsWithin(attacker) || static_cast<BrPlayer*>(target)->IsHeldByScript()))
             return false;
         if (warning)
             return true;

@@ -5,11 +5,10 @@
 #include "BrCharacterStateHelpers.h"
 #include "BrCharacterStateIdle.h"
 #include "BrCharacterStateWalk.h"
-#include "BrEnemyRoster.h"
 #include "BrGameConstants.h"
+#include "BrGroundSpots.h"
 #include "BrPlayer.h"
-#include "BrScrollBlocker.h"
-#include "BrSteeringSeparation.h"
+#include "BrView.h"
 #include "BrWorld.h"
 #include "NoxTStateMachine.h"
 
@@ -98,42 +97,22 @@ void BrCharacterStateLeap::Fly()
         m_HeldOffset = run;
 }
 
-bool BrCharacterStateLeap::IsViewHeldToward(BrCharacter const* owner, float side)
-{
-    BrWorld& world = owner->GetWorld();
-    if (world.IsScrollHeldBack())
-        return true;
-    // A scroll blocker on screen that keeps the view from going that way holds it too, scrolling or not (an
-    // arena's walls).
-    const float half = BrGameConstants::VIEW_HALF_WIDTH;
-    std::vector<NoxGameAsset*> near;
-    CollectWorldChildren(owner, -2.0f * half, 2.0f * half, near);
-    for (NoxGameAsset* child : near)
-    {
-        auto const* blocker = KindCast<BrScrollBlocker>(child);
-        if (blocker != nullptr && blocker->GetEnabled() && blocker->GetBlockedDirection().GetX() == -side &&
-            blocker->IsOnScreen())
-            return true;
-    }
-    return false;
-}
-
 void BrCharacterStateLeap::StopAtAHeldView()
 {
     BrCharacter* owner = GetCharacter();
-    const float bound = BrEnemyRoster::ViewBoundX(owner);
+    const float bound = BrView::BoundX(owner);
     NoxVector3D position = owner->GetPosition();
     // Where the last frame left him, carried by this frame's scroll.
     const float from = m_StartPosition.GetX() + m_HeldOffset;
-    if (std::fabs(position.GetX()) <= bound)
+    const float side = BrView::SidePast(position.GetX(), bound);
+    if (side == 0.0f)
         return;
-    const float side = position.GetX() > 0.0f ? 1.0f : -1.0f;
     // A leap from outside the view, or one heading into it, keeps its run. (The bound narrows as his
     // pictures widen in the air: whether he leapt from inside is told by the view, at the take-off.)
     if (std::fabs(m_StartPosition.GetX()) > BrGameConstants::VIEW_HALF_WIDTH ||
         std::cos(m_Angle) * side <= 0.0f)
         return;
-    if (!IsViewHeldToward(owner, side))
+    if (!BrView::IsHeldToward(owner, side))
         return;
     const float edge = side * bound;
     m_Blocked = true;
@@ -145,41 +124,27 @@ void BrCharacterStateLeap::StopAtAHeldView()
     owner->SetPosition(position);
 }
 
+void BrCharacterStateLeap::KeepWithinAHeldView(float dt)
+{
+    if (m_Airborne)
+        return;
+    BrCharacter* owner = GetCharacter();
+    NoxVector3D position = owner->GetPosition();
+    const float step = owner->GetVelocity().GetX() * dt;
+    const float side = BrView::HeldSidePast(owner, position.GetX());
+    if (side == 0.0f || step * side <= 0.0f)
+        return;
+    position.SetX(side * std::max(side * (position.GetX() - step), BrView::BoundX(owner)));
+    owner->SetPosition(position);
+}
+
 float BrCharacterStateLeap::PlaceApartAtTheEdge(float edge, float inward) const
 {
-    BrCharacter const* owner = GetCharacter();
     // Back along his run as far as the take-off, on his take-off line.
     const float reach = std::max(0.0f, (m_StartPosition.GetX() - edge) * inward);
-    const float radius = BrSteeringSeparation::RADIUS;
-    std::vector<NoxGameAsset*> near;
-    CollectWorldChildren(owner, std::min(edge, edge + inward * reach) - radius,
-                         std::max(edge, edge + inward * reach) + radius, near);
-    std::vector<BrCharacterStateFall::Taken> taken;
-    for (NoxGameAsset* child : near)
-    {
-        auto const* other = KindCast<BrCharacter>(child);
-        if (other == nullptr || other == owner || !other->GetEnabled() || !other->GetRender() ||
-            KindCast<BrPlayer>(other) != nullptr)
-            continue;
-        const float apart = other->GetPosition().GetY() - other->GetGroundOffset() - m_StartPosition.GetY();
-        if (std::fabs(apart) >= radius)
-            continue;
-        // One held at a stop takes the place he makes for.
-        float x = other->GetPosition().GetX();
-        auto const* state = other->GetStateMachine()->GetCurrentState();
-        if (auto const* leap = dynamic_cast<BrCharacterStateLeap const*>(state))
-        {
-            if (leap->IsBlocked())
-                x = leap->GetStartPosition().GetX() + leap->m_PlaceOffset;
-        }
-        else if (auto const* fall = dynamic_cast<BrCharacterStateFall const*>(state))
-        {
-            if (fall->GetIsHeld())
-                x = fall->GetPlace();
-        }
-        taken.push_back({x, std::sqrt(radius * radius - apart * apart)});
-    }
-    return BrCharacterStateFall::PlaceInStrip(edge, inward, reach, taken);
+    return BrGroundSpots(GetCharacter(), m_StartPosition.GetY(), edge, inward, reach,
+                         BrGroundSpots::Takers::HeldLeapsToo)
+        .FirstFree(reach);
 }
 
 BrGameAsset* BrCharacterStateLeap::FindObstacle(NoxVector3D& push) const

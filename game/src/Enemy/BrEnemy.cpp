@@ -16,6 +16,7 @@
 #include "BrSteeringBehaviorPursuitOffset.h"
 #include "BrSteeringBehaviorRunAway.h"
 #include "BrSteeringSeparation.h"
+#include "BrView.h"
 #include "BrWorld.h"
 #include "NoxGameAssetManager.h"
 #include "NoxGameAssetState.h"
@@ -220,7 +221,7 @@ void BrEnemy::AddSteering(NoxSteeringBehavior* behavior)
     // Closing in on a hero, he keeps to the view: beside a hero at its edge he comes in from the inner side,
     // where he can strike and be seen.
     if (auto* pursuit = dynamic_cast<BrSteeringBehaviorPursuitOffset*>(behavior))
-        pursuit->SetBoundX(BrEnemyRoster::ViewBoundX(this));
+        pursuit->SetBoundX(BrView::BoundX(this));
     GetSteeringBehaviors()->AddSteeringBehavior(behavior);
 }
 

@@ -270,23 +270,6 @@ bool BrEnemyRoster::IsLowOnHitPoints(BrCharacter const* character)
            static_cast<double>(character->GetInitialHitPoints()) * static_cast<double>(kLowHitPointsShare);
 }
 
-float BrEnemyRoster::ViewBoundX(BrCharacter const* character)
-{
-    return std::max(0.0f, BrGameConstants::VIEW_HALF_WIDTH - character->GetWidth() * 0.5f);
-}
-
-bool BrEnemyRoster::IsWithinView(BrCharacter const* character)
-{
-    return std::fabs(character->GetPosition().GetX()) <= ViewBoundX(character);
-}
-
-bool BrEnemyRoster::IsPastViewEdge(BrCharacter const* character, float headingX)
-{
-    const float bound = BrGameConstants::VIEW_HALF_WIDTH + character->GetWidth() * 0.5f;
-    const float x = character->GetPosition().GetX();
-    return headingX > 0.0f ? x > bound : x < -bound;
-}
-
 bool BrEnemyRoster::IsInPlay(BrEnemy const* enemy)
 {
     return enemy->GetEnabled() && enemy->GetRender() && !enemy->IsKo();

@@ -1,6 +1,7 @@
 #include "BrReach.h"
 #include "BrCharacterStateRazadSpecialSoft.h"
 #include "BrEnemyRoster.h"
+#include "BrView.h"
 #include "../Player/Moves/BrHeroMoveTestScene.h"
 
 #include <gtest/gtest.h>
@@ -129,7 +130,7 @@ TEST(BrReach, AHeroIsOutOfReachOfAFoePastTheViewsEdge)
         SCOPED_TRACE(c.name);
         BrHeroMoveScene scene;
         BrCharacter* foe = scene.Target(0.0f);
-        float const bound = BrEnemyRoster::ViewBoundX(foe);
+        float const bound = BrView::BoundX(foe);
         BrCharacter* hero = scene.Hero("Razad", c.side * (bound - 40.0f));
         foe->SetPosition(NoxVector3D(c.side * (c.foePastEdge ? bound + 40.0f : bound - 120.0f),
                                      BrHeroMoveScene::GROUND_Y, 0.0f));

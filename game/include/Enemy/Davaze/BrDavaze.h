@@ -70,12 +70,6 @@ public:
     // The same with the draws from the given source (each a whole number from 0 up).
     bool ComputeBurningMoneyTarget(NoxVector3D& target, std::function<int()> const& draw) const;
 
-    // The farthest his position's x may lie from the view's centre with all of him still in view, where a
-    // hero can reach him: the view's half width less half his own.
-    float GetViewBoundX() const;
-    // Brings his position back within the bound when his steering took him past it.
-    void KeepInView();
-
     NoxSteeringBehaviorArrive* GetArriveBehavior() const { return m_pArrive.get(); }
     BrSteeringBehaviorPursuitOffset* GetPursuitOffsetBehavior() const { return m_pPursuit.get(); }
     BrSteeringBehaviorEvade* GetEvadeBehavior() const { return m_pEvade.get(); }

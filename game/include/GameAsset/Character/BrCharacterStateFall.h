@@ -50,17 +50,6 @@ public:
     // as the last one (where he is, for one who does not fly or is down).
     float GetLandingX() const;
 
-    // Where along a strip from a stop (at x edge, inward 1 or -1, reach units long; at least the edge
-    // itself) a character comes down, the others there at these x with the room each needs about him: the
-    // first place from the edge that keeps clear of every one; when none does, the place farthest from them
-    // all, nearest the edge on a tie.
-    struct Taken
-    {
-        float x;
-        float room; // world units
-    };
-    static float PlaceInStrip(float edge, float inward, float reach, std::vector<Taken> const& taken);
-
     // The cry of a character of that type knocked out, "<type>_KO.wav" as Sounds.xml lists it; empty for the
     // helicopter, which falls without one.
     static NoxUnicode KnockOutCry(NoxUnicode const& type);
@@ -113,6 +102,10 @@ private:
     // From landing (x), back along his run (reach units at most), the first spot of his own apart from the
     // enemies lying there or coming down there; landing itself when that is one, or when none is.
     float SpotApartFromThoseDown(float landing, float reach) const;
+    // An enemy who does not fly, knocked down within OWN_SPOT of another enemy lying there or coming down
+    // there: from the first frame on, he makes at the flight's pace for the nearer first spot of his own
+    // either way along the street, within the view.
+    void MakeForASpotOfHisOwn(float dt);
     // At the flight's end: whether he comes down here. A held one goes on to his place at the flight's pace
     // first; then, once, one whose frames ended the flight beside another enemy down or coming down makes for
     // the first spot of his own back along his run.
@@ -139,5 +132,5 @@ private:
     float m_Place;  // x
     float m_LastX;  // x at the end of the last frame
     bool m_LandWhenDown; // the fall animation ended while he still came down from the air
-    bool m_EndLooked;    // his spot at the flight's end was looked at
+    bool m_EndLooked;    // his spot at the flight's end, or where he crumples, was looked at
 };

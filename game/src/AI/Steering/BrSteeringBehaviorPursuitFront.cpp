@@ -4,6 +4,7 @@
 #include "BrGameConstants.h"
 #include "BrSteeringBehaviorCircle.h"
 #include "BrSteeringMath.h"
+#include "BrView.h"
 #include "NoxSteeringBehaviorArrive.h"
 #include "NoxSteeringBehaviors.h"
 
@@ -65,8 +66,7 @@ NoxVector3D BrSteeringBehaviorPursuitFront::Compute()
     {
         // World x is the view's: the view spans the same x whatever the scrolling. A point held back from
         // the edge is waited at as it is, without going round the evader to reach his front.
-        float const bound = BrGameConstants::VIEW_HALF_WIDTH - VIEW_MARGIN;
-        float const x = std::clamp(target.GetX(), -bound, bound);
+        float const x = BrView::Within(target.GetX(), BrGameConstants::VIEW_HALF_WIDTH - VIEW_MARGIN);
         held = x != target.GetX();
         target.SetX(x);
     }

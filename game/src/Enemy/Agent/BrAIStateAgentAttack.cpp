@@ -70,13 +70,17 @@ void BrAIStateAgentAttack::Update(float)
     {
         pursuit->SetFrontDirOffsetAngle(0.0f);
         pursuit->SetFrontDirOffsetDist(FRONT_DISTANCE);
+        pursuit->SetKeepInView(false);
         return;
     }
     pursuit->SetFrontDirOffsetAngle(static_cast<float>(NoxRandom::Next() % QUEUE_ANGLES - QUEUE_ANGLES / 2));
     pursuit->SetFrontDirOffsetDist(QUEUE_DISTANCE);
+    // The others wait their turn where the players see them, not past the edge the hero faces.
+    pursuit->SetKeepInView(true);
 }
 
 void BrAIStateAgentAttack::Exit()
 {
+    static_cast<BrAgent*>(m_pOwner)->GetPuisuitFrontBehavior()->SetKeepInView(false);
     m_pOwner->RemoveSteering(static_cast<BrAgent*>(m_pOwner)->GetPuisuitFrontBehavior());
 }

@@ -10,6 +10,7 @@
 #include "BrPlayer.h"
 #include "BrReach.h"
 #include "BrSteeringBehaviorPursuitOffset.h"
+#include "BrView.h"
 #include "NoxSpriteAnimationPlayer.h"
 #include "NoxSteeringBehaviorStop.h"
 #include "NoxTStateMachine.h"
@@ -62,7 +63,7 @@ void BrAIStateDavazeCoinPunch::Update(float)
 {
     RetryCharacterState();
     BrDavaze* davaze = GetDavaze();
-    davaze->KeepInView();
+    BrView::KeepWithin(davaze);
     m_Hunted = BrEnemyRoster::TargetPlayer(davaze);
     if (m_Hunted != nullptr)
         if (BrPlayer* punchable = FindPunchable())

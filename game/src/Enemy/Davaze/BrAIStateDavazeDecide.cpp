@@ -9,6 +9,7 @@
 #include "BrPlayer.h"
 #include "BrScrollBlocker.h"
 #include "BrSteeringBehaviorEvade.h"
+#include "BrView.h"
 #include "BrWorld.h"
 #include "NoxRandom.h"
 #include "NoxSteeringBehaviorStop.h"
@@ -43,7 +44,7 @@ void BrAIStateDavazeDecide::Update(float dt)
 {
     BrDavaze* davaze = GetDavaze();
     // Fleeing must not take him out of the heroes' reach.
-    davaze->KeepInView();
+    BrView::KeepWithin(davaze);
     // No hero in the game (an editor's scene): he has nobody to face.
     if (BrPlayer* nearest = davaze->ComputeClosestPlayer())
         if (davaze->GetVelocity().Length() <= davaze->GetMinSpeed() &&
@@ -58,7 +59,7 @@ bool BrAIStateDavazeDecide::IsCornered() const
     BrDavaze* davaze = GetDavaze();
     BrWorld& world = davaze->GetWorld();
     const float x = davaze->GetPosition().GetX();
-    if (std::fabs(x) >= davaze->GetViewBoundX() - CORNER_MARGIN)
+    if (std::fabs(x) >= BrView::BoundX(davaze) - CORNER_MARGIN)
         return true;
     for (unsigned int i = 0; i < world.CountScrollBlockers(); ++i)
     {

@@ -93,21 +93,6 @@ void BrDavaze::Create(BrEnemyDesc* desc)
     m_HitCount = 0;
 }
 
-float BrDavaze::GetViewBoundX() const
-{
-    return BrEnemyRoster::ViewBoundX(this);
-}
-
-void BrDavaze::KeepInView()
-{
-    const float bound = GetViewBoundX();
-    NoxVector3D position = GetPosition();
-    if (std::fabs(position.GetX()) <= bound)
-        return;
-    position.SetX(std::clamp(position.GetX(), -bound, bound));
-    SetPosition(position);
-}
-
 BrAIState* BrDavaze::CreateDecideState()
 {
     return new BrAIStateDavazeDecide(this);

@@ -1,12 +1,12 @@
 #include "BrAIStateIvyDecide.h"
 
 #include "BrAIStateIvyAttack.h"
-#include "BrCharacterStateLeap.h"
 #include "BrEnemyRoster.h"
 #include "BrFratBoy.h"
 #include "BrIvy.h"
 #include "BrPlayer.h"
 #include "BrSteeringBehaviorObstacleAvoidance.h"
+#include "BrView.h"
 #include "BrWorld.h"
 #include "NoxSteeringBehaviorEvade.h"
 
@@ -101,8 +101,7 @@ bool BrAIStateIvyDecide::StepsPastAHeldView(float dt) const
         return false;
     float const side = runX > 0.0f ? 1.0f : -1.0f;
     float const nextX = m_pOwner->GetPosition().GetX() + runX * dt;
-    return nextX * side > BrEnemyRoster::ViewBoundX(m_pOwner) &&
-           BrCharacterStateLeap::IsViewHeldToward(m_pOwner, side);
+    return BrView::HeldSidePast(m_pOwner, nextX) == side;
 }
 
 void BrAIStateIvyDecide::EndThinkingTime()

@@ -7,6 +7,7 @@
 #include "BrEnemyRoster.h"
 #include "BrRiotCop.h"
 #include "BrSteeringBehavoirCharge.h"
+#include "BrView.h"
 #include "BrWorld.h"
 #include "NoxTStateMachine.h"
 
@@ -68,7 +69,7 @@ bool BrAIStateRiotCopCharge::IsRunOver(NoxVector3D const& place) const
     // Counted along his way from the run's first start; over once nobody sees him vanish, held or not.
     const float covered = (place.GetX() - m_vStartPlace.GetX()) * m_vDirection.GetX();
     return (covered >= m_fDistance || m_fStalledTime >= STALL_TIME) &&
-           BrEnemyRoster::IsPastViewEdge(m_pOwner, m_vDirection.GetX());
+           BrView::IsPast(m_pOwner, m_vDirection.GetX());
 }
 
 void BrAIStateRiotCopCharge::Update(float dt)

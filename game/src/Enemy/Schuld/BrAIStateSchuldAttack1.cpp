@@ -7,6 +7,7 @@
 #include "BrPlayer.h"
 #include "BrSchuld.h"
 #include "BrSchuldNames.h"
+#include "BrView.h"
 #include "BrWorld.h"
 #include "NoxRandom.h"
 #include "NoxSpriteAnimationPlayer.h"
@@ -47,8 +48,7 @@ void BrAIStateSchuldAttack1::Update(float dt)
         // Past the view's edge he comes in to fire, and the volley waits until he has.
         if (!schuld->MayOpenFire())
         {
-            lineX = x < 0.0f ? -(BrEnemyRoster::ViewBoundX(schuld) - COME_IN)
-                             : BrEnemyRoster::ViewBoundX(schuld) - COME_IN;
+            lineX = x < 0.0f ? -(BrView::BoundX(schuld) - COME_IN) : BrView::BoundX(schuld) - COME_IN;
             schuld->AddSteering(schuld->GetArriveBehavior());
             m_NextShotTime = std::max(m_NextShotTime, BrSchuld::RETRY_DELAY);
         }

@@ -13,6 +13,7 @@
 #include "BrReach.h"
 #include "BrSchuldDesc.h"
 #include "BrSteeringBehaviorEvade.h"
+#include "BrView.h"
 #include "BrWayPoint.h"
 #include "BrWorld.h"
 #include "NoxMessage.h"
@@ -162,7 +163,7 @@ float BrSchuld::DrawShotDelay()
 
 bool BrSchuld::MayOpenFire() const
 {
-    return BrEnemyRoster::IsWithinView(this);
+    return BrView::IsWithin(this);
 }
 
 BrReach BrSchuld::ShotReach(float range)

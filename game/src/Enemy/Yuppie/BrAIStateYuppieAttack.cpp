@@ -9,6 +9,7 @@
 #include "BrReach.h"
 #include "BrSteeringBehaviorPursuitOffset.h"
 #include "BrSteeringSeparation.h"
+#include "BrView.h"
 #include "BrYuppie.h"
 #include "BrYuppieNames.h"
 #include "NoxSpriteAnimationPlayer.h"
@@ -51,7 +52,7 @@ NoxVector3D BrAIStateYuppieAttack::FrontOf(BrPlayer* target) const
     // Two Yuppies landing on one spot would strike and fall as one figure. Another spot lies on his ground
     // line in view (from past the view's edge a blow lands on no hero): nearer him first, then farther out.
     constexpr float STEP = BrSteeringSeparation::RADIUS;
-    float const bound = BrEnemyRoster::ViewBoundX(m_pOwner);
+    float const bound = BrView::BoundX(m_pOwner);
     NoxVector3D spot = front;
     auto freeBeside = [&](float reach)
     {

@@ -6,9 +6,11 @@
 #include "BrCharacterStateKO.h"
 #include "BrFreeFallZone.h"
 #include "BrGameConstants.h"
+#include "BrGroundSpots.h"
 #include "BrNames.h"
 #include "BrPlayer.h"
 #include "BrSteeringSeparation.h"
+#include "BrView.h"
 #include "BrWorld.h"
 #include "NoxSpriteAnimationFrame.h"
 #include "NoxSpriteAnimationPlayer.h"
@@ -203,8 +205,12 @@ void BrCharacterStateFall::Update(float dt)
                 Land();
         }
     }
-    else if (character->GetGroundOffset() > 0.0f)
-        Drop();
+    else
+    {
+        MakeForASpotOfHisOwn(dt);
+        if (character->GetGroundOffset() > 0.0f)
+            Drop();
+    }
     if (auto* hero = dynamic_cast<BrPlayer*>(character))
         hero->ComputeScrolling(dt);
 }
@@ -261,7 +267,7 @@ void BrCharacterStateFall::LandApartFromThoseDown()
     const float way = run < 0.0f ? -1.0f : 1.0f;
     const float landing = GetLandingX();
     // Past the view's edge the edge holds him, and finds his place there.
-    if (std::fabs(landing) > BrGameConstants::VIEW_HALF_WIDTH - character->GetWidth() * 0.5f)
+    if (BrView::SidePast(landing, BrView::BoundX(character)) != 0.0f)
         return;
     const float x = character->GetPosition().GetX();
     const float place = SpotApartFromThoseDown(landing, std::max(0.0f, (landing - x) * way));
@@ -276,39 +282,12 @@ void BrCharacterStateFall::LandApartFromThoseDown()
 
 float BrCharacterStateFall::SpotApartFromThoseDown(float landing, float reach) const
 {
-    BrCharacter const* character = CharacterOf(this);
     const float way = std::cos(m_Angle) < 0.0f ? -1.0f : 1.0f;
-    const float line = m_StartPosition.GetY() - m_StartGroundOffset;
-    const float spot = OWN_SPOT + 1.0f;
-    std::vector<NoxGameAsset*> near;
-    CollectWorldChildren(character, std::min(landing, landing - way * reach) - spot,
-                         std::max(landing, landing - way * reach) + spot, near);
-    std::vector<Taken> taken;
-    for (NoxGameAsset* child : near)
-    {
-        auto const* other = KindCast<BrCharacter>(child);
-        if (other == nullptr || other == character || !other->GetRender() ||
-            KindCast<BrPlayer>(other) != nullptr)
-            continue;
-        // Those down or on their way down: where they lie or will. One knocked out of play still lies there.
-        auto const* state = other->GetStateMachine()->GetCurrentState();
-        float at = other->GetPosition().GetX();
-        if (auto const* fall = dynamic_cast<BrCharacterStateFall const*>(state))
-        {
-            if (!other->GetEnabled())
-                continue;
-            at = fall->GetLandingX();
-        }
-        else if (dynamic_cast<BrCharacterStateKO const*>(state) == nullptr)
-            continue;
-        const float apart = other->GetPosition().GetY() - other->GetGroundOffset() - line;
-        if (std::fabs(apart) >= spot)
-            continue;
-        taken.push_back({at, std::sqrt(spot * spot - apart * apart)});
-    }
     // Back along his run from where it comes down, the first spot of his own; where it comes down when
     // that is one, or when none is.
-    return PlaceInStrip(landing, -way, reach, taken);
+    return BrGroundSpots(CharacterOf(this), m_StartPosition.GetY() - m_StartGroundOffset, landing, -way,
+                         reach, BrGroundSpots::Takers::Down)
+        .FirstFree(reach);
 }
 
 bool BrCharacterStateFall::ComesDownHere(float lastX)
@@ -328,8 +307,8 @@ bool BrCharacterStateFall::ComesDownHere(float lastX)
     // may have had no run left to find his own): back along his run, no farther than a flight runs, within
     // the view.
     const float way = std::cos(m_Angle) < 0.0f ? -1.0f : 1.0f;
-    const float inView = BrGameConstants::VIEW_HALF_WIDTH - character->GetWidth() * 0.5f;
-    const float reach = std::min(std::fabs(std::cos(m_Angle)) * m_Speed * m_FlightTime, x * way + inView);
+    const float reach =
+        std::min(std::fabs(std::cos(m_Angle)) * m_Speed * m_FlightTime, x * way + BrView::BoundX(character));
     const float place = SpotApartFromThoseDown(x, std::max(0.0f, reach));
     if (place == x)
         return true;
@@ -339,6 +318,63 @@ bool BrCharacterStateFall::ComesDownHere(float lastX)
     m_Inward = -way;
     m_Place = place;
     return false;
+}
+
+void BrCharacterStateFall::MakeForASpotOfHisOwn(float dt)
+{
+    BrCharacter* character = CharacterOf(this);
+    // Heroes are told apart by their looks and players.
+    if (KindCast<BrPlayer>(character) != nullptr)
+        return;
+    const float x = character->GetPosition().GetX();
+    if (!m_EndLooked)
+    {
+        // Where he is, or the nearer first spot of his own either way along the street, no farther than a
+        // flight runs, within the view.
+        m_EndLooked = true;
+        const float line = m_StartPosition.GetY() - m_StartGroundOffset;
+        const float run = std::fabs(std::cos(m_Angle)) * m_Speed * m_FlightTime;
+        const float bound = BrView::BoundX(character);
+        float nearest = std::numeric_limits<float>::max();
+        for (const float way : {1.0f, -1.0f})
+        {
+            const float reach = std::max(0.0f, std::min(run, bound - x * way));
+            const BrGroundSpots spots(character, line, x, way, reach, BrGroundSpots::Takers::Down);
+            const float place = spots.FirstFree(reach);
+            if (spots.NearestTaken(place) < OWN_SPOT)
+                continue;
+            if (place == x)
+                return;
+            if (std::fabs(place - x) < nearest)
+            {
+                nearest = std::fabs(place - x);
+                m_Place = place;
+            }
+        }
+        if (nearest == std::numeric_limits<float>::max())
+            return;
+        m_IsHeld = true;
+        m_PassesHeroes = true;
+        m_Inward = m_Place > x ? 1.0f : -1.0f;
+    }
+    if (!m_IsHeld)
+        return;
+    // The world's scroll since the last frame placed him carries his spot too.
+    if (m_HasFlown)
+        m_Place += character->GetLastScrollStep().GetX();
+    m_HasFlown = true;
+    m_LastX = x;
+    float face = 0.0f;
+    const bool blocked = character->GetCollisionBlock() && MeetsBlockingObject(face);
+    MakeForPlace(dt);
+    if (!blocked && character->GetCollisionBlock() && MeetsBlockingObject(face))
+    {
+        // A blocking prop on the way: where the last frame left him.
+        NoxVector3D position = character->GetPosition();
+        position.SetX(x);
+        character->SetPosition(position);
+        m_Place = x;
+    }
 }
 
 bool BrCharacterStateFall::MeetsBlockingObject(float& face) const
@@ -373,21 +409,14 @@ bool BrCharacterStateFall::LeavesView(float& edge, float& inward) const
     if (NoxSpriteAnimationPlayer* player = character->GetSpriteAnimationPlayer())
         if (NoxSpriteAnimationFrame* frame = player->GetCurrentFrame())
             offsetX = frame->GetSpriteOffset().GetX();
-    const float margin = character->GetWidth() * 0.5f + offsetX;
-    const float x = character->GetPosition().GetX();
-    if (x < margin - BrGameConstants::VIEW_HALF_WIDTH)
-    {
-        edge = margin - BrGameConstants::VIEW_HALF_WIDTH;
-        inward = 1.0f;
-        return true;
-    }
-    if (x > BrGameConstants::VIEW_HALF_WIDTH - margin)
-    {
-        edge = BrGameConstants::VIEW_HALF_WIDTH - margin;
-        inward = -1.0f;
-        return true;
-    }
-    return false;
+    // The picture drawn off his place by its offset keeps within the view.
+    const float bound = BrView::BoundX(character, offsetX);
+    const float side = BrView::SidePast(character->GetPosition().GetX(), bound);
+    if (side == 0.0f)
+        return false;
+    edge = side * bound;
+    inward = -side;
+    return true;
 }
 
 void BrCharacterStateFall::MakeForPlace(float dt)
@@ -435,99 +464,14 @@ float BrCharacterStateFall::PlaceApartFromOthers(float edge, float inward)
         std::fabs(std::cos(m_Angle)) * m_Speed * std::max(0.0f, m_FlightTime - GetTimeInState());
     const float run = std::max(0.0f, std::min(here + runLeft, std::max(0.0f, -2.0f * edge * inward)));
     const float shortOfHero = std::max(0.0f, std::min(run, here + RoomBeforeAHero(m_LastX, inward)));
-    const float radius = BrSteeringSeparation::RADIUS;
-    const float line = m_StartPosition.GetY() - m_StartGroundOffset;
-    std::vector<NoxGameAsset*> near;
-    CollectWorldChildren(character, std::min(edge, edge + inward * run) - radius,
-                         std::max(edge, edge + inward * run) + radius, near);
-    std::vector<Taken> taken;
-    std::vector<Taken> heroes;
-    for (NoxGameAsset* child : near)
-    {
-        auto const* other = dynamic_cast<BrCharacter const*>(child);
-        if (other == nullptr || other == character || !other->GetEnabled() || !other->GetRender())
-            continue;
-        // Apart on the ground: a flight's height is not a distance between them.
-        const float apart = other->GetPosition().GetY() - other->GetGroundOffset() - line;
-        if (std::fabs(apart) >= radius)
-            continue;
-        const float room = std::sqrt(radius * radius - apart * apart);
-        if (KindCast<BrPlayer>(other) != nullptr)
-        {
-            heroes.push_back({other->GetPosition().GetX(), room});
-            continue;
-        }
-        // One held at a stop too takes the place he makes for.
-        auto const* fall =
-            dynamic_cast<BrCharacterStateFall const*>(other->GetStateMachine()->GetCurrentState());
-        const float x = fall != nullptr && fall->GetIsHeld() ? fall->GetPlace() : other->GetPosition().GetX();
-        taken.push_back({x, room});
-    }
-    const float place = PlaceInStrip(edge, inward, shortOfHero, taken);
-    float nearest = std::numeric_limits<float>::max();
-    for (Taken const& other : taken)
-        nearest = std::min(nearest, std::fabs(place - other.x));
-    if (nearest >= OWN_SPOT)
+    const BrGroundSpots spots(character, m_StartPosition.GetY() - m_StartGroundOffset, edge, inward, run,
+                              BrGroundSpots::Takers::Everyone);
+    const float place = spots.FirstFree(shortOfHero);
+    if (spots.NearestTaken(place) >= OWN_SPOT)
         return place;
     // No spot of his own short of the hero: on past him, keeping clear of him too.
     m_PassesHeroes = true;
-    taken.insert(taken.end(), heroes.begin(), heroes.end());
-    return PlaceInStrip(edge, inward, run, taken);
-}
-
-float BrCharacterStateFall::PlaceInStrip(float edge, float inward, float reach,
-                                         std::vector<Taken> const& taken)
-{
-    // Distances from the edge, inward.
-    reach = std::max(0.0f, reach);
-    auto clearance = [&](float d)
-    {
-        float least = std::numeric_limits<float>::max();
-        for (Taken const& other : taken)
-            least = std::min(least, std::fabs(d - (other.x - edge) * inward) - other.room);
-        return least;
-    };
-    // Past each one in the way in turn; half a unit short of the room, one placed beside another is not in
-    // its way again.
-    float d = 0.0f;
-    for (size_t tries = 0; tries <= taken.size() && d <= reach; ++tries)
-    {
-        const Taken* inTheWay = nullptr;
-        for (Taken const& other : taken)
-            if (std::fabs(d - (other.x - edge) * inward) < other.room - 0.5f)
-            {
-                inTheWay = &other;
-                break;
-            }
-        if (inTheWay == nullptr)
-            return edge + inward * d;
-        d = (inTheWay->x - edge) * inward + inTheWay->room;
-    }
-    // No room: the place farthest from them all, among the strip's ends and the middles between two.
-    std::vector<float> candidates{0.0f, reach};
-    std::vector<float> at;
-    for (Taken const& other : taken)
-        at.push_back((other.x - edge) * inward);
-    std::sort(at.begin(), at.end());
-    for (size_t i = 1; i < at.size(); ++i)
-    {
-        const float middle = 0.5f * (at[i - 1] + at[i]);
-        if (middle > 0.0f && middle < reach)
-            candidates.push_back(middle);
-    }
-    std::sort(candidates.begin(), candidates.end());
-    float best = 0.0f;
-    float bestClearance = -std::numeric_limits<float>::max();
-    for (float candidate : candidates)
-    {
-        const float c = clearance(candidate);
-        if (c > bestClearance)
-        {
-            best = candidate;
-            bestClearance = c;
-        }
-    }
-    return edge + inward * best;
+    return spots.FirstFree(run, true);
 }
 
 void BrCharacterStateFall::Land()

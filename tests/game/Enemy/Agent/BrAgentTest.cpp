@@ -21,6 +21,7 @@
 #include "BrSteeringBehaviorPursuitFront.h"
 #include "BrSteeringBehaviorPursuitOffset.h"
 #include "BrSteeringBehaviorRunAway.h"
+#include "BrView.h"
 #include "NoxSpriteAnimationPlayer.h"
 #include "NoxSteeringBehaviorStop.h"
 
@@ -572,7 +573,7 @@ TEST(BrAgentAtTheViewsEdge, HisTaserStrikesAHeroThereFromWithinTheView)
                                                return hero->Received(BrNames::MSG_HIT_TASER) > 0;
                                            });
         EXPECT_GT(frames, 0) << "he strikes";
-        EXPECT_LE(std::fabs(struckFrom), BrEnemyRoster::ViewBoundX(agent));
+        EXPECT_LE(std::fabs(struckFrom), BrView::BoundX(agent));
     }
 }
 
@@ -605,7 +606,7 @@ TEST(BrAgentAtTheViewsEdge, HisChargeAtAHeroFacingTheEdgeEndsInsideTheView)
         world.Step(AGENT_FRAME);
         agent->GetPuisuitFrontBehavior()->SetFrontDirOffsetDist(c.frontDist);
         BrFakeWorld::EnterAI(agent, new BrAIStateAgentCharge(agent, hero));
-        const float bound = BrEnemyRoster::ViewBoundX(agent);
+        const float bound = BrView::BoundX(agent);
         bool seen = false;
         float farthestSeen = 0.0f;
         // 3 s, within the shortest charge.
@@ -619,5 +620,71 @@ TEST(BrAgentAtTheViewsEdge, HisChargeAtAHeroFacingTheEdgeEndsInsideTheView)
         }
         EXPECT_LE(std::fabs(agent->GetPosition().GetX()), bound) << "he ends inside the view";
         EXPECT_LE(farthestSeen, bound) << "once in the view he does not leave it";
+    }
+}
+
+// Waiting his turn behind an agent who attacks a hero facing the view's edge, an agent waits inside the view,
+// where the players see him, not at his queue's place past the edge.
+TEST(BrAgentAtTheViewsEdge, OneWaitingHisTurnBehindAnotherWaitsInsideTheView)
+{
+    struct Case
+    {
+        char const* name;
+        float side;   // the edge the hero faces
+        float agentX; // where the waiting one starts, on that side
+    };
+    const Case cases[] = {
+        {"past the right edge", 1.0f, 806.0f},
+        {"past the left edge", -1.0f, 806.0f},
+        {"from the view", 1.0f, 300.0f},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        BrFakeWorld world{BrFakeWorld::Cast::AgentAndJunior};
+        Agent* first =
+            world.AddEnemy<BrAgent, BrAgentDesc>("AgentSecu", NoxVector3D(c.side * 540.0f, -100.0f, 0.0f));
+        Agent* second =
+            world.AddEnemy<BrAgent, BrAgentDesc>("AgentSecu", NoxVector3D(c.side * c.agentX, -100.0f, 0.0f));
+        world.Step(AGENT_FRAME);
+        BrStateHero* hero = world.AddPlayer("Razad", NoxVector3D(c.side * 610.0f, -100.0f, 0.0f), c.side);
+        world.Step(AGENT_FRAME);
+        BrFakeWorld::EnterAI(first, new BrAIStateAgentAttack(first, hero));
+        BrFakeWorld::EnterAI(second, new BrAIStateAgentAttack(second, hero));
+        ASSERT_EQ(BrAIStateAgentAttack::CountAgentsAhead(second, hero), 1u);
+        const float bound = BrView::BoundX(second);
+        // 3 s of waiting.
+        for (int frame = 0; frame < 180; ++frame)
+        {
+            world.Step(AGENT_FRAME);
+            if (BrAIStateAgentAttack::CountAgentsAhead(second, hero) == 0)
+                break;
+        }
+        EXPECT_LE(std::fabs(second->GetPosition().GetX()), bound) << "he waits inside the view";
+    }
+}
+
+// The charge and the attack each keep their pursuit within the view only while they last: the pursuit they
+// leave to the next state keeps no point of theirs.
+TEST(BrAgentAtTheViewsEdge, TheKeepInViewOfAChargeOrAWaitEndsWithIt)
+{
+    for (bool const charge : {true, false})
+    {
+        SCOPED_TRACE(charge ? "a charge" : "a wait in the queue");
+        BrFakeWorld world{BrFakeWorld::Cast::AgentAndJunior};
+        Agent* first = world.AddEnemy<BrAgent, BrAgentDesc>("AgentSecu", NoxVector3D(540.0f, -100.0f, 0.0f));
+        Agent* agent = world.AddEnemy<BrAgent, BrAgentDesc>("AgentSecu", NoxVector3D(300.0f, -100.0f, 0.0f));
+        world.Step(AGENT_FRAME);
+        BrStateHero* hero = world.AddPlayer("Razad", NoxVector3D(610.0f, -100.0f, 0.0f), 1.0f);
+        world.Step(AGENT_FRAME);
+        BrFakeWorld::EnterAI(first, new BrAIStateAgentAttack(first, hero));
+        if (charge)
+            BrFakeWorld::EnterAI(agent, new BrAIStateAgentCharge(agent, hero));
+        else
+            BrFakeWorld::EnterAI(agent, new BrAIStateAgentAttack(agent, hero));
+        world.Step(AGENT_FRAME);
+        ASSERT_TRUE(agent->GetPuisuitFrontBehavior()->GetKeepInView());
+        BrFakeWorld::EnterAI(agent, new BrAIStateAgentDecide(agent));
+        EXPECT_FALSE(agent->GetPuisuitFrontBehavior()->GetKeepInView());
     }
 }

@@ -12,6 +12,7 @@
 #include "BrNames.h"
 #include "BrSteeringBehaviorEvade.h"
 #include "BrSteeringBehaviorPursuitOffset.h"
+#include "BrView.h"
 #include "NoxSteeringBehaviorArrive.h"
 
 #include <gtest/gtest.h>
@@ -307,7 +308,7 @@ TEST(BrDavazeReach, HisCoinPunchHuntTakesTheInnerSideOfAHeroAtTheViewsEdge)
         Davaze* davaze = world.AddDavaze(NoxVector3D(c.davazeX, 0.0f, 0.0f));
         world.AddPlayer(NoxVector3D(c.heroX, 0.0f, 0.0f));
         StartDavazeAttack<BrAIStateDavazeCoinPunch>(world, davaze);
-        const float bound = davaze->GetViewBoundX();
+        const float bound = BrView::BoundX(davaze);
         float farthest = 0.0f;
         const int punched =
             world.StepUntil(BrDavazeTestWorld::FRAME60, 600,
@@ -331,8 +332,8 @@ TEST(BrDavazeReach, PushedPastTheViewHeIsBroughtBackWithinIt)
     world.AddPlayer(NoxVector3D(560.0f, 0.0f, 0.0f));
     BrFakeWorld::EnterAI(davaze, new BrAIStateDavazeDecide(davaze));
     world.Step(BrDavazeTestWorld::FRAME60);
-    EXPECT_LE(davaze->GetPosition().GetX(), davaze->GetViewBoundX());
-    EXPECT_GT(davaze->GetViewBoundX(), 0.0f);
+    EXPECT_LE(davaze->GetPosition().GetX(), BrView::BoundX(davaze));
+    EXPECT_GT(BrView::BoundX(davaze), 0.0f);
 }
 
 TEST(BrDavazeCreation, HeCannotBeGrabbedAndLiesWhereHeFalls)

@@ -332,6 +332,52 @@ TEST_F(BrFatCatFight, LeapsStoppedAtAHeldViewsEdgeComeDownApart)
     }
 }
 
+// His run-up goes on into the leap's wind-up and his steps into its landing: at the edge of a held view they
+// stop at the edge, so the leap takes off and ends within the view. A view that follows him lets him out.
+TEST_F(BrFatCatFight, ARunUpIntoALeapAtAHeldViewsEdgeStaysWithinTheView)
+{
+    struct Case
+    {
+        char const* name;
+        float heading;
+        float step; // seconds
+        bool held;
+    } const cases[] = {
+        {"at the right edge", 1.0f, FATCAT_STEP, true},
+        {"at the left edge", -1.0f, FATCAT_STEP, true},
+        {"at the right edge, frames of 1/60 s", 1.0f, 1.0f / 60.0f, true},
+        {"a view that follows him", 1.0f, FATCAT_STEP, false},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        BrFakeWorld local{BrFakeWorld::Cast::FatCatAndIvy};
+        local.app.LockScrolling(c.held);
+        FatCat* fatCat =
+            local.AddEnemy<BrFatCat>("FatCat", NoxVector3D(c.heading * 560.0f, 0.0f, 0.0f), 0, c.heading);
+        BrHoldingAIState::Hold(fatCat);
+        float const bound = 640.0f - fatCat->GetWidth() * 0.5f;
+        // A run-up of 180 units a second towards the edge, kept up all through the leap.
+        NoxVector3D const run(c.heading * 180.0f, 0.0f, 0.0f);
+        fatCat->SetVelocity(run);
+        local.Enter(fatCat, new FatCatLeap(fatCat), c.step);
+        FatCatLeap* leap = local.StateOf<FatCatLeap>(fatCat);
+        ASSERT_NE(leap, nullptr);
+        float farthest = 0.0f;
+        for (int i = 0; i < static_cast<int>(8.0f / c.step) && local.StateOf<FatCatLeap>(fatCat) == leap; ++i)
+        {
+            fatCat->SetVelocity(run);
+            local.Step(c.step);
+            farthest = std::max(farthest, std::fabs(fatCat->GetPosition().GetX()));
+        }
+        ASSERT_NE(local.StateOf<FatCatLeap>(fatCat), leap) << "the leap has ended";
+        if (c.held)
+            EXPECT_LE(farthest, bound + 0.01f);
+        else
+            EXPECT_GT(farthest, bound + 10.0f);
+    }
+}
+
 // Fault: a leap cut short in mid-air kept FatCat invincible for 1000 s and drawn in the air.
 TEST_F(BrFatCatFight, ALeapCutShortInTheAirEndsTheInvincibilityAndTheHeight)
 {

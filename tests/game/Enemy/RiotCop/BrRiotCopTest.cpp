@@ -15,6 +15,7 @@
 #include "BrGameConstants.h"
 #include "BrNames.h"
 #include "BrRiotCop.h"
+#include "BrView.h"
 
 #include <gtest/gtest.h>
 
@@ -501,8 +502,7 @@ TEST_F(BrRiotCopTest, PastTheViewsEdgeIsHisPicturesFarEdgeBeyondIt)
     for (Case const& c : cases)
     {
         cop->SetPosition(NoxVector3D(c.x, 0, 0));
-        EXPECT_EQ(BrEnemyRoster::IsPastViewEdge(cop, c.headingX), c.past)
-            << "x " << c.x << " heading " << c.headingX;
+        EXPECT_EQ(BrView::IsPast(cop, c.headingX), c.past) << "x " << c.x << " heading " << c.headingX;
     }
 }
 

@@ -22,6 +22,7 @@
 #include "BrSchuldNames.h"
 #include "BrSheperd.h"
 #include "BrSheperdDesc.h"
+#include "BrView.h"
 #include "BrWayPoint.h"
 #include "BrWayPointDesc.h"
 #include "NoxSteeringBehaviorArrive.h"
@@ -784,7 +785,7 @@ Schuld* SchuldPastTheViewsEdge(BrFakeWorld& local, int aiMode, float past)
         local.AddEnemy<BrSchuld, BrSchuldDesc>("Schuld", NoxVector3D(0.0f, -100.0f, 0.0f), aiMode);
     schuld->SetIsAIActive(false);
     local.Step(TICK);
-    float const bound = BrEnemyRoster::ViewBoundX(schuld);
+    float const bound = BrView::BoundX(schuld);
     schuld->SetPosition(NoxVector3D(past + (past > 0.0f ? bound : -bound), -100.0f, 0.0f));
     local.AddPlayer("Razad", NoxVector3D(0.0f, -100.0f, 0.0f));
     local.Step(TICK);
@@ -802,7 +803,7 @@ TEST(BrSchuldAtTheViewsEdge, AtAWayPointPastItHeBurstsOnlyOnceWithinTheView)
         SCOPED_TRACE(side > 0.0f ? "the right edge" : "the left edge");
         BrFakeWorld local{BrFakeWorld::Cast::Bosses};
         Schuld* schuld = SchuldPastTheViewsEdge(local, 0, side * 100.0f);
-        float const bound = BrEnemyRoster::ViewBoundX(schuld);
+        float const bound = BrView::BoundX(schuld);
         schuld->GetAIStateMachine()->ChangeState(new BrAIStateSchuldShoot(schuld));
         auto const bursting = [&] { return local.StateOf<BrCharacterStateSchuldShoot>(schuld) != nullptr; };
         EXPECT_EQ(local.StepUntil(TICK, 180, bursting), -1);
@@ -823,7 +824,7 @@ TEST(BrSchuldAtTheViewsEdge, PastItHeComesInAndVolleysFromWithinTheView)
         SCOPED_TRACE(side > 0.0f ? "the right edge" : "the left edge");
         BrFakeWorld local{BrFakeWorld::Cast::Bosses};
         Schuld* schuld = SchuldPastTheViewsEdge(local, 1, side * 150.0f);
-        float const bound = BrEnemyRoster::ViewBoundX(schuld);
+        float const bound = BrView::BoundX(schuld);
         schuld->SetIsAIActive(true);
         float firedFrom = 0.0f;
         int const frames =

@@ -18,6 +18,7 @@
 #include "BrSteeringBehaviorPursuitOffset.h"
 #include "BrSteeringSeparation.h"
 #include "BrTFox.h"
+#include "BrView.h"
 
 #include <gtest/gtest.h>
 
@@ -259,7 +260,7 @@ TEST_F(BrYuppieFixture, TeleportsBesideOneHeroLandApart)
             BrStateHero* hero = local.AddPlayer("Razad", BrAITest::Zero, heading);
             BrYuppie* first = local.AddEnemy<BrYuppie>("Yuppie", BrAITest::Zero);
             BrYuppie* second = local.AddEnemy<BrYuppie>("Yuppie", BrAITest::Zero);
-            float const bound = BrEnemyRoster::ViewBoundX(first);
+            float const bound = BrView::BoundX(first);
             float const heroX = c.place == Place::Middle       ? 300.0f
                                 : c.place == Place::BackToEdge ? bound - range / 2.0f
                                                                : -(bound + range);
@@ -302,7 +303,7 @@ TEST_F(BrYuppieFixture, TeleportsBesideOneHeroLandApart)
             for (BrYuppie* yuppie : attackers)
             {
                 EXPECT_FLOAT_EQ(yuppie->GetPosition().GetY(), hero->GetPosition().GetY());
-                EXPECT_TRUE(BrEnemyRoster::IsWithinView(yuppie)) << yuppie->GetPosition().GetX();
+                EXPECT_TRUE(BrView::IsWithin(yuppie)) << yuppie->GetPosition().GetX();
                 if (c.place != Place::AtTheEdge)
                 {
                     EXPECT_LE(std::fabs(yuppie->GetPosition().GetX() - heroX), range);

@@ -20,6 +20,7 @@
 #include "BrEnemyTriggerZEVBackupDesc.h"
 #include "BrGameConstants.h"
 #include "BrNames.h"
+#include "BrView.h"
 
 #include <gtest/gtest.h>
 
@@ -479,7 +480,7 @@ TEST(BrZEVTest, HisAttacksOnAHeroAtTheViewsEdgeStartOnlyWithinTheView)
         else
             attack = new BrAIStateZEVAttack3(zev, hero);
         zev->GetAIStateMachine()->ChangeState(attack);
-        float const bound = BrEnemyRoster::ViewBoundX(zev);
+        float const bound = BrView::BoundX(zev);
         float startedAt = 0.0f;
         const int frames = world.StepUntil(kFrame60, 600,
                                            [&]

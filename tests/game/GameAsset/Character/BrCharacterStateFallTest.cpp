@@ -661,6 +661,93 @@ TEST(BrCharacterStateFall, TwoFlightsThatEndInOneFrameComeDownApart)
             }
 }
 
+// Enemies who do not fly crumple where they stand, or drop from where a blow caught them in the air: knocked
+// down beside another lying there or coming down there, whichever is updated first, each comes to rest on a
+// spot of his own, OWN_SPOT or more from the others, within the view, moving no faster than a flight.
+TEST(BrCharacterStateFall, ThoseWhoDoNotFlyKnockedDownTogetherComeToRestApart)
+{
+    float const own = BrCharacterStateFall::OWN_SPOT;
+    float const edge = BrGameConstants::VIEW_HALF_WIDTH;
+    struct Case
+    {
+        char const* what;
+        float first; // x
+        float second;
+        float height; // the second's, above his ground line
+        bool lying;   // one lies at the first's place
+    } const cases[] = {
+        {"together", 100.0f, 100.0f, 0.0f, false},
+        {"3 units apart", 100.0f, 103.0f, 0.0f, false},
+        {"beside one lying there", 100.0f, 104.0f, 0.0f, true},
+        {"caught in the air above one lying there", 100.0f, 101.0f, 150.0f, true},
+        {"together at the view's edge", edge - 60.0f, edge - 60.0f, 0.0f, true},
+    };
+    for (Case const& c : cases)
+        for (float const way : {1.0f, -1.0f})
+            for (bool const secondFirst : {false, true})
+            {
+                SCOPED_TRACE(std::string(c.what) + (way > 0.0f ? ", on the right" : ", on the left") +
+                             (secondFirst ? ", the second updated first" : ""));
+                BrStateTestWorld world;
+                BrStateFighter* lying = nullptr;
+                if (c.lying)
+                {
+                    lying = world.AddCharacter("Brute", NoxVector3D(way * c.first, 0, 0), way);
+                    lying->SetCurrentLifeCount(1);
+                    lying->SetCurrentHitPoints(0);
+                    world.Enter(lying, new BrCharacterStateKO(lying), 0.1f);
+                }
+                std::vector<BrStateFighter*> pair(2);
+                for (int i : secondFirst ? std::vector<int>{1, 0} : std::vector<int>{0, 1})
+                {
+                    float const height = i == 1 ? c.height : 0.0f;
+                    pair[i] = world.AddCharacter(
+                        "Brute", NoxVector3D(way * (i == 0 ? c.first : c.second), height, 0), way);
+                    pair[i]->SetFlyOnFall(false);
+                    pair[i]->SetGroundOffset(height);
+                }
+                ASSERT_TRUE(FallTogether(world, pair, 0.1f));
+                float const x0 = pair[0]->GetPosition().GetX();
+                float const x1 = pair[1]->GetPosition().GetX();
+                EXPECT_GE(std::fabs(x0 - x1), own) << "at " << x0 << " and " << x1;
+                for (BrStateFighter* faller : pair)
+                {
+                    EXPECT_EQ(faller->GetGroundOffset(), 0.0f);
+                    EXPECT_LE(std::fabs(faller->GetPosition().GetX()), edge - faller->GetWidth() * 0.5f);
+                    if (lying != nullptr)
+                        EXPECT_GE(std::fabs(faller->GetPosition().GetX() - lying->GetPosition().GetX()), own)
+                            << "at " << faller->GetPosition().GetX() << ", the one lying at "
+                            << lying->GetPosition().GetX();
+                }
+            }
+}
+
+// Held at the view's edge, his flight ends beside one who came to lie at his place meanwhile: the spot he
+// then makes for back along his run lies within the view, though none of his own is left there.
+TEST(BrCharacterStateFall, OneHeldAtTheViewsEdgeWhoComesDownBesideAnotherStaysWithinTheView)
+{
+    for (float const side : {-1.0f, 1.0f})
+    {
+        SCOPED_TRACE(side < 0.0f ? "at the left edge" : "at the right edge");
+        BrStateTestWorld world;
+        // Past the edge, thrown back into the view.
+        BrStateFighter* faller = world.AddCharacter("Brute", NoxVector3D(side * 700.0f, 0, 0), side);
+        world.Enter(faller, new BrCharacterStateFall(faller, 4, false, false), 0.1f);
+        world.Step(0.1f);
+        BrCharacterStateFall* fall = FallOf(faller);
+        ASSERT_NE(fall, nullptr);
+        ASSERT_TRUE(fall->GetIsHeld());
+        float const bound = BrGameConstants::VIEW_HALF_WIDTH - faller->GetWidth() * 0.5f;
+        BrStateFighter* lying = world.AddCharacter("Brute", NoxVector3D(fall->GetPlace() - side * 2.0f, 0, 0));
+        lying->SetCurrentLifeCount(1);
+        lying->SetCurrentHitPoints(0);
+        world.Enter(lying, new BrCharacterStateKO(lying), 0.1f);
+        world.StepUntil(0.1f, 100, [&] { return fall->GetIsOnGround(); });
+        ASSERT_TRUE(fall->GetIsOnGround());
+        EXPECT_LE(std::fabs(faller->GetPosition().GetX()), bound + 0.01f);
+    }
+}
+
 // Two heroes, each with his own looks, thrown together to the view's edge are held there, as any faller is;
 // they are not set apart as two of a kind are.
 TEST(BrCharacterStateFall, TwoHeroesKnockedDownTogetherAtTheViewsEdgeLandAtIt)
