@@ -342,7 +342,7 @@ TEST_F(NoxBigFileTest, ADamagedRecordIsRefusedNamingTheArchive)
     for (const auto& c : cases)
         EXPECT_EQ(LoadError(MakeArchive({{"a.txt", "abc"}, {NoxArchiveRecord::ENTRY_NAME, c.text}})),
                   std::string("The archive \"Bad.vbf\" holds a damaged record of its entries (") + c.why +
-                      "): pack it again (build) to have a sound one")
+                      ")")
             << c.what;
     EXPECT_THAT(LoadError(MakeArchive(
                     {{"a.txt", "abc"}, {NoxArchiveRecord::ENTRY_NAME, head + std::string(1100, 'x')}})),
@@ -385,8 +385,9 @@ TEST_F(NoxBigFileTest, AnEntryThatDiffersFromItsRecordIsRefusedWhenRead)
 {
     const std::vector<unsigned char> packed =
         PackRecorded(NewArchive(), {{"Obstacles.xml", "<HitPoints>10</HitPoints>"}, {"b.txt", "bee"}});
-    const std::string refusal = "The archive \"Damaged.vbf\" is damaged: its entry \"Obstacles.xml\" does not "
-                                "hold the bytes its record says were packed. Build again to pack a sound archive";
+    const std::string refusal =
+        "The archive \"Damaged.vbf\" is damaged: its entry \"Obstacles.xml\" does not "
+        "hold the bytes its record says were packed";
     for (bool held : {false, true})
     {
         NoxBigFile* archive = LoadArchive(Replaced(packed, "10<", "90<"), "Damaged.vbf");
@@ -435,7 +436,7 @@ TEST_F(NoxBigFileTest, AReadChecksThePiecesItTouchesAndNoMore)
     };
     const std::string refusal =
         "The archive \"Damaged.vbf\" is damaged: its entry \"Sheet.tga\" does not hold "
-        "the bytes its record says were packed. Build again to pack a sound archive";
+        "the bytes its record says were packed";
     const struct
     {
         const char* what;
@@ -538,7 +539,7 @@ TEST_F(NoxBigFileTest, AnArchiveWhoseRecordDoesNotMatchItsTableIsRefused)
         {"an empty record", with(damaged, ""), damagedRecord + "0: it is empty)"},
         {"the record's slot moved first in the table", testfiles::WithLastSlotFirst(with(damaged, record)),
          "holds a damaged record of its entries (the table gives it as its entry 1 of 3, and a record is the "
-         "last): pack it again (build) to have a sound one"},
+         "last)"},
         {"a byte of another entry's name changed in the table", with(charactersRenamed, record),
          damagedRecord +
              "3: \"Characters.xml\" is recorded where the table's entry 2 is \"Characters.xmk\")"},
@@ -771,9 +772,10 @@ TEST_F(NoxBigFileTest, DamagedTablesRaiseNamingTheArchive)
     };
     for (const Case& c : cases)
     {
+        // Told as a damaged archive, which the game knows the remedy of.
         const std::string message = LoadError(c.bytes);
-        EXPECT_THAT(message, StartsWith(c.message)) << c.what;
-        EXPECT_THAT(message, HasSubstr("Bad.vbf")) << c.what;
+        EXPECT_THAT(message, StartsWith("The archive \"Bad.vbf\" is damaged: " + std::string(c.message)))
+            << c.what;
     }
 }
 
