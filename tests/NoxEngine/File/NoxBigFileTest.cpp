@@ -22,6 +22,7 @@ using testfiles::ReadBytes;
 using testfiles::WriteBytes;
 using testfiles::WriteText;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 namespace
@@ -238,8 +239,8 @@ TEST_F(NoxBigFileTest, ANameGivenTwiceIsRefusedByTheReaderAndThePacker)
 {
     EXPECT_EQ(
         LoadError(MakeArchive({{"a.txt", "first"}, {"b.txt", "b"}, {"a.txt", "second"}})),
-        "Invalid entry in the archive, the entry 3 is named \"a.txt\" as the entry 1 is: an archive holds "
-        "one file of a name (file \"Bad.vbf\")");
+        "The archive \"Bad.vbf\" is damaged: Invalid entry in the archive, the entry 3 is named \"a.txt\" as "
+        "the entry 1 is: an archive holds one file of a name (file \"Bad.vbf\")");
 
     WriteBytes("Out.vbf", MakeArchive({{"old.txt", "old"}}));
     WriteText("a.txt", "abc");
@@ -349,7 +350,8 @@ TEST_F(NoxBigFileTest, ADamagedRecordIsRefusedNamingTheArchive)
                 HasSubstr("(line 0: it holds 1119 bytes, more than one of 1 entries may)"));
     EXPECT_EQ(
         LoadError(MakeArchive({{NoxArchiveRecord::ENTRY_NAME, head}, {NoxArchiveRecord::ENTRY_NAME, head}})),
-        "Invalid entry in the archive, the entry 2 is a second record of the entries (file \"Bad.vbf\")");
+        "The archive \"Bad.vbf\" is damaged: Invalid entry in the archive, the entry 2 is a second record of "
+        "the entries (file \"Bad.vbf\")");
 }
 
 namespace
@@ -564,8 +566,8 @@ TEST_F(NoxBigFileTest, AnArchiveWhoseRecordDoesNotMatchItsTableIsRefused)
         const std::string message = MessageOf<NoxFileException>([&] { game.AddBigFile("Damaged.vbf"); });
         EXPECT_THAT(message, StartsWith("The archive \"Damaged.vbf\" ")) << c.what;
         EXPECT_THAT(message, HasSubstr(c.says)) << c.what;
-        EXPECT_THAT(message, HasSubstr("ack it again (build) to have a sound one"))
-            << c.what; // "Pack", "pack"
+        // The game gives the remedy (remove the archive and build): a build alone does not pack it again.
+        EXPECT_THAT(message, Not(HasSubstr("ack it again"))) << c.what;
         EXPECT_EQ(game.GetBigFileCount(), 0u) << c.what;
     }
     // The same damage with the record intact is refused when the entry is read.
@@ -652,8 +654,7 @@ TEST_F(NoxBigFileTest, ARecordLineWhoseHashesDisagreeIsDamaged)
         EXPECT_EQ(message,
                   std::string("The archive \"Damaged.vbf\" holds a damaged record of its entries (line ") +
                       c.line +
-                      " is recorded with a hash that its pieces' hashes do not give): pack it again "
-                      "(build) to have a sound one")
+                      " is recorded with a hash that its pieces' hashes do not give)")
             << c.what;
     }
     // As packed, the copy beside is the entry's.
