@@ -27,6 +27,8 @@ class NoxWidget;
 
 // The engine's application: owns every engine service, creates them in a fixed order, runs the frame
 // loop until Exit and tears the services down again. The game derives from it.
+class NoxException;
+
 class NoxApplication : public NoxInputListner
 {
 public:
@@ -66,6 +68,9 @@ public:
     // Runs one iteration of the frame loop; false when the clock has not moved since the last one. Without
     // draw the frame updates as always but draws and swaps nothing (the screen keeps the last picture).
     bool RunFrame(bool draw = true);
+    // An error a frame met (a picture or a sound read when first needed): true when the application took it
+    // (told it, and shows it), and the frames go on; false to let it end the run, as by default.
+    virtual bool TakeFrameError(NoxException const& error);
     // Draws the world and the HUD as they stand and shows them: a drawn frame after its update.
     void Draw();
     // The screen changes only with the player's input or slowly (a menu, a paused game): the frame loop then

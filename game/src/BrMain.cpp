@@ -47,12 +47,13 @@ bool BrReadCommandLine(int argc, char** argv)
 int BrMain(int argc, char** argv)
 {
     int status = 0;
+    BrApplication* application = nullptr;
     try
     {
         NoxTSingleton<BrApplication>::CreateInstance();
         if (!BrReadCommandLine(argc, argv))
             return kExitUsage;
-        BrApplication* application = NoxTSingleton<BrApplication>::GetInstance();
+        application = NoxTSingleton<BrApplication>::GetInstance();
         application->Run();
         // A start stopped by a data error, told in the window, still ends the run as a failure.
         if (!application->GetStartFailure().empty())
@@ -60,7 +61,10 @@ int BrMain(int argc, char** argv)
     }
     catch (NoxException const& error)
     {
-        error.Report();
+        // A data error the start told with its remedy (one that left nothing to show it with) is not told
+        // again.
+        if (application == nullptr || application->GetStartFailure().empty())
+            error.Report();
         status = kExitFailure;
     }
     // Gives the display back as it was (a full-screen mode is left otherwise).

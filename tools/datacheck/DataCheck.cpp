@@ -14,11 +14,13 @@
 #include "BrScene.h"
 #include "NoxBigFile.h"
 #include "NoxException.h"
+#include "NoxFileListing.h"
 #include "NoxFileManager.h"
 #include "NoxXMLElement.h"
 #include "NoxXMLFile.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -120,6 +122,8 @@ NoxBigFile* FolderArchiveFile(const std::string& folder)
 
 NoxBigFile* ReadAsTheGame(NoxFileManager& files, const std::string& folder)
 {
+    if (folder.empty())
+        throw NoxException("the data folder has an empty name", __FILE__, __LINE__);
     BrDataLimits::Apply(files);
     files.AddMediaPath(NoxUnicode((std::filesystem::absolute(folder).string() + "/").c_str()));
     // A folder of loose files without an archive is checked as it stands; anything else the game would
@@ -462,14 +466,55 @@ void DataCheck::CheckDialogs()
                     " lacks");
 }
 
+namespace
+{
+// The text of a frame table, or why it is none (to follow "the frame table <path> "): what stands there is
+// read only when it is a plain file within the limit, and a byte no text holds refuses it whole.
+std::string ReadFrameTable(const std::string& path, std::string& text)
+{
+    if (path.empty())
+        return "has an empty name";
+    std::string const unreadable = NoxFileListing::WhyUnreadable(path);
+    if (!unreadable.empty())
+        return "is " + unreadable;
+    std::error_code error;
+    std::uintmax_t const size = std::filesystem::file_size(path, error);
+    if (error)
+        return "cannot be read (" + error.message() + ")";
+    if (size > BrDataLimits::FRAME_TABLE_BYTES)
+        return "holds " + std::to_string(size) + " bytes, more than the " +
+               std::to_string(BrDataLimits::FRAME_TABLE_BYTES) + " a frame table may";
+    std::ifstream in(path, std::ios::binary);
+    text.assign(static_cast<size_t>(size), '\0');
+    if (!in || !in.read(&text[0], static_cast<std::streamsize>(text.size())))
+        return "cannot be read";
+    size_t line = 1;
+    for (char const c : text)
+    {
+        unsigned char const byte = static_cast<unsigned char>(c);
+        if (byte == '\n')
+            ++line;
+        else if ((byte < 0x20 && byte != '\t' && byte != '\r') || byte == 0x7f)
+        {
+            char code[8];
+            std::snprintf(code, sizeof code, "0x%02x", byte);
+            return "is no text (line " + std::to_string(line) + " holds the byte " + code + ")";
+        }
+    }
+    return std::string();
+}
+} // namespace
+
 void DataCheck::CheckFrameTable(const std::string& tablePath)
 {
-    std::ifstream in(tablePath);
-    if (!in)
+    std::string text;
+    std::string const fault = ReadFrameTable(tablePath, text);
+    if (!fault.empty())
     {
-        Problem("cannot read the frame table " + tablePath);
+        Problem("the frame table " + tablePath + " " + fault + "; nothing of it is checked");
         return;
     }
+    std::istringstream in(text);
     // A line naming an animation outright overrides what a "*_" line says of it.
     std::vector<std::string> lines;
     std::set<std::string> named;

@@ -5,8 +5,8 @@
 //
 // The second form checks one folder after another in one run, for the tests' many small cases: each line
 // read from the standard input is a run's arguments parted by tabs (the folder, then the frame tables); the
-// lines that run would print follow on the standard error, then "datacheck: end <its exit status>". It ends
-// at the end of the input.
+// lines that run would print follow on the standard error, then "datacheck: end <its exit status>" (2 for a
+// line that is no such run). It ends at the end of the input.
 //
 // Prints every problem found and fails when there is one, so a data set whose names do not match (an
 // animation a character lists but nobody drew, a sound a prop names but nobody wrote, a blow striking
@@ -50,7 +50,8 @@ void RunChecks(std::vector<std::string> const& args, DataProblems& problems)
     CheckArchiveEntries(folder, problems);
 }
 
-// One run on the folder and frame tables: its problems printed, its exit status returned.
+// One run on the folder and frame tables: its problems printed, its exit status returned. Whatever it meets,
+// a bad argument among it, is a line of its own, never an abort.
 int Check(std::vector<std::string> const& args)
 {
     DataProblems problems;
@@ -64,6 +65,10 @@ int Check(std::vector<std::string> const& args)
     {
         // The game does not start without its archive.
         problems.Add(std::string(e.GetMessage()) + "; nothing is checked");
+    }
+    catch (std::exception const& e)
+    {
+        problems.Add("the data folder " + args[0] + " cannot be read (" + e.what() + "); nothing is checked");
     }
     // Each check reports what it meets as a problem; what still escapes one is a problem too, never an abort.
     try
@@ -85,35 +90,62 @@ int Check(std::vector<std::string> const& args)
     return problems.Empty() ? 0 : 1;
 }
 
+// A case's line longer than this is refused whole, unread past it.
+constexpr size_t kMaxCaseLine = 64 * 1024;
+
+int CheckOneLine(std::string const& line, bool tooLong)
+{
+    if (tooLong)
+    {
+        std::fprintf(stderr, "datacheck: the line is longer than %zu bytes; nothing is checked\n",
+                     kMaxCaseLine);
+        return 2;
+    }
+    std::vector<std::string> args;
+    for (size_t start = 0;;)
+    {
+        size_t const tab = line.find('\t', start);
+        args.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+        if (tab == std::string::npos)
+            break;
+        start = tab + 1;
+    }
+    if (args.size() < 2)
+    {
+        std::fprintf(stderr, "usage: each line holds a data folder and frame tables, parted by tabs\n");
+        return 2;
+    }
+    int status = Check(args);
+#if defined(__SANITIZE_ADDRESS__)
+    // What a run's end tells of leaks, told for each folder (with the status a run that leaks ends with).
+    if (__lsan_do_recoverable_leak_check() != 0)
+        status = 23;
+#endif
+    return status;
+}
+
 int CheckEachLine()
 {
     std::string line;
-    for (int c = std::getchar(); c != EOF; c = std::getchar())
+    bool tooLong = false;
+    for (int c = std::getchar();; c = std::getchar())
     {
-        if (c != '\n')
+        // A last line without its newline is a case all the same.
+        if (c == EOF && line.empty() && !tooLong)
+            break;
+        if (c != '\n' && c != EOF)
         {
-            line += static_cast<char>(c);
+            if (line.size() < kMaxCaseLine)
+                line += static_cast<char>(c);
+            else
+                tooLong = true;
             continue;
         }
-        std::vector<std::string> args;
-        for (size_t start = 0;;)
-        {
-            size_t const tab = line.find('\t', start);
-            args.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-            if (tab == std::string::npos)
-                break;
-            start = tab + 1;
-        }
+        std::fprintf(stderr, "datacheck: end %d\n", CheckOneLine(line, tooLong));
         line.clear();
-        int status = args.size() < 2 ? 2 : Check(args);
-#if defined(__SANITIZE_ADDRESS__)
-        // What a run's end tells of leaks, told for each folder (with the status a run that leaks ends with).
-        if (__lsan_do_recoverable_leak_check() != 0)
-            status = 23;
-#endif
-        if (args.size() < 2)
-            std::fprintf(stderr, "usage: each line holds a data folder and frame tables, parted by tabs\n");
-        std::fprintf(stderr, "datacheck: end %d\n", status);
+        tooLong = false;
+        if (c == EOF)
+            break;
     }
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "NoxColorMaterial.h"
 #include "NoxCursor.h"
 #include "NoxEffectManager.h"
+#include "NoxException.h"
 #include "NoxFileManager.h"
 #include "NoxFramePace.h"
 #include "NoxGameAsset.h"
@@ -283,6 +284,11 @@ void NoxApplication::Run()
     Term();
 }
 
+bool NoxApplication::TakeFrameError(NoxException const&)
+{
+    return false;
+}
+
 bool NoxApplication::RunFrame(bool draw)
 {
     NoxTime now;
@@ -291,16 +297,24 @@ bool NoxApplication::RunFrame(bool draw)
     if (!(d > 0.0))
         return false;
     float dt = std::min(static_cast<float>(d), kMaxFrameStep);
-    Update(dt);
-    if (draw)
+    try
     {
-        Draw();
-        // What the start put off is read one image a frame once the first frame is on the screen.
-        if (m_HasDrawn)
-            m_pTextureManager->LoadPending(1);
-        m_HasDrawn = true;
+        Update(dt);
+        if (draw)
+        {
+            Draw();
+            // What the start put off is read one image a frame once the first frame is on the screen.
+            if (m_HasDrawn)
+                m_pTextureManager->LoadPending(1);
+            m_HasDrawn = true;
+        }
+        m_pSoundManager->Update();
     }
-    m_pSoundManager->Update();
+    catch (NoxException const& error)
+    {
+        if (!TakeFrameError(error))
+            throw;
+    }
     m_LastTime = now.GetSeconds();
     m_pGameAssetManager->CleanUp();
     m_pTextureManager->CleanUp();

@@ -112,7 +112,7 @@ NoxFileException NoxArchiveRecord::Damaged(const std::string& archive, unsigned 
 NoxFileException NoxArchiveRecord::Damaged(const std::string& archive, const std::string& why)
 {
     return NoxFileException("The archive \"" + archive + "\" holds a damaged record of its entries (" + why +
-                                "): pack it again (build) to have a sound one",
+                                ")",
                             __FILE__, __LINE__);
 }
 

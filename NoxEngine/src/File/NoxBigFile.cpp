@@ -196,7 +196,16 @@ void NoxBigFile::Load(const NoxUnicode& name, const NoxUnicode& folder)
     LoadFromDisk(name, folder);
     try
     {
-        ReadTable();
+        try
+        {
+            ReadTable();
+        }
+        catch (const NoxFileException& e)
+        {
+            // A table that gives more than the file holds: the archive was cut short or written over.
+            throw NoxFileException("The archive \"" + ToPathText(m_Name) + "\" is damaged: " + e.GetMessage(),
+                                   __FILE__, __LINE__);
+        }
         ReadRecordEntry();
     }
     catch (...)
@@ -371,8 +380,7 @@ void NoxBigFile::ReadRecordEntry()
         throw NoxFileException(
             "The archive \"" + archive +
                 "\" holds no record of its entries, which its entries are checked against: it "
-                "is damaged, or was packed before the record was. Pack it again (build) to "
-                "have a sound one",
+                "is damaged, or was packed before the record was",
             __FILE__, __LINE__);
     // A line an entry: its name, its size, its hashes and a copy's identity; anything larger is no record of
     // these entries.
@@ -472,8 +480,7 @@ void NoxBigFile::CheckPiece(size_t index, size_t piece, const unsigned char* byt
     if (NoxFileFingerprint::PieceHash(bytes, count) != m_Recorded[index].m_Pieces[piece])
         throw NoxFileException("The archive \"" + ToPathText(m_Name) + "\" is damaged: its entry \"" +
                                    ToPathText(entry.m_Name) +
-                                   "\" does not hold the bytes its record says were packed. Build again to "
-                                   "pack a sound archive",
+                                   "\" does not hold the bytes its record says were packed",
                                __FILE__, __LINE__);
     m_Checked[index][piece] = true;
 }

@@ -86,6 +86,9 @@ public:
     // The kinds of object the game's parts build from a scene file (mentor, enemies, weapons, power-ups).
     static void RegisterSceneKinds(BrScene& scene);
     void Update(float dt) override;
+    // A damaged archive met in a frame (a picture read when first shown) ends the run as one met at the
+    // start does: told once with its remedy, and shown in the window until a key.
+    bool TakeFrameError(NoxException const& error) override;
     void RenderWorld() override;
     void RenderHUD() override;
     void OrderWorldRoot() override;
@@ -393,6 +396,14 @@ protected:
     BrHud* m_pHud = nullptr;
     BrLocKit* m_pLocKit = nullptr;
     std::string m_StartFailure;
+    // Tells a data error of the start (or a damaged archive met later) on standard error with its remedy and
+    // keeps it as the start's failure; nothing when one is kept already, which it follows from.
+    void TellStartFailure(NoxException const& error);
+    // Whether the start goes on past the error of one of its steps: one met after its failure, or a damaged
+    // archive, which is then its failure.
+    bool TakeStartError(NoxException const& error);
+    // CreateScene's steps.
+    void CreateSceneParts();
     float m_JoystickRestartCountdown = 0.0f; // seconds
     bool m_ForceCursorRendering = false;
     bool m_WindowSizeRequested = false;

@@ -26,6 +26,8 @@ public:
     static constexpr std::uint64_t PROFILES_BYTES = 512 * KiB;
     // Scenes and any other document (the largest scene ships at 18 KB; room for over 10,000 objects).
     static constexpr std::uint64_t SCENE_BYTES = 4 * MiB;
+    // A frame table of the data check (tools/datacheck; the largest ships at 3 KB).
+    static constexpr std::uint64_t FRAME_TABLE_BYTES = 256 * KiB;
 
     // The limit for a document of that plain file name (letter case aside).
     static std::uint64_t ForDocument(std::string const& name);

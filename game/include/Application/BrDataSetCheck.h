@@ -24,6 +24,8 @@ public:
     // the sources under data/, and build. A damaged archive (its entries or its record) is packed again:
     // removed and built.
     static std::string Remedy(NoxFileManager* files, std::string const& message);
+    // Whether the message finds an archive damaged (its entries' bytes, its table or its record).
+    static bool NamesADamagedArchive(std::string const& message);
 
 private:
     // The cursor and every picture and sound the menus and the HUD name (BrInterfaceAssets): a picture is an

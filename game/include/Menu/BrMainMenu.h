@@ -41,6 +41,9 @@ public:
     // A scene that could not be loaded (or asked for) on the way to play: reported on standard error and
     // shown on the error screen, which leads back to the start screen.
     void ShowLoadFailure(NoxException const& error);
+    // The error screen with the start's failure (BrApplication::GetStartFailure), which ends the run at a
+    // key.
+    void ShowStartFailure();
 
     // The hero after this one, in the order Razad, Zerido, Dozi.
     static NoxUnicode GetNextHero(NoxUnicode const& hero);

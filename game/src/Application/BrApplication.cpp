@@ -24,6 +24,7 @@
 #include "BrTriggerGenerator.h"
 #include "BrTriggerKinds.h"
 #include "NoxArchiveHold.h"
+#include "NoxBigFile.h"
 #include "NoxCamera.h"
 #include "NoxColor.h"
 #include "NoxColorMaterial.h"
@@ -60,6 +61,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <string>
 
 namespace
@@ -322,10 +324,63 @@ NoxXMLElement* BrApplication::CreateProfiles()
     return BrProfilesFile::CreateProfiles();
 }
 
+void BrApplication::TellStartFailure(NoxException const& error)
+{
+    if (!m_StartFailure.empty())
+        return;
+    std::string const remedy = BrDataSetCheck::Remedy(GetFileManager(), error.GetMessage());
+    error.Report();
+    std::fprintf(stderr, "%s\n", remedy.c_str());
+    m_StartFailure = std::string(error.GetMessage()) + "\n\n" + remedy;
+}
+
+bool BrApplication::TakeStartError(NoxException const& error)
+{
+    if (m_StartFailure.empty() && !BrDataSetCheck::NamesADamagedArchive(error.GetMessage()))
+        return false;
+    TellStartFailure(error);
+    return true;
+}
+
+bool BrApplication::TakeFrameError(NoxException const& error)
+{
+    if (!m_StartFailure.empty() || !BrDataSetCheck::NamesADamagedArchive(error.GetMessage()) ||
+        m_pMainMenu == nullptr)
+        return false;
+    TellStartFailure(error);
+    m_pMainMenu->ShowStartFailure();
+    return true;
+}
+
 void BrApplication::CreateScene()
 {
     GetFileManager()->SetShadowedCopyAdvice(NoxFileManager::Advice(ShadowedCopyAdvice));
-    GetFileManager()->AddBigFile(BrNames::ARCHIVE_FILE);
+    try
+    {
+        CreateSceneParts();
+    }
+    catch (NoxException const& error)
+    {
+        // A damaged archive is told with its remedy even where nothing can show it (its fonts among the
+        // damage); BrMain does not tell it again.
+        TakeStartError(error);
+        throw;
+    }
+}
+
+void BrApplication::CreateSceneParts()
+{
+    NoxBigFile* archive = nullptr;
+    try
+    {
+        archive = GetFileManager()->AddBigFile(BrNames::ARCHIVE_FILE);
+    }
+    catch (NoxException const& error)
+    {
+        // The copies beside it, when there are some, may still show why the game stops.
+        if (!TakeStartError(error))
+            throw;
+    }
     // Two copies of one name, in two cases, are told before either is read.
     GetFileManager()->TellCaseTwins();
     // The start reads many entries of the archive (the check's picture headers among them): its file stays
@@ -363,10 +418,7 @@ void BrApplication::CreateScene()
     }
     catch (NoxException const& error)
     {
-        std::string const remedy = BrDataSetCheck::Remedy(GetFileManager(), error.GetMessage());
-        error.Report();
-        std::fprintf(stderr, "%s\n", remedy.c_str());
-        m_StartFailure = std::string(error.GetMessage()) + "\n\n" + remedy;
+        TellStartFailure(error);
     }
     // The profiles file is read (written with the defaults first when missing or empty) and one profile
     // made per slot; a file that cannot be read is set aside rather than ending the game.
@@ -374,13 +426,42 @@ void BrApplication::CreateScene()
     RemoveStaleTemporaries(savePath);
     m_pCurrentProfile = m_Profiles[0];
     m_pHud = new BrHud(*this, this);
-    m_pHud->Init();
+    try
+    {
+        m_pHud->Init();
+    }
+    catch (NoxException const& error)
+    {
+        // The HUD reads pictures the check reads only the headers of.
+        if (!TakeStartError(error))
+            throw;
+    }
     m_pLocKit = new BrLocKit(GetFileManager());
     m_pLocKit->SetCurrentLanguage(static_cast<BrLanguage>(g_lang_select));
     CreateFadeScreen();
     m_pMainMenu = new BrMainMenu(this);
     m_pMainMenu->Init();
     m_JoystickRestartCountdown = JOYSTICK_RESTART_PERIOD;
+    // The documents the start did not read (the scenes, the lists and texts read later), a few hundred KB,
+    // are checked against the archive's record before the first screen; the pictures and sounds are checked
+    // as they are read, and a damaged one met then ends the run as here (TakeFrameError).
+    if (archive != nullptr && m_StartFailure.empty())
+        try
+        {
+            for (unsigned int i = 0; i < archive->GetEntryCount(); ++i)
+            {
+                NoxUnicode const& name = archive->GetEntry(i).m_Name;
+                std::string const extension = std::filesystem::path(name.ToUTF8()).extension().string();
+                if (extension == ".xml" || extension == ".txt")
+                    archive->CheckEntry(name);
+            }
+        }
+        catch (NoxException const& error)
+        {
+            if (!TakeStartError(error))
+                throw;
+            m_pMainMenu->ShowStartFailure();
+        }
 }
 
 void BrApplication::RegisterSceneKinds(BrScene& scene)

@@ -150,6 +150,11 @@ std::string DamagedArchive(std::string const& message)
 }
 } // namespace
 
+bool BrDataSetCheck::NamesADamagedArchive(std::string const& message)
+{
+    return !DamagedArchive(message).empty();
+}
+
 std::string BrDataSetCheck::Remedy(NoxFileManager* files, std::string const& message)
 {
     // A damaged archive is packed again by the build, which packs it only when it is missing or older than

@@ -36,12 +36,9 @@ void BrMainMenu::Init()
     if (application->GetCursorCount() > 0)
         application->GetCursor(0)->SetRender(true, true);
     // A start stopped by a data error says so, in place of the game or the editor.
-    std::string const& failure = application->GetStartFailure();
-    if (!failure.empty())
+    if (!application->GetStartFailure().empty())
     {
-        NoxUnicode message;
-        message.SetFromUTF8(failure.c_str(), static_cast<unsigned int>(failure.size()));
-        RequestScreen(new BrMainMenuStateErrorScreen(this, message, BrMainMenuStateErrorScreen::After::Quit));
+        ShowStartFailure();
         return;
     }
     NoxUnicode const& editScene = BrApplication::GetEditSceneFromCommandLine();
@@ -76,6 +73,15 @@ void BrMainMenu::Update(float dt)
         if (!BrScriptTrigger::HasScript(*application, "Start"))
             application->EnablePlayersControls(true, 0);
     }
+}
+
+void BrMainMenu::ShowStartFailure()
+{
+    std::string const& failure = GetApplication()->GetStartFailure();
+    NoxUnicode message;
+    message.SetFromUTF8(failure.c_str(), static_cast<unsigned int>(failure.size()));
+    SetActivated(true);
+    RequestScreen(new BrMainMenuStateErrorScreen(this, message, BrMainMenuStateErrorScreen::After::Quit));
 }
 
 void BrMainMenu::ShowLoadFailure(NoxException const& error)

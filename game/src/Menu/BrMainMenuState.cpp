@@ -106,6 +106,9 @@ void BrMainMenuState::Enter()
     application->ActivatePlayers(false);
     if (BrScene* scene = application->GetScene())
         scene->Close();
+    // A failed start plays nothing: what it would read to play may be the damage it shows.
+    if (!application->GetStartFailure().empty())
+        return;
     NoxSoundManager* sounds = application->GetSoundManager();
     if (sounds != nullptr && sounds->IsSoundPlaying(m_MusicName))
         return;

@@ -22,6 +22,7 @@ using testfiles::ReadBytes;
 using testfiles::WriteBytes;
 using testfiles::WriteText;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 namespace
@@ -238,8 +239,8 @@ TEST_F(NoxBigFileTest, ANameGivenTwiceIsRefusedByTheReaderAndThePacker)
 {
     EXPECT_EQ(
         LoadError(MakeArchive({{"a.txt", "first"}, {"b.txt", "b"}, {"a.txt", "second"}})),
-        "Invalid entry in the archive, the entry 3 is named \"a.txt\" as the entry 1 is: an archive holds "
-        "one file of a name (file \"Bad.vbf\")");
+        "The archive \"Bad.vbf\" is damaged: Invalid entry in the archive, the entry 3 is named \"a.txt\" as "
+        "the entry 1 is: an archive holds one file of a name (file \"Bad.vbf\")");
 
     WriteBytes("Out.vbf", MakeArchive({{"old.txt", "old"}}));
     WriteText("a.txt", "abc");
@@ -342,14 +343,15 @@ TEST_F(NoxBigFileTest, ADamagedRecordIsRefusedNamingTheArchive)
     for (const auto& c : cases)
         EXPECT_EQ(LoadError(MakeArchive({{"a.txt", "abc"}, {NoxArchiveRecord::ENTRY_NAME, c.text}})),
                   std::string("The archive \"Bad.vbf\" holds a damaged record of its entries (") + c.why +
-                      "): pack it again (build) to have a sound one")
+                      ")")
             << c.what;
     EXPECT_THAT(LoadError(MakeArchive(
                     {{"a.txt", "abc"}, {NoxArchiveRecord::ENTRY_NAME, head + std::string(1100, 'x')}})),
                 HasSubstr("(line 0: it holds 1119 bytes, more than one of 1 entries may)"));
     EXPECT_EQ(
         LoadError(MakeArchive({{NoxArchiveRecord::ENTRY_NAME, head}, {NoxArchiveRecord::ENTRY_NAME, head}})),
-        "Invalid entry in the archive, the entry 2 is a second record of the entries (file \"Bad.vbf\")");
+        "The archive \"Bad.vbf\" is damaged: Invalid entry in the archive, the entry 2 is a second record of "
+        "the entries (file \"Bad.vbf\")");
 }
 
 namespace
@@ -385,8 +387,9 @@ TEST_F(NoxBigFileTest, AnEntryThatDiffersFromItsRecordIsRefusedWhenRead)
 {
     const std::vector<unsigned char> packed =
         PackRecorded(NewArchive(), {{"Obstacles.xml", "<HitPoints>10</HitPoints>"}, {"b.txt", "bee"}});
-    const std::string refusal = "The archive \"Damaged.vbf\" is damaged: its entry \"Obstacles.xml\" does not "
-                                "hold the bytes its record says were packed. Build again to pack a sound archive";
+    const std::string refusal =
+        "The archive \"Damaged.vbf\" is damaged: its entry \"Obstacles.xml\" does not "
+        "hold the bytes its record says were packed";
     for (bool held : {false, true})
     {
         NoxBigFile* archive = LoadArchive(Replaced(packed, "10<", "90<"), "Damaged.vbf");
@@ -435,7 +438,7 @@ TEST_F(NoxBigFileTest, AReadChecksThePiecesItTouchesAndNoMore)
     };
     const std::string refusal =
         "The archive \"Damaged.vbf\" is damaged: its entry \"Sheet.tga\" does not hold "
-        "the bytes its record says were packed. Build again to pack a sound archive";
+        "the bytes its record says were packed";
     const struct
     {
         const char* what;
@@ -538,7 +541,7 @@ TEST_F(NoxBigFileTest, AnArchiveWhoseRecordDoesNotMatchItsTableIsRefused)
         {"an empty record", with(damaged, ""), damagedRecord + "0: it is empty)"},
         {"the record's slot moved first in the table", testfiles::WithLastSlotFirst(with(damaged, record)),
          "holds a damaged record of its entries (the table gives it as its entry 1 of 3, and a record is the "
-         "last): pack it again (build) to have a sound one"},
+         "last)"},
         {"a byte of another entry's name changed in the table", with(charactersRenamed, record),
          damagedRecord +
              "3: \"Characters.xml\" is recorded where the table's entry 2 is \"Characters.xmk\")"},
@@ -563,8 +566,8 @@ TEST_F(NoxBigFileTest, AnArchiveWhoseRecordDoesNotMatchItsTableIsRefused)
         const std::string message = MessageOf<NoxFileException>([&] { game.AddBigFile("Damaged.vbf"); });
         EXPECT_THAT(message, StartsWith("The archive \"Damaged.vbf\" ")) << c.what;
         EXPECT_THAT(message, HasSubstr(c.says)) << c.what;
-        EXPECT_THAT(message, HasSubstr("ack it again (build) to have a sound one"))
-            << c.what; // "Pack", "pack"
+        // The game gives the remedy (remove the archive and build): a build alone does not pack it again.
+        EXPECT_THAT(message, Not(HasSubstr("ack it again"))) << c.what;
         EXPECT_EQ(game.GetBigFileCount(), 0u) << c.what;
     }
     // The same damage with the record intact is refused when the entry is read.
@@ -651,8 +654,7 @@ TEST_F(NoxBigFileTest, ARecordLineWhoseHashesDisagreeIsDamaged)
         EXPECT_EQ(message,
                   std::string("The archive \"Damaged.vbf\" holds a damaged record of its entries (line ") +
                       c.line +
-                      " is recorded with a hash that its pieces' hashes do not give): pack it again "
-                      "(build) to have a sound one")
+                      " is recorded with a hash that its pieces' hashes do not give)")
             << c.what;
     }
     // As packed, the copy beside is the entry's.
@@ -771,9 +773,10 @@ TEST_F(NoxBigFileTest, DamagedTablesRaiseNamingTheArchive)
     };
     for (const Case& c : cases)
     {
+        // Told as a damaged archive, which the game knows the remedy of.
         const std::string message = LoadError(c.bytes);
-        EXPECT_THAT(message, StartsWith(c.message)) << c.what;
-        EXPECT_THAT(message, HasSubstr("Bad.vbf")) << c.what;
+        EXPECT_THAT(message, StartsWith("The archive \"Bad.vbf\" is damaged: " + std::string(c.message)))
+            << c.what;
     }
 }
 

@@ -656,14 +656,11 @@ TEST(BrDataSetCheck, TheRemedyOfAStartErrorNamesTheCopyTheGameRead)
          "build/release), which packs it again from the sources.",
          "Invalid picture in Animations.xml: The archive \"Data.vbf\" is damaged: its entry \"Caisse.tga\" "
          "does "
-         "not hold the bytes its record says were packed. Build again to pack a sound archive (file "
-         "\"Animations.xml\")"},
+         "not hold the bytes its record says were packed (file \"Animations.xml\")"},
         {"a damaged record", false, nullptr,
          "Nothing under data/ needs mending: remove the archive @/Data.vbf and build (cmake --build "
          "build/release), which packs it again from the sources.",
-         "The archive \"Data.vbf\" holds a damaged record of its entries (line 3: it is cut short): pack it "
-         "again "
-         "(build) to have a sound one"},
+         "The archive \"Data.vbf\" holds a damaged record of its entries (line 3: it is cut short)"},
     };
     for (Case const& c : cases)
     {

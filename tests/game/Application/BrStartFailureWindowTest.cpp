@@ -1,8 +1,15 @@
-// A start stopped by a data error says so in the window, with the remedy, and not only on standard error.
+// A start stopped by a data error says so in the window, with the remedy, and not only on standard error; so
+// does a damaged entry of the archive, met at the start or by the first screen that reads it whole, with the
+// one remedy that works (remove the archive and build), told once.
 
 #include "BrApplication.h"
 #include "BrEditor.h"
+#include "BrMainMenu.h"
 #include "BrMainMenuStateErrorScreen.h"
+#include "BrMainMenuStateLoadingScreen.h"
+#include "BrMainMenuStateStoryScreen.h"
+#include "NoxBigFile.h"
+#include "NoxFileManager.h"
 #include "NoxLabel.h"
 #include "TestFiles.h"
 #include "TestGameWindowFixture.h"
@@ -12,6 +19,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -78,6 +87,91 @@ class BrStartFailureEditorWindow : public BrStartFailureWindow
 protected:
     BrStartFailureEditorWindow() : BrStartFailureWindow("L1S1") {}
 };
+size_t Occurrences(std::string const& text, std::string const& part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+struct Damage
+{
+    char const* what;
+    char const* entry;
+    uint64_t byte; // of the entry
+};
+
+// The build's data folder with a copy of its archive in which one byte of an entry is changed.
+class BrDamagedArchiveWindow : public TestGameWindowFixture, public testing::WithParamInterface<Damage>
+{
+protected:
+    BrDamagedArchiveWindow()
+    {
+        testfiles::MirrorFolder(testpaths::DataDir(), m_Data.Path(),
+                                [](std::string const& name) { return name == "MyBigFile.vbf"; });
+        std::string const archive = m_Data.File("MyBigFile.vbf");
+        uint64_t at = 0;
+        {
+            NoxFileManager files;
+            files.AddMediaPath(NoxUnicode((m_Data.Path().string() + "/").c_str()));
+            NoxBigFile* loaded = files.AddBigFile(NoxUnicode("MyBigFile.vbf"));
+            for (unsigned int i = 0; i < loaded->GetEntryCount(); ++i)
+                if (loaded->GetEntry(i).m_Name.ToUTF8() == GetParam().entry)
+                    at = loaded->GetEntry(i).m_RecordOffset + 8 + loaded->GetEntry(i).m_Name.Length() +
+                         GetParam().byte;
+        }
+        EXPECT_NE(at, 0u) << GetParam().entry;
+        FILE* file = std::fopen(archive.c_str(), "r+b");
+        EXPECT_NE(file, nullptr);
+        if (file != nullptr)
+        {
+            std::fseek(file, static_cast<long>(at), SEEK_SET);
+            int const byte = std::fgetc(file);
+            std::fseek(file, static_cast<long>(at), SEEK_SET);
+            std::fputc(byte ^ 0x55, file);
+            std::fclose(file);
+        }
+        m_DataFolder = m_Data.Path().string();
+    }
+
+    // The error screen shows the damage and the remedy, once, and a key ends the run.
+    void ExpectTheDamageShownUntilAKey()
+    {
+        std::string const damaged =
+            "The archive \"MyBigFile.vbf\" is damaged: its entry \"" + std::string(GetParam().entry) + "\"";
+        std::string const remedy = "Nothing under data/ needs mending: remove the archive " +
+                                   m_Data.File("MyBigFile.vbf") +
+                                   " and build (cmake --build build/release), which packs it again from the "
+                                   "sources.";
+        ASSERT_TRUE(RunUntilShown<BrMainMenuStateErrorScreen>());
+        Shot("damaged-archive");
+        std::string const& failure = m_App->GetStartFailure();
+        EXPECT_THAT(failure, testing::HasSubstr(damaged));
+        EXPECT_EQ(Occurrences(failure, remedy), 1u) << failure;
+        for (char const* other : {"uild again", "ack it again"})
+            EXPECT_EQ(Occurrences(failure, other), 0u) << failure;
+        auto* screen = dynamic_cast<BrMainMenuStateErrorScreen*>(m_App->GetMainMenu()->GetCurrentScreen());
+        EXPECT_THAT(OneLine(screen->GetMessageLabel()), testing::HasSubstr("remove the archive"));
+        RunFrames(30, 1.0 / 60.0, false);
+        EXPECT_TRUE(m_App->GetIsRunning()) << "the message stays until a key";
+        TapKey(SDLK_SPACE);
+        EXPECT_FALSE(m_App->GetIsRunning());
+    }
+
+    TestTempDir m_Data;
+};
+
+// Entries the start reads: the check reads the header of the first two, and other readers of the start
+// (the HUD, the error screen's music) read them again.
+class BrDamagedArchiveAtTheStartWindow : public BrDamagedArchiveWindow
+{
+};
+
+// A picture read whole only when a later screen first shows it.
+class BrDamagedArchiveLaterWindow : public BrDamagedArchiveWindow
+{
+};
 } // namespace
 
 TEST_F(BrStartFailureWindow, TheGameStoppedByADataErrorShowsItAndItsRemedyInTheWindow)
@@ -90,3 +184,44 @@ TEST_F(BrStartFailureEditorWindow, TheEditorStoppedByADataErrorShowsItAndItsReme
     ExpectTheFailureShownUntilAKey();
     EXPECT_FALSE(m_App->GetEditor()->GetActivated()) << "no editor over data the game refuses";
 }
+
+TEST_P(BrDamagedArchiveAtTheStartWindow, IsRefusedInTheWindowWithItsRemedyOnce)
+{
+    ASSERT_TRUE(m_Initialised) << "the start goes on to tell the damage";
+    ExpectTheDamageShownUntilAKey();
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, BrDamagedArchiveAtTheStartWindow,
+                         testing::Values(Damage{"a HUD picture's header", "HUD_BarreVie_ZEV.tga", 12},
+                                         Damage{"a HUD picture the check reads no byte of", "HUD_Time+10.tga",
+                                                16},
+                                         Damage{"the sound list", "Sounds.xml", 100},
+                                         Damage{"a document the start does not read", "Levels.xml", 10}));
+
+TEST_P(BrDamagedArchiveLaterWindow, IsRefusedInTheWindowWithItsRemedyOnce)
+{
+    ASSERT_TRUE(m_Initialised);
+    EXPECT_TRUE(m_App->GetStartFailure().empty()) << "the start reads the picture's header alone";
+    ReachStartScreenAs("Tester");
+    ClickHud(PLAY_BUTTON_X, PLAY_BUTTON_Y);
+    SetUpGameWithKeys(0, 0, 1, NoxUnicode("Razad"));
+    // The story's introduction, which Escape passes, then the loading screen, drawn.
+    bool passed = false;
+    ASSERT_TRUE(RunUntil(
+        [&]
+        {
+            if (!passed && Shows<BrMainMenuStateStoryScreen>())
+            {
+                passed = true;
+                TapKey(SDLK_ESCAPE);
+            }
+            return Shows<BrMainMenuStateErrorScreen>();
+        },
+        1200, 0.05, true))
+        << "the error screen";
+    ExpectTheDamageShownUntilAKey();
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, BrDamagedArchiveLaterWindow,
+                         testing::Values(Damage{"the loading screen's background past its header",
+                                                "Menu_BackgroundLogo_00.tga", 300}));

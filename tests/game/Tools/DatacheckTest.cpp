@@ -757,6 +757,97 @@ TEST(Datacheck, RefusesANameNoFileCanHaveWithItsUsualMessage)
     }
 }
 
+namespace
+{
+// A datacheck process's exit status (-1 when it did not exit) and what it printed, run with the arguments
+// given and, when `input` is not empty, that file as its standard input.
+std::pair<int, std::string> RunDatacheckProcess(const TestTempDir& dir, const std::vector<std::string>& args,
+                                                const std::string& input = std::string())
+{
+    const std::string program = testpaths::BinDir() + "/datacheck", log = dir.File("process.log");
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int in = open(input.empty() ? "/dev/null" : input.c_str(), O_RDONLY);
+        dup2(in, 0);
+        dup2(out, 1);
+        dup2(out, 2);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, testfiles::ReadText(log)};
+}
+} // namespace
+
+// An argument the check cannot use (an empty folder name, a folder or a binary given as a frame table) is one
+// line and the status of a failed run, never an abort, nor a line for each line of a binary read as a table.
+// Through --cases, each such line gets its own block and status and every case after it is still checked; a
+// last line without its newline is a case too.
+TEST(Datacheck, EachArgumentItCannotUseIsOneLineAndTheOtherCasesAreStillChecked)
+{
+    TestTempDir dir;
+    const std::filesystem::path folder = dir.Path() / "data";
+    std::filesystem::create_directory(folder);
+    WriteDataFolder(folder, DataFolder{});
+    const std::string table = dir.File("frames.txt");
+    testfiles::WriteText(table, DataFolder{}.frames);
+    // Past any frame table's size, lines of text and bytes none holds (no NUL byte before its limit).
+    std::string large;
+    for (size_t i = 0; large.size() < 300 * 1024; ++i)
+        large += "Hero_Coup1 frames>=3 loop=0\n\x01zz\x7f" + std::to_string(i) + " \xff\x80\n";
+    testfiles::WriteText(dir.File("large.bin"), large);
+    testfiles::WriteText(dir.File("small.bin"), std::string("Hero_Coup1 frames>=3\n\nab\0cd\x02\n", 28));
+    struct
+    {
+        const char* what;
+        std::vector<std::string> args;
+        std::string says;
+    } const cases[] = {
+        {"an empty folder name",
+         {"", table},
+         "datacheck: the data folder has an empty name; nothing is checked"},
+        {"a folder as a frame table",
+         {folder.string(), dir.Path().string()},
+         "datacheck: the frame table " + dir.Path().string() +
+             " is no plain file (a folder, a pipe or a device); nothing of it is checked"},
+        {"a large binary as a frame table",
+         {folder.string(), table, dir.File("large.bin")},
+         "datacheck: the frame table " + dir.File("large.bin") + " holds " + std::to_string(large.size()) +
+             " bytes, more than the 262144 a frame table may; nothing of it is checked"},
+        {"a small binary as a frame table",
+         {folder.string(), dir.File("small.bin")},
+         "datacheck: the frame table " + dir.File("small.bin") +
+             " is no text (line 3 holds the byte 0x00); nothing of it is checked"},
+    };
+    std::string lines, expected;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const auto run = RunDatacheckProcess(dir, c.args);
+        EXPECT_EQ(run.first, 1);
+        EXPECT_EQ(run.second, c.says + "\n");
+        std::string line = c.args[0];
+        for (size_t i = 1; i < c.args.size(); ++i)
+            line += "\t" + c.args[i];
+        lines += line + "\n" + folder.string() + "\t" + table + "\n";
+        expected += c.says + "\ndatacheck: end 1\ndatacheck: end 0\n";
+    }
+    // The last case without its newline.
+    lines += folder.string() + "\t" + table;
+    expected += "datacheck: end 0\n";
+    testfiles::WriteText(dir.File("cases"), lines);
+    const auto run = RunDatacheckProcess(dir, {"--cases"}, dir.File("cases"));
+    EXPECT_EQ(run.first, 0);
+    EXPECT_EQ(run.second, expected);
+}
+
 // The level editor's add-obstacle prompt on a data folder the check accepts: a menu's picture, which
 // Animations.xml does not hold, is refused at the prompt with the reason and leaves Obstacles.xml as it
 // was, byte for byte; an animation of Animations.xml gets its entry. The check passes after both.
