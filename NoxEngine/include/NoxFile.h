@@ -26,11 +26,11 @@ enum NoxFileAcces
 // Lookup: a bare name is taken from the archives first, then from disk (the folder given to Load, or
 // the media paths, "./name" and the bare name). On disk the exact name is tried first, then the name
 // with '\' read as '/' and matched without regard to case in the same folder. A name this manager
-// has written, during the run or (for archived names) in an earlier run, and every name loaded with an explicit folder (the save
-// folder), is looked for on disk before the archives, so a file the game saved is the one it reads back,
-// unless it can no longer be read (the archive's copy is then). Any other copy on disk that differs from the
-// archive's is not read; both are told once (NoxFileManager::TellShadowedCopy), when the archive's copy is
-// first read.
+// has written, during the run or (for archived names) in an earlier run, and every name loaded with an
+// explicit folder (the save folder), is looked for on disk before the archives, so a file the game saved is
+// the one it reads back, unless it can no longer be read (the archive's copy is then). Any other copy on disk
+// that differs from the archive's is not read; both are told once (NoxFileManager::TellShadowedCopy), when
+// the archive's copy is first read.
 //
 // Writing goes to a temporary file beside the target, which replaces the target only when Close
 // is called after a complete write; a write abandoned by an exception leaves the old file intact.
@@ -95,7 +95,8 @@ public:
     // was not read: what stands there cannot be read (NoxFileManager::RefuseReplacingUnreadable); this one
     // came from an archive, and the copy on disk where the save goes differs from the archive's
     // (NoxFileManager::RefuseReplacing); or this one was saved there, or read from there as a copy the game
-    // wrote, in this run, and the copy no longer holds what was saved or read. Once saved where its name is
+    // wrote, in this run, and the copy no longer holds what was saved or read (another copy of the name found
+    // in its place, that one gone, is judged as any other). Once saved where its name is
     // looked for, the file stands for the copy it wrote, which a later load reads. Save checks it before it
     // writes.
     // A file that did not read the archive's copy (a document made afresh, one read under another name) does
@@ -111,8 +112,12 @@ public:
         bool m_HasSaved = false;
         NoxFileFingerprint m_Saved;
         bool m_SavedWasRead = false;
+        std::string m_SavedPath; // the copy that held m_Saved
     };
-    Provenance GetProvenance() const { return {m_ReadFromArchive, m_HasSaved, m_Saved, m_SavedWasRead}; }
+    Provenance GetProvenance() const
+    {
+        return {m_ReadFromArchive, m_HasSaved, m_Saved, m_SavedWasRead, m_SavedPath};
+    }
     // Has a document made afresh to replace the file of that name (a save that writes a new tree) stand for
     // the file whose load or save gave the provenance (a default one: nothing of the name was read), so
     // that its save judges the copy on disk as that file's would.
@@ -177,7 +182,7 @@ protected:
     NoxUnicode m_Extension;
     FILE* m_pFile;
     bool m_IsInBigFile;
-    bool m_ReadFromArchive; // the last Load took the archive's copy
+    bool m_ReadFromArchive;     // the last Load took the archive's copy
     bool m_TellPending = false; // the copy on disk it hides is looked at on the first read
     std::string m_ToldShadowedCopy;
 
@@ -203,5 +208,6 @@ private:
     std::unique_ptr<NoxFileFingerprint::Maker> m_Writing; // what the pending write has written
     bool m_HasSaved = false; // saved under its own name where a load looks for it, holding m_Saved
     NoxFileFingerprint m_Saved;
-    bool m_SavedWasRead = false;  // m_Saved is what a load read from the game's own copy, not a save wrote
+    bool m_SavedWasRead = false; // m_Saved is what a load read from the game's own copy, not a save wrote
+    std::string m_SavedPath;     // that copy's path
 };

@@ -75,17 +75,19 @@ public:
 
     // Names written by this manager's files; these are looked for on disk first. A name an archive also
     // holds, saved without a folder of its own, is kept in the list kWrittenList of the folder it went to
-    // (a media path or the working folder, given as "root"), so later runs read that copy too; loose
-    // copies the game never wrote keep coming from the archive. Names are compared as plain names,
-    // without regard to case or the kind of slash. A list that can't be read or written raises
-    // NoxFileException naming it.
+    // (a media path or the working folder, given as "root"), one line "<name>\t<fingerprint>" a copy: the
+    // name as the file there is spelled, and what the game wrote into it. A later run reads that copy while
+    // it is spelled so and holds that; any other (changed since, or another of the name in another case)
+    // keeps coming from the archive, as a copy the game never wrote does. A list that can't be read or
+    // written raises NoxFileException naming it.
     void NoteWrittenName(const std::string& name);
-    // Lists the name in the root's list. With `holding`, only while a save is put in place: the copy there
-    // counts as written once it holds that (a line "<name>\t<fingerprint>"), so that a save cut short
-    // before its copy is in place leaves the copy that stood there as it was read; a name listed already
-    // stays as it is. Without, for good, whatever the copy holds.
+    // Lists the copy of the root named `name` (spelled as on disk) as holding `holding`. While a save is put
+    // in place (`placed` false) what the copy held before stays listed beside it, so that a save cut short
+    // before its copy is in place leaves the copy that stood there as it was read; once it is, that alone.
     virtual void KeepWrittenName(const std::string& name, const std::string& root,
-                                 const NoxFileFingerprint* holding = nullptr);
+                                 const NoxFileFingerprint& holding, bool placed);
+    // True when the copy a load of the name finds on disk is one the game wrote (above), or the name is one
+    // this run wrote that no archive holds.
     bool WasWritten(const std::string& name) const;
     // Written (above): a load looks for the name on disk first.
     bool ReadsDiskCopyFirst(const std::string& name) const;
@@ -145,22 +147,25 @@ private:
     // The first archive that holds the name (with a size above 0); null when none does.
     NoxBigFile* ArchiveHolding(const NoxUnicode& name) const;
 
-    // A root's list: the names listed for good, and those listed while their save was put in place, with
-    // what the copy holds once it is.
+    // A root's list: by name as spelled on disk, what the game wrote into the copy (two while a save is put
+    // in place).
     struct KeptList
     {
-        std::set<std::string> names;
-        std::map<std::string, NoxFileFingerprint> pending;
+        std::map<std::string, std::vector<NoxFileFingerprint>> names;
         bool seen = false;         // the list stood on disk when this run last read or wrote it,
         NoxFileFingerprint onDisk; // holding that
     };
     KeptList& KeptNames(const std::string& root) const;
     // The list file at the path read whole; false when there is none. Raises when it cannot be read.
     static bool ReadKeptList(const std::string& path, std::string& text);
-    // Takes the names and the lines of saves cut short that the text lists.
+    // Takes the lines of the text, each a name and a fingerprint; a line without one is passed over.
     static void ParseKeptList(const std::string& text, KeptList& into);
-    // True when the root's list names the name, for good or with what the copy there now holds.
-    bool KeptUnder(const std::string& root, const std::string& folded) const;
+    // True when the copy at the path, in the root, is listed there spelled so and holding what it holds.
+    bool KeptUnder(const std::string& root, const std::string& path) const;
+    // True when a root's list names the name spelled so, whatever its copy holds (one that cannot be read).
+    bool ListsSpelled(const std::string& name) const;
+    // True when the root's list names the name in any case.
+    bool ListsFolded(const std::string& root, const std::string& folded) const;
     void SaveKeptNames(const std::string& root) const;
 
     std::vector<NoxFile*> m_Files;

@@ -85,9 +85,17 @@ inline std::vector<std::string> ListFolder(const std::filesystem::path& folder)
     return names;
 }
 
-// A data folder at `to` that reads as `from`: a link to each of its entries but the hidden ones, and a copy,
-// with its time, of those `copied` names. Files a test or the game writes there (the game writes through a
-// new file renamed over the old) leave `from` as it was, for the tests that read it meanwhile.
+// A line of the list of files the game wrote in a folder (NoxFileManager::kWrittenList): the copy's name as
+// it is spelled there, and what the game wrote into it.
+inline std::string WrittenLine(const std::string& name, const std::string& content)
+{
+    return name + "\t" + NoxFileFingerprint::Of(content.data(), content.size()).ToText() + "\n";
+}
+
+// A data folder at `to` that reads as `from`: a link to each of its entries but the hidden ones, and a copy
+// of those `copied` names (what a copy holds is what the game goes by, never its time). Files a test or the
+// game writes there (the game writes through a new file renamed over the old) leave `from` as it was, for the
+// tests that read it meanwhile.
 template <class Copied>
 void MirrorFolder(const std::filesystem::path& from, const std::filesystem::path& to, Copied copied)
 {
@@ -104,7 +112,6 @@ void MirrorFolder(const std::filesystem::path& from, const std::filesystem::path
             continue;
         }
         fs::copy_file(entry.path(), to / name);
-        fs::last_write_time(to / name, fs::last_write_time(entry.path()));
     }
 }
 
@@ -185,7 +192,8 @@ template <typename Exception, typename Call> std::string MessageOf(Call call)
 class ScopedWorkingFolder
 {
 public:
-    explicit ScopedWorkingFolder(const std::filesystem::path& folder) : m_Previous(std::filesystem::current_path())
+    explicit ScopedWorkingFolder(const std::filesystem::path& folder)
+        : m_Previous(std::filesystem::current_path())
     {
         std::filesystem::current_path(folder);
     }

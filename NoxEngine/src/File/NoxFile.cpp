@@ -15,7 +15,10 @@ namespace
 {
 constexpr size_t kAsciiPiece = 512;
 
-bool IsEmpty(const NoxUnicode& text) { return text.Length() == 0; }
+bool IsEmpty(const NoxUnicode& text)
+{
+    return text.Length() == 0;
+}
 } // namespace
 
 NoxFile::NoxFile()
@@ -60,11 +63,11 @@ void NoxFile::Load(const NoxUnicode& name, const NoxUnicode& folder)
          m_pManager->GetFileSizeFromBigFile(name) <= 0))
     {
         Open(name, NOX_FILE_READ);
-        // The game's own copy, changed by hand or not, is what was read: a save replaces it only while it
-        // still holds that.
+        // The game's own copy is what was read: a save replaces it only while it still holds that.
         if (IsEmpty(folder))
         {
             m_HasSaved = NoxFileFingerprint::OfFile(found, m_Saved);
+            m_SavedPath = found;
             m_SavedWasRead = true;
         }
         return;
@@ -113,7 +116,10 @@ void NoxFile::CheckSaveReplacesWhatWasRead(const NoxUnicode& name) const
     {
         std::string found;
         NoxFileFingerprint held;
-        if (FindOnDisk(ToPathText(name), found) && NoxFileFingerprint::OfFile(found, held) && held != m_Saved)
+        // The copy saved or read may be gone, another of the name standing where a load now finds it: that
+        // one is judged as any other.
+        const bool same = FindOnDisk(ToPathText(name), found) && found == m_SavedPath;
+        if (same && NoxFileFingerprint::OfFile(found, held) && held != m_Saved)
             throw FileError(
                 "The file \"" + found + "\" is not written over: it was changed since this run " +
                     (m_SavedWasRead ? "read" : "saved") +
@@ -121,7 +127,8 @@ void NoxFile::CheckSaveReplacesWhatWasRead(const NoxUnicode& name) const
                     "instead, move it out of that folder and save again; to read the change, start again "
                     "(this run's unsaved changes are then lost)",
                 ToPathText(name), __FILE__, __LINE__);
-        return;
+        if (same || found.empty())
+            return;
     }
     // A copy the game wrote is the game's to replace; any other of an archived name only when it holds what
     // the archive does.
@@ -138,6 +145,7 @@ void NoxFile::StandFor(const NoxUnicode& name, const Provenance& provenance)
     m_ReadFromArchive = provenance.m_ReadFromArchive;
     m_HasSaved = provenance.m_HasSaved;
     m_Saved = provenance.m_Saved;
+    m_SavedPath = provenance.m_SavedPath;
     m_SavedWasRead = provenance.m_SavedWasRead;
 }
 
@@ -168,8 +176,8 @@ void NoxFile::Open(const NoxUnicode& name, NoxFileAcces mode)
         for (unsigned int i = 0; matches && i < extensionLength; ++i)
             matches = *name[nameLength - extensionLength + i] == *m_Extension[i];
         if (!matches)
-            throw NoxFileException("The given file name doesn't have the right file extension (file \"" + name8 +
-                                       "\")",
+            throw NoxFileException("The given file name doesn't have the right file extension (file \"" +
+                                       name8 + "\")",
                                    __FILE__, __LINE__);
     }
     CheckName(name8);
@@ -305,7 +313,9 @@ void NoxFile::Read(void* buffer, long elementSize, long count)
     if (m_IsInBigFile)
     {
         TellShadowedCopyOnce();
-        const long read = m_pManager != nullptr ? m_pManager->GetFileDataFromBigFile(m_Name, static_cast<char*>(buffer), total) : 0;
+        const long read = m_pManager != nullptr
+                              ? m_pManager->GetFileDataFromBigFile(m_Name, static_cast<char*>(buffer), total)
+                              : 0;
         if (read != total)
             throw FileError("Can't read the file from the big file", __FILE__, __LINE__);
         return;
@@ -321,7 +331,8 @@ void NoxFile::Read(void* buffer, long elementSize, long count)
 
 void NoxFile::ReadFrom(long offset, void* buffer, long count)
 {
-    if (offset < 0 || count < 0 || offset > static_cast<long>(m_Size) || count > static_cast<long>(m_Size) - offset)
+    if (offset < 0 || count < 0 || offset > static_cast<long>(m_Size) ||
+        count > static_cast<long>(m_Size) - offset)
         throw FileError("You tried to read past the end of the file", __FILE__, __LINE__);
     if (m_IsInBigFile)
     {
@@ -415,12 +426,14 @@ void NoxFile::Close()
     const bool keep = m_pManager != nullptr && IsEmpty(m_Path) && target.size() >= name.size() &&
                       m_pManager->GetFileSizeFromBigFile(title) > 0;
     const std::string root = keep ? target.substr(0, target.size() - name.size()) : std::string();
+    // Listed as the copy is spelled on disk, which may differ from the name asked in case.
+    const std::string spelled = keep ? target.substr(root.size()) : std::string();
+    const NoxFileFingerprint holding = m_Writing ? m_Writing->Get() : NoxFileFingerprint();
     if (keep && m_Writing)
     {
         try
         {
-            const NoxFileFingerprint holding = m_Writing->Get();
-            m_pManager->KeepWrittenName(name, root, &holding);
+            m_pManager->KeepWrittenName(spelled, root, holding, false);
         }
         catch (...)
         {
@@ -437,20 +450,21 @@ void NoxFile::Close()
         throw FileError(std::string("Can't write to file (") + std::strerror(error) + ")", target, __FILE__,
                         __LINE__, error);
     }
-    if (keep)
-        m_pManager->KeepWrittenName(name, root);
+    if (keep && m_Writing)
+        m_pManager->KeepWrittenName(spelled, root, holding, true);
     if (IsEmpty(m_Path) && title == m_Name)
     {
         // What was saved is what a load of the name reads from now on.
         m_HasSaved = m_Writing != nullptr;
         m_SavedWasRead = false;
-        if (m_Writing)
-            m_Saved = m_Writing->Get();
+        m_Saved = holding;
+        m_SavedPath = target;
         m_ReadFromArchive = false;
     }
-    m_Writing.reset();
-    if (m_pManager != nullptr)
+    // A name an archive holds is known by its list, the copy by what it holds.
+    if (m_pManager != nullptr && !keep)
         m_pManager->NoteWrittenName(name);
+    m_Writing.reset();
 }
 
 void NoxFile::AbortWrite()
@@ -572,7 +586,8 @@ bool NoxFile::IsConfinedName(const std::string& name)
 {
     if (name.empty() || name[0] == '/' || name[0] == '\\')
         return false;
-    if (name.size() >= 2 && name[1] == ':' && ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z')))
+    if (name.size() >= 2 && name[1] == ':' &&
+        ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z')))
         return false;
     size_t start = 0;
     while (start <= name.size())

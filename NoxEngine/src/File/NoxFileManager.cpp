@@ -31,7 +31,10 @@ std::string RootKey(const std::string& root)
 }
 } // namespace
 
-NoxFileManager::NoxFileManager() : m_FileCapacity(kFileStep), m_NextID(0) { m_Files.reserve(kFileStep); }
+NoxFileManager::NoxFileManager() : m_FileCapacity(kFileStep), m_NextID(0)
+{
+    m_Files.reserve(kFileStep);
+}
 
 NoxFileManager::~NoxFileManager()
 {
@@ -58,8 +61,9 @@ void NoxFileManager::DeleteNoxFile(NoxFile* file)
 {
     auto found = m_Files.end();
     if (file != nullptr)
-        found = std::find_if(m_Files.begin(), m_Files.end(),
-                             [file](const NoxFile* registered) { return registered->GetID() == file->GetID(); });
+        found =
+            std::find_if(m_Files.begin(), m_Files.end(),
+                         [file](const NoxFile* registered) { return registered->GetID() == file->GetID(); });
     if (found == m_Files.end())
         throw NoxFileException("You tried to delete a file that doesn't exists", __FILE__, __LINE__);
     NoxFile* victim = *found;
@@ -111,7 +115,10 @@ void NoxFileManager::AddMediaPath(const NoxUnicode& folder)
     m_MediaPaths.Add(folder);
 }
 
-NoxUnicode NoxFileManager::GetMediaPath(unsigned int index) const { return m_MediaPaths[index]; }
+NoxUnicode NoxFileManager::GetMediaPath(unsigned int index) const
+{
+    return m_MediaPaths[index];
+}
 
 NoxBigFile* NoxFileManager::AddBigFile(const NoxUnicode& name)
 {
@@ -146,7 +153,8 @@ NoxUnicode NoxFileManager::ArchivedSpelling(const NoxUnicode& name) const
     return spelled.Length() != 0 ? spelled : name;
 }
 
-long NoxFileManager::GetFileDataFromBigFile(const NoxUnicode& name, char* buffer, long count, long offset) const
+long NoxFileManager::GetFileDataFromBigFile(const NoxUnicode& name, char* buffer, long count,
+                                            long offset) const
 {
     // The archive that answers is the one GetFileSizeFromBigFile names: an empty entry in an earlier
     // archive is passed over rather than refusing the read.
@@ -161,27 +169,26 @@ long NoxFileManager::GetFileDataFromBigFile(const NoxUnicode& name, char* buffer
     return 0;
 }
 
-void NoxFileManager::NoteWrittenName(const std::string& name) { m_WrittenNames.insert(noxpath::FoldName(name)); }
+void NoxFileManager::NoteWrittenName(const std::string& name)
+{
+    m_WrittenNames.insert(noxpath::FoldName(name));
+}
 
 void NoxFileManager::KeepWrittenName(const std::string& name, const std::string& root,
-                                     const NoxFileFingerprint* holding)
+                                     const NoxFileFingerprint& holding, bool placed)
 {
     KeptList& kept = KeptNames(root);
-    const std::string folded = noxpath::FoldName(name);
-    // A line a save cut short left is judged before it is replaced: a copy it counts as the game's stays so.
-    KeptUnder(root, folded);
-    // Listed for good on disk: a name with a line of a save cut short is listed for good only once the list
-    // is written again (KeptUnder judged its copy the game's in this run).
-    if (kept.names.count(folded) != 0 && kept.pending.count(folded) == 0)
+    std::vector<NoxFileFingerprint>& held = kept.names[name];
+    if (placed ? held.size() == 1 && held.front() == holding
+               : std::find(held.begin(), held.end(), holding) != held.end())
         return;
     const KeptList before = kept;
-    if (holding != nullptr)
-        kept.pending[folded] = *holding;
+    // A copy in place holds what it was last written with; while it is put in place, what it held before
+    // stays too.
+    if (placed)
+        held.assign(1, holding);
     else
-    {
-        kept.names.insert(folded);
-        kept.pending.erase(folded);
-    }
+        held.push_back(holding);
     try
     {
         SaveKeptNames(root);
@@ -193,37 +200,61 @@ void NoxFileManager::KeepWrittenName(const std::string& name, const std::string&
     }
 }
 
-bool NoxFileManager::KeptUnder(const std::string& root, const std::string& folded) const
+bool NoxFileManager::KeptUnder(const std::string& root, const std::string& path) const
 {
-    KeptList& kept = KeptNames(root);
-    if (kept.names.count(folded) != 0)
-        return true;
-    const auto pending = kept.pending.find(folded);
-    if (pending == kept.pending.end())
-        return false;
-    // A save cut short: its copy counts once it is the one that save put in place. Judged once a run: the
-    // verdict is kept in the names (the line stays until a save lists the name for good) or the line dropped.
     const std::string key = RootKey(root);
-    std::string path = key + folded;
+    const KeptList& kept = KeptNames(root);
+    const auto found = kept.names.find(path.substr(key.size()));
     NoxFileFingerprint held;
-    const bool placed =
-        (noxpath::IsRegularFile(path) || noxpath::ResolveFolded(key + folded, key.size(), false, path)) &&
-        NoxFileFingerprint::OfFile(path, held) && held == pending->second;
-    if (placed)
-        kept.names.insert(folded);
-    else
-        kept.pending.erase(pending);
-    return placed;
+    return found != kept.names.end() && NoxFileFingerprint::OfFile(path, held) &&
+           std::find(found->second.begin(), found->second.end(), held) != found->second.end();
+}
+
+bool NoxFileManager::ListsFolded(const std::string& root, const std::string& folded) const
+{
+    const KeptList& kept = KeptNames(root);
+    return std::any_of(kept.names.begin(), kept.names.end(),
+                       [&folded](const std::pair<const std::string, std::vector<NoxFileFingerprint>>& entry)
+                       { return noxpath::FoldName(entry.first) == folded; });
+}
+
+bool NoxFileManager::ListsSpelled(const std::string& name) const
+{
+    if (KeptNames(std::string()).names.count(name) != 0)
+        return true;
+    for (unsigned int i = 0; i < m_MediaPaths.GetSize(); ++i)
+        if (KeptNames(NoxFile::ToPathText(m_MediaPaths[i])).names.count(name) != 0)
+            return true;
+    return false;
 }
 
 bool NoxFileManager::WasWritten(const std::string& name) const
 {
     const std::string folded = noxpath::FoldName(name);
-    if (m_WrittenNames.count(folded) != 0 || KeptUnder(std::string(), folded))
+    if (m_WrittenNames.count(folded) != 0)
         return true;
+    // The roots in the order a load looks in them; the copy judged is the one it finds, the name as it is
+    // spelled first, then in any case.
+    std::vector<std::string> roots;
     for (unsigned int i = 0; i < m_MediaPaths.GetSize(); ++i)
-        if (KeptUnder(NoxFile::ToPathText(m_MediaPaths[i]), folded))
-            return true;
+        roots.push_back(NoxFile::ToPathText(m_MediaPaths[i]));
+    roots.push_back(std::string());
+    if (std::none_of(roots.begin(), roots.end(),
+                     [this, &folded](const std::string& root) { return ListsFolded(root, folded); }))
+        return false;
+    for (const std::string& root : roots)
+    {
+        const std::string path = RootKey(root) + name;
+        if (noxpath::IsRegularFile(path))
+            return KeptUnder(root, path);
+    }
+    for (const std::string& root : roots)
+    {
+        const std::string key = RootKey(root);
+        std::string path;
+        if (noxpath::ResolveFolded(key + name, key.size(), false, path))
+            return KeptUnder(root, path);
+    }
     return false;
 }
 
@@ -331,7 +362,7 @@ std::string NoxFileManager::TellShadowedCopy(const NoxFile& file, const NoxUnico
         text = "The file \"" + loose + "\" is not read: it is " + unreadable + ". The archive \"" +
                NoxFile::ToPathText(archive->GetName()) + "\" holds a copy of \"" + name8 +
                "\", which is read instead.";
-        if (WasWritten(name8))
+        if (ListsSpelled(name8))
             text += " The game saved the file there, and reads it again once it can.";
     }
     else
@@ -341,8 +372,9 @@ std::string NoxFileManager::TellShadowedCopy(const NoxFile& file, const NoxUnico
             ReadsDiskCopyFirst(name8) ? nullptr : DifferingLooseCopy(file, name, loose, true);
         if (archive == nullptr)
             return std::string();
-        text = "The file \"" + loose + "\" is not read: the archive \"" + NoxFile::ToPathText(archive->GetName()) +
-               "\" holds another copy of \"" + name8 + "\", which is read instead.";
+        text = "The file \"" + loose + "\" is not read: the archive \"" +
+               NoxFile::ToPathText(archive->GetName()) + "\" holds another copy of \"" + name8 +
+               "\", which is read instead.";
         const std::string advice = AdviceFor(name8);
         if (!advice.empty())
             text += " " + advice;
@@ -358,12 +390,17 @@ std::string NoxFileManager::RefuseReplacingUnreadable(const NoxFile& file, const
     const std::string unreadable = UnreadableCopy(file, NoxFile::ToPathText(name), loose);
     if (unreadable.empty())
         return std::string();
-    // A file that is there but may not be read can be given the right again; anything else is moved away.
+    // A file that is there but may not be read can be given the right again, with the right to be written
+    // when it lacks that too (the next save would ask it); anything else is moved away.
     const bool rights = unreadable.compare(0, 12, "not readable") == 0;
+    const bool unwritable = rights && !RefuseReplacingWriteProtected(file, name).empty();
     return "The file \"" + loose + "\" is not written over: it is " + unreadable +
            ", so what it holds, which would be lost, cannot be told. It is left as it is: to save, " +
-           (rights ? "give it the right to be read again (chmod u+r) or move it out of that folder"
-                   : "move it out of that folder") +
+           (!rights ? "move it out of that folder"
+            : unwritable
+                ? "give it the rights to be read and written again (chmod u+rw) or move it out of that "
+                  "folder"
+                : "give it the right to be read again (chmod u+r) or move it out of that folder") +
            ", and save again";
 }
 
@@ -520,15 +557,16 @@ void NoxFileManager::ParseKeptList(const std::string& text, KeptList& into)
         std::string line = text.substr(start, end - start);
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
+        // A name without what its copy held says nothing a copy can be known by.
         const size_t tab = line.find('\t');
         NoxFileFingerprint holding;
-        if (tab == std::string::npos)
+        if (tab != std::string::npos && tab > 0 &&
+            NoxFileFingerprint::FromText(line.substr(tab + 1), holding))
         {
-            if (!line.empty())
-                into.names.insert(noxpath::FoldName(line));
+            std::vector<NoxFileFingerprint>& held = into.names[line.substr(0, tab)];
+            if (std::find(held.begin(), held.end(), holding) == held.end())
+                held.push_back(holding);
         }
-        else if (tab > 0 && NoxFileFingerprint::FromText(line.substr(tab + 1), holding))
-            into.pending[noxpath::FoldName(line.substr(0, tab))] = holding;
         start = end + 1;
     }
 }
@@ -546,16 +584,13 @@ void NoxFileManager::SaveKeptNames(const std::string& root) const
     {
         KeptList other;
         ParseKeptList(before, other);
-        kept.names.insert(other.names.begin(), other.names.end());
-        for (const auto& pending : other.pending)
-            if (kept.names.count(pending.first) == 0)
-                kept.pending.insert(pending);
+        for (const auto& entry : other.names)
+            kept.names.insert(entry);
     }
     std::string text;
-    for (const std::string& name : kept.names)
-        text += name + "\n";
-    for (const auto& pending : kept.pending)
-        text += pending.first + "\t" + pending.second.ToText() + "\n";
+    for (const auto& entry : kept.names)
+        for (const NoxFileFingerprint& holding : entry.second)
+            text += entry.first + "\t" + holding.ToText() + "\n";
     std::string temp;
     FILE* stream = noxpath::CreateTempBeside(path, temp);
     bool written = stream != nullptr;

@@ -169,9 +169,13 @@ public:
     // here, each on standard error) what a save cannot keep as it is and what the save makes of it
     // (BrScene::GetChangesASaveMakes).
     void TellWhatTheOpenedSceneHolds();
-    // The window's close button: true when the editor is off or the scene may be left; otherwise the mode
-    // label asks, and the program goes on.
+    // The window's close button: true when the editor is off or the scene may be left, and the tool that is
+    // on holds nothing unwritten (BrEditorState::HoldsUnwritten); otherwise the mode label asks, and the
+    // program goes on.
     bool MayClose();
+    // Ctrl+S, whatever tool is on: the tool ends keeping what the screen shows (BrEditorState::EndForSave),
+    // then the scene is saved and the mode label says so; a tool that refuses to end saves nothing.
+    void SaveScene();
 
     // The placement tools of the menu's first six buttons, by button index; a missing one tells the user.
     void SetPlacementTool(unsigned int button, PlacementTool tool);
@@ -203,7 +207,7 @@ private:
     std::unique_ptr<NoxTStateMachine<BrEditor>> m_StateMachine;
     int m_PickCursor = 0;
     int m_PickCursorModifier = 0;
-    int m_PickedID = 0; // what a click picks, 0 for nothing
+    int m_PickedID = 0;          // what a click picks, 0 for nothing
     bool m_PointerMoved = false; // since the focus was last computed
     // The furniture is owned by the object manager.
     NoxMenu* m_pMenu = nullptr;

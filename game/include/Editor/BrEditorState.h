@@ -3,6 +3,8 @@
 #include "NoxInputCodes.h"
 #include "NoxTState.h"
 
+#include <string>
+
 class BrEditor;
 class NoxInputEvent;
 class NoxKeyboardEvent;
@@ -35,9 +37,35 @@ public:
     // moves or pick steps.
     virtual bool TakesTyping() const { return false; }
 
+    // Ctrl+S while the state is current: the tool ends as its own way of keeping what it changed does, and
+    // true when that kept what the screen shows, for the save that follows; false when the tool refused it
+    // (it says why, and nothing is saved). A state with nothing of its own to keep stays, true.
+    virtual bool EndForSave() { return true; }
+    // What the state holds that no save of the scene writes and its own file does not hold yet (the ground
+    // offset, which Obstacles.xml holds): false when nothing; else that file's name and the value held.
+    virtual bool HoldsUnwritten(std::string& file, std::string& value) const
+    {
+        (void)file;
+        (void)value;
+        return false;
+    }
+
     // The signed step of a value moved by a pair of held keys, at that many units per second over the
     // update's time step: a held key moves things as far at any frame rate.
     float HeldKeyStep(NoxKey less, NoxKey more, float unitsPerSecond, float dt) const;
+
+    // The mode label's words as a tool ends, in one form for every tool: "<mode>: <first><value> kept,
+    // <where>" (where the value goes: "Ctrl+S saves it", ...), "<mode>: <first><value> stays as it was" and
+    // "<mode>: <first>put back to <value>"; `first` says what came before, ending in ", " or "; " (a typed
+    // text dropped, a value held).
+    enum class Ending
+    {
+        Kept,
+        Unchanged,
+        PutBack,
+    };
+    static std::string Says(Ending ending, std::string const& mode, std::string const& first,
+                            std::string const& value, std::string const& where = std::string());
 
 protected:
     // Requests a fresh idle state.

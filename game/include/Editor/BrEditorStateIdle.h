@@ -30,6 +30,8 @@ public:
     void HandleMousePressed(NoxMouseButtonEvent const& event) override;
     void HandleKeyboardPressed(NoxKeyboardEvent const& event) override;
     void RenderAllWidgets(bool) override {}
+    // The message shown on entry, for a request still pending (a save's outcome after the tool it ended).
+    void SetMessage(NoxUnicode const& message) { m_Message = message; }
 
     // The tool keys without Ctrl, in the order they are tested.
     static ToolKey const* GetToolKeys(unsigned int& count);
@@ -39,7 +41,6 @@ public:
 private:
     void HandleCtrlKey(NoxKey key);
     void DeleteSelection();
-    void SaveScene();
     void OpenMenu();
 
     NoxUnicode m_Message; // shown on entry instead of "Idle" when not empty

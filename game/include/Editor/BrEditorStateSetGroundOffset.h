@@ -3,8 +3,9 @@
 #include "BrEditorStateSetValue.h"
 
 // The ground offset tool (G), for a prop: vertical mouse motion raises or lowers the prop's picture above
-// its ground point, never below 0; Return or a left click applies the typed offset and writes it into the
-// prop type's entry of Obstacles.xml, which every prop of the type reads from the next load on.
+// its ground point (its ground polygon drawn that far below it), never below 0, and so for every prop of its
+// type at once; Return or a left click applies the typed offset and writes it into the prop type's entry of
+// Obstacles.xml, which every prop of the type reads.
 class BrEditorStateSetGroundOffset final : public BrEditorStateSetValue
 {
 public:

@@ -36,6 +36,11 @@ public:
     void HandleMouseMoved(NoxInputEvent const& event) override;
     void HandleKeyboardPressed(NoxKeyboardEvent const& event) override;
     void RenderAllWidgets(bool show) override { m_Widgets.Show(show); }
+    // As Return (with a field: the text it shows is applied, or refused, and then false) or any key
+    // (without).
+    bool EndForSave() override;
+    // A tool that writes its own file holds the value the object shows, or a text typed, until it ends.
+    bool HoldsUnwritten(std::string& file, std::string& value) const override;
     // The field's digits are typing, not guide-line keys.
     bool TakesTyping() const override { return m_Tool.HasField(); }
 
@@ -51,9 +56,9 @@ private:
     // Ends the tool: the value the object holds stays (a text typed and not applied is dropped), or with
     // putBack the one it had when the tool began comes back; the mode label says which.
     void Finish(BrGameAsset* target, bool putBack);
-    // Ends the tool keeping the value the object holds, the mode label saying so after `before` and where
+    // Ends the tool keeping the value the object holds, the mode label saying so after `first` and where
     // the value goes (the next Ctrl+S, or the tool's own file, which is written now) when it changed.
-    void Keep(BrGameAsset* target, std::string const& before, bool changed);
+    void Keep(BrGameAsset* target, std::string const& first, bool changed);
     // What the tool puts back, as the object holds it now.
     NoxVector3D Current(BrGameAsset const* target) const;
     // The value the object had when the tool began.
@@ -64,4 +69,5 @@ private:
     NoxVector3D m_Saved; // what a right click puts back
     BrEditorToolWidgets m_Widgets;
     BrEditorFieldTyping m_Typing;
+    bool m_Refused = false; // the last text applied was refused
 };

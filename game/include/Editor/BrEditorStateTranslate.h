@@ -31,10 +31,14 @@ public:
     void HandleMouseMoved(NoxInputEvent const& event) override;
     void HandleKeyboardPressed(NoxKeyboardEvent const& event) override;
     void RenderAllWidgets(bool show) override { m_Widgets.Show(show); }
+    // As a left press: the place is kept unless it is refused and put back (false).
+    bool EndForSave() override { return End(); }
 
     BrEditorToolWidgets const& GetWidgets() const { return m_Widgets; }
 
 private:
+    // Ends the tool as a left or middle press does: false when the place is refused and put back.
+    bool End();
     void MoveTo(NoxVector3D position) const;
     // Why the scene's reader would refuse the object's place (x or y beyond BrScene::SCENE_NUMBER); empty
     // when it takes it.

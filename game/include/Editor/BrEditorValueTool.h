@@ -37,8 +37,8 @@ struct BrEditorValueTool
     static BrEditorValueTool const& Get(Kind kind);
     bool HasField() const { return m_FieldType != nullptr; }
     // The value held within the tool's own bounds for the object; when it was held there, `held` says so of
-    // the value typed as `given` ("Scale: '0' is held at 0.01, the smallest scale the tool gives"), or of a
-    // dragged one when `given` is empty ("Scale: held at 0.01, ...").
+    // the value typed as `given` ("'0' is held at 0.01, the smallest scale the tool gives"), or of a dragged
+    // one when `given` is empty ("held at 0.01, ...").
     double Bound(BrGameAsset const* asset, double value, std::string const& given, std::string& held) const;
     NoxUnicode Format(float value) const;
     // Why the value, which the tool would give the object and its file would hold, is one the file's reader
@@ -48,7 +48,7 @@ struct BrEditorValueTool
     // holds, no number, one too near 0 to be read or one the rule does not hold; empty when the reader takes
     // it, `value` then the number it reads.
     std::string Refusal(NoxUnicode const& typed, double& value) const;
-    // What the reader's rule says of a dragged value that it held at the rule's bound.
+    // What the reader's rule says of a dragged value that it held at the rule's bound ("held at ...").
     std::string HeldAt(float value) const;
     // "the '<element>' of <file> must be <the rule>".
     std::string Demand() const;

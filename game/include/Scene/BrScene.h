@@ -174,6 +174,16 @@ public:
     // the band once the lift has arrived). Raises for the first that does not, naming the file and the
     // element; a scene being saved names the trigger as the editor does.
     void CheckTriggersSpanBand(NoxXMLElement const* root, std::string const& fileName);
+    // An element of a document and why play or a save refuses it where it stands.
+    struct OffTheStreet
+    {
+        NoxXMLElement const* m_Element;
+        std::string m_Why;
+    };
+    // Every trigger CheckTriggersSpanBand refuses in the document were its walking band from minY to maxY,
+    // in the document's order, why as " reaches from A to B, not across the walking band from C to D: ...".
+    static std::vector<OffTheStreet> FindTriggersOffTheBand(NoxXMLElement const& root, float minY,
+                                                            float maxY);
     // The street's end in a scene document: its last scroll blocker to the right when that one waits for
     // nobody, and so never lets the heroes past; null when the last one waits for enemies, or there is none.
     static NoxXMLElement const* FindStreetEnd(NoxXMLElement const& root);
@@ -304,12 +314,6 @@ private:
     // GetChangesASaveMakes of a checked document, its enemies standing where CheckEnemiesInBand refuses
     // them included.
     std::vector<std::string> FindChangesASaveMakes(NoxXMLElement const& root) const;
-    // An enemy element standing where play refuses him, and why (" at ..., outside the walking band ...").
-    struct OffTheStreet
-    {
-        NoxXMLElement const* m_Element;
-        std::string m_Why;
-    };
     // Every enemy CheckEnemiesInBand refuses, in the document's order.
     std::vector<OffTheStreet> FindEnemiesOffTheStreet(NoxXMLElement const* root, bool saving) const;
     NoxFileManager* DataFiles() const;

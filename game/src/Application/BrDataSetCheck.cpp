@@ -191,7 +191,9 @@ std::string BrDataSetCheck::Remedy(NoxFileManager* files, std::string const& mes
     where = AbsolutePath(where);
     if (!written)
         return "Mend " + where + ", the copy the game read.";
-    return "Mend " + where +
-           " (the editor's save, read before the archive's copy), or remove it to read the "
-           "archive's copy again.";
+    // A copy changed where it stands is no longer the one the game wrote, and is not read.
+    return "Remove " + where +
+           " (the editor's save, read before the archive's copy) to read the archive's copy again, or mend "
+           "it "
+           "in its folder under data/ in the sources and build.";
 }

@@ -396,6 +396,12 @@ void BrEditor::ProcessInputEvent(NoxInputEvent const& event)
     BrEditorState* state = GetCurrentState();
     if (state == nullptr)
         return;
+    if (event.GetType() == NOX_EVENT_KEY_DOWN &&
+        static_cast<NoxKeyboardEvent const&>(event).GetKey() == NOX_KEY_S && IsCtrlDown())
+    {
+        Guard([this] { SaveScene(); });
+        return;
+    }
     Guard(
         [state, &event]
         {
@@ -440,6 +446,34 @@ std::string SceneText(BrScene* scene)
 }
 } // namespace
 
+void BrEditor::SaveScene()
+{
+    BrEditorState* state = GetCurrentState();
+    BrScene* scene = GetScene();
+    if (state == nullptr || scene == nullptr || !state->EndForSave())
+        return;
+    SetRenderWidgets(false);
+    try
+    {
+        scene->Save();
+    }
+    catch (...)
+    {
+        // The furniture comes back whatever the save did; the editor reports the error, with the object it
+        // names selected and in view.
+        SetRenderWidgets(true);
+        ShowObject(dynamic_cast<BrGameAsset*>(scene->FindObject(scene->GetSaveRefusedID())));
+        throw;
+    }
+    SetRenderWidgets(true);
+    MarkSceneSaved();
+    NoxUnicode const said = NoxUnicode("Saved ") + scene->GetName() + NoxUnicode(".xml");
+    // Said once the tool that ended is gone too.
+    if (auto* idle = dynamic_cast<BrEditorStateIdle*>(m_StateMachine->GetPendingState()))
+        idle->SetMessage(said);
+    SetModeNameLabel(said);
+}
+
 void BrEditor::MarkSceneSaved()
 {
     m_SavedText = SceneText(GetScene());
@@ -449,7 +483,13 @@ void BrEditor::MarkSceneSaved()
 
 bool BrEditor::MayLeaveScene(std::string const& action)
 {
-    std::string const now = SceneText(GetScene());
+    std::string const scene = SceneText(GetScene());
+    std::string file;
+    std::string value;
+    BrEditorState const* state = GetCurrentState();
+    bool const unwritten = state != nullptr && state->HoldsUnwritten(file, value);
+    // What a tool holds for a file of its own counts as a change too, until it is written.
+    std::string const now = unwritten ? scene + '\0' + file + '\0' + value : scene;
     if (now == m_SavedText || (now == m_AskedText && action == m_AskedAction))
         return true;
     m_AskedText = now;
@@ -461,8 +501,18 @@ bool BrEditor::MayClose()
 {
     if (!m_Activated || MayLeaveScene("close"))
         return true;
-    SetModeNameLabel(NoxUnicode("Unsaved changes to ") + GetScene()->GetName() +
-                     NoxUnicode(".xml would be lost: close the window again to leave without them, or "
+    std::string file;
+    std::string value;
+    BrEditorState const* state = GetCurrentState();
+    bool const unwritten = state != nullptr && state->HoldsUnwritten(file, value);
+    NoxUnicode const sceneFile = GetScene()->GetName() + NoxUnicode(".xml");
+    NoxUnicode files = sceneFile;
+    if (unwritten)
+        files = SceneText(GetScene()) == m_SavedText
+                    ? NoxUnicode(file.c_str())
+                    : sceneFile + NoxUnicode(" and ") + NoxUnicode(file.c_str());
+    SetModeNameLabel(NoxUnicode("Unsaved changes to ") + files +
+                     NoxUnicode(" would be lost: close the window again to leave without them, or "
                                 "Ctrl+S to save them"));
     return false;
 }
@@ -502,8 +552,12 @@ void BrEditor::ReportError(NoxException const& error)
 {
     std::fprintf(stderr, "Level editor: %s\n", error.GetDescription().c_str());
     NoxUnicode const message(error.GetMessage());
-    // Outranks a request already pending, which the failed step may have made.
-    m_StateMachine->ChangeState(new BrEditorStateIdle(this, message));
+    // Outranks a request already pending, which the failed step may have made: a way back to idle that the
+    // step asked for says the error instead.
+    if (auto* idle = dynamic_cast<BrEditorStateIdle*>(m_StateMachine->GetPendingState()))
+        idle->SetMessage(message);
+    else
+        m_StateMachine->ChangeState(new BrEditorStateIdle(this, message));
     if (m_Activated)
         SetRenderWidgets(true);
     SetModeNameLabel(message);

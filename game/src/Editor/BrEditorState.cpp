@@ -10,8 +10,6 @@
 #include "NoxKeyboardEvent.h"
 #include "NoxMouse.h"
 
-#include <string>
-
 namespace
 {
 constexpr float kPanBaseZ = 1800.0f; // world units: the camera distance at which a pixel pans one unit
@@ -92,6 +90,22 @@ float BrEditorState::HeldKeyStep(NoxKey less, NoxKey more, float unitsPerSecond,
     if (keyboard->IsKeyDown(less))
         direction -= 1.0f;
     return direction * unitsPerSecond * dt;
+}
+
+std::string BrEditorState::Says(Ending ending, std::string const& mode, std::string const& first,
+                                std::string const& value, std::string const& where)
+{
+    std::string const lead = mode + ": " + first;
+    switch (ending)
+    {
+    case Ending::Kept:
+        return lead + value + " kept" + (where.empty() ? std::string() : ", " + where);
+    case Ending::Unchanged:
+        return lead + value + " stays as it was";
+    case Ending::PutBack:
+        break;
+    }
+    return lead + "put back to " + value;
 }
 
 void BrEditorState::ReturnToIdle() const

@@ -182,30 +182,6 @@ void BrEditorStateIdle::HandleCtrlKey(NoxKey key)
         editor->ChangeState(new BrEditorStateNewScene(editor));
     else if (key == NOX_KEY_L)
         editor->ChangeState(new BrEditorStateLoadScene(editor));
-    else if (key == NOX_KEY_S)
-        SaveScene();
-}
-
-void BrEditorStateIdle::SaveScene()
-{
-    BrEditor* editor = GetEditor();
-    BrScene* scene = editor->GetScene();
-    editor->SetRenderWidgets(false);
-    try
-    {
-        scene->Save();
-    }
-    catch (...)
-    {
-        // The furniture comes back whatever the save did; the editor reports the error, with the object it
-        // names selected and in view.
-        editor->SetRenderWidgets(true);
-        editor->ShowObject(dynamic_cast<BrGameAsset*>(scene->FindObject(scene->GetSaveRefusedID())));
-        throw;
-    }
-    editor->SetRenderWidgets(true);
-    editor->MarkSceneSaved();
-    editor->SetModeNameLabel(NoxUnicode("Saved ") + scene->GetName() + NoxUnicode(".xml"));
 }
 
 void BrEditorStateIdle::DeleteSelection()
@@ -217,6 +193,8 @@ void BrEditorStateIdle::DeleteSelection()
         RefuseSelection("Delete", "an object of the level");
         return;
     }
+    // The label no longer names it as picked: it says what went.
+    editor->SetModeNameLabel(NoxUnicode(("Deleted " + editor->Describe(selected)).c_str()));
     editor->SetSelectedGameAsset(nullptr);
     NoxApplication* engine = editor->GetEngine();
     // No other object keeps a link to it: not in the display, not in the next save.

@@ -12,7 +12,7 @@ NoxUnicode BrEditorStateSetGroundOffset::WriteToCatalogue(BrEditor* editor, BrGa
     if (BrObstacleCatalogue::WriteGroundOffset(editor->GetEngine()->GetFileManager(), asset->GetType(),
                                                asset->GetGroundOffset()))
         return NoxUnicode();
-    return NoxUnicode("No entry ") + asset->GetType() +
+    return NoxUnicode("no entry ") + asset->GetType() +
            NoxUnicode(" in Obstacles.xml: only this prop has the offset");
 }
 
@@ -38,7 +38,23 @@ BrEditorValueTool BrEditorStateSetGroundOffset::Row()
     tool.m_Element = "GroundOffset";
     tool.m_File = BrNames::OBSTACLES_FILE;
     tool.m_Read = [](BrGameAsset const* asset) { return asset->GetGroundOffset(); };
-    tool.m_Write = [](BrGameAsset* asset, float value) { asset->SetGroundOffset(value); };
+    // The offset is the type's: every prop of the type shows it at once, its ground polygon lowered with it.
+    tool.m_Write = [](BrGameAsset* asset, float value)
+    {
+        NoxGameAsset* world = asset->GetParent();
+        unsigned int const count = world != nullptr ? world->GetChildCount() : 0;
+        for (unsigned int i = 0; i < count; ++i)
+        {
+            auto* prop = dynamic_cast<BrObstacle*>(world->GetChild(i));
+            if (prop != nullptr && prop != asset && prop->GetType() == asset->GetType())
+            {
+                prop->SetGroundOffset(value);
+                prop->RefreshPerspectiveCollisionZone();
+            }
+        }
+        asset->SetGroundOffset(value);
+        asset->RefreshPerspectiveCollisionZone();
+    };
     // The offset belongs to the prop's type: every prop of the type has it from the next load on.
     tool.m_Confirmed = &WriteToCatalogue;
     tool.m_KeptIn = "written to Obstacles.xml";

@@ -80,17 +80,28 @@ void BrEditorStateSetValue::HandleMouseMoved(NoxInputEvent const& event)
     float factor = m_Tool.m_Factor;
     if (m_Tool.m_Speed != nullptr)
         factor *= (GetEditor()->*m_Tool.m_Speed)();
+    // A text typed and not applied gives way to the mouse's value, and is said to.
+    NoxTextField const* field = m_Widgets.GetValueField();
+    std::string const dropped = field != nullptr && field->GetText() != m_Tool.Format(m_Tool.m_Read(target))
+                                    ? "the typed " + BrDataNumber::Found(field->GetText()) + " is dropped"
+                                    : std::string();
+    // A dragged value lands on the tool's own step, however many moves brought it there.
+    double dragged = static_cast<double>(m_Tool.m_Read(target)) + static_cast<double>(motion) * factor;
+    double const step = std::fabs(static_cast<double>(factor));
+    if (step > 0.0 && motion != 0.0f)
+        dragged = std::round(dragged / step) * step;
     // The mouse goes no further than the tool gives and the file's reader takes, and the mode label says why
     // it stops.
     std::string held;
-    auto value = static_cast<float>(m_Tool.Bound(target, m_Tool.m_Read(target) + motion * factor, "", held));
+    auto value = static_cast<float>(m_Tool.Bound(target, dragged, "", held));
     if (!m_Tool.Refusal(value).empty())
     {
         value = static_cast<float>(m_Tool.m_Rule->Hold(value));
         held = m_Tool.HeldAt(value);
     }
-    if (!held.empty())
-        GetEditor()->SetModeNameLabel(NoxUnicode(held.c_str()));
+    if (!held.empty() || !dropped.empty())
+        GetEditor()->SetModeNameLabel(Said(std::string(m_Tool.m_Mode) + ": " + dropped +
+                                           (dropped.empty() || held.empty() ? "" : ", ") + held));
     if (value == 0.0f)
         value = 0.0f; // no signed zero in the file
     m_Tool.m_Write(target, value);
@@ -110,7 +121,8 @@ void BrEditorStateSetValue::HandleKeyboardPressed(NoxKeyboardEvent const& event)
             Finish(GetTarget(), false);
         return;
     }
-    auto const outcome = m_Typing.Take(GetEditor(), m_Widgets.GetValueField(), event, NoxUnicode(m_Tool.m_Mode));
+    auto const outcome =
+        m_Typing.Take(GetEditor(), m_Widgets.GetValueField(), event, NoxUnicode(m_Tool.m_Mode));
     // Escape is as a middle click: the value the mouse gave stays, the typed text is dropped.
     if (outcome == BrEditorFieldTyping::Outcome::Leave)
     {
@@ -140,6 +152,38 @@ void BrEditorStateSetValue::HandleMousePressed(NoxMouseButtonEvent const& event)
     Finish(target, event.GetButton() == NOX_MOUSE_RIGHT);
 }
 
+bool BrEditorStateSetValue::EndForSave()
+{
+    BrGameAsset* target = GetTarget();
+    if (target == nullptr)
+    {
+        ReturnToIdle();
+        return true;
+    }
+    if (!m_Tool.HasField())
+    {
+        Finish(target, false);
+        return true;
+    }
+    ApplyTyped(target);
+    return !m_Refused;
+}
+
+bool BrEditorStateSetValue::HoldsUnwritten(std::string& file, std::string& value) const
+{
+    BrGameAsset const* target = GetTarget();
+    if (m_Tool.m_Confirmed == nullptr || target == nullptr)
+        return false;
+    NoxTextField const* field = m_Widgets.GetValueField();
+    NoxUnicode const shown = m_Tool.Format(m_Tool.m_Read(target));
+    bool const typed = field != nullptr && field->GetText() != shown;
+    if (!typed && Current(target) == m_Saved)
+        return false;
+    file = m_Tool.m_File;
+    value = (typed ? field->GetText() : shown).ToUTF8();
+    return true;
+}
+
 NoxVector3D BrEditorStateSetValue::Current(BrGameAsset const* target) const
 {
     return m_Tool.m_Save != nullptr ? m_Tool.m_Save(target) : NoxVector3D(m_Tool.m_Read(target), 0.0f, 0.0f);
@@ -155,7 +199,8 @@ void BrEditorStateSetValue::ApplyTyped(BrGameAsset* target)
         // the object, so no save writes it; the tool stays, saying what the reader takes, its text editable.
         NoxUnicode const typed = field->GetText();
         std::string const refusal = m_Tool.Refusal(typed, value);
-        if (!refusal.empty())
+        m_Refused = !refusal.empty();
+        if (m_Refused)
         {
             m_Typing.Refuse(GetEditor(), Said(refusal));
             return;
@@ -167,7 +212,7 @@ void BrEditorStateSetValue::ApplyTyped(BrGameAsset* target)
         value = 0.0;
     m_Tool.m_Write(target, static_cast<float>(value));
     // A tool that writes its own file writes the value applied even when it is the one the object had.
-    Keep(target, held.empty() ? std::string(m_Tool.m_Mode) + ": " : held + "; ",
+    Keep(target, held.empty() ? std::string() : held + "; ",
          m_Tool.m_Confirmed != nullptr || Current(target) != m_Saved);
 }
 
@@ -178,17 +223,18 @@ void BrEditorStateSetValue::Finish(BrGameAsset* target, bool putBack)
         ReturnToIdle();
         return;
     }
-    std::string said = std::string(m_Tool.m_Mode) + ": ";
+    std::string said;
     // A text typed and not applied is dropped, and said so: the field no longer shows it.
     NoxTextField const* field = m_Widgets.GetValueField();
     bool const dropped = field != nullptr && field->GetText() != m_Tool.Format(m_Tool.m_Read(target));
     if (dropped)
-        said += "the typed " + BrDataNumber::Found(field->GetText()) + " is dropped, ";
+        said = "the typed " + BrDataNumber::Found(field->GetText()) + " is dropped, ";
     if (putBack)
     {
         PutBack(target);
-        said += "put back to " + BrDataNumber::Plain(m_Tool.m_Read(target));
-        GetEditor()->ChangeState(new BrEditorStateIdle(GetEditor(), Said(said)));
+        GetEditor()->ChangeState(new BrEditorStateIdle(
+            GetEditor(),
+            Said(Says(Ending::PutBack, m_Tool.m_Mode, said, BrDataNumber::Plain(m_Tool.m_Read(target))))));
         return;
     }
     bool const changed = Current(target) != m_Saved;
@@ -198,15 +244,15 @@ void BrEditorStateSetValue::Finish(BrGameAsset* target, bool putBack)
         Keep(target, said, changed);
 }
 
-void BrEditorStateSetValue::Keep(BrGameAsset* target, std::string const& before, bool changed)
+void BrEditorStateSetValue::Keep(BrGameAsset* target, std::string const& first, bool changed)
 {
-    std::string said = before + BrDataNumber::Plain(m_Tool.m_Read(target));
+    std::string const value = BrDataNumber::Plain(m_Tool.m_Read(target));
     if (!changed)
     {
-        GetEditor()->ChangeState(new BrEditorStateIdle(GetEditor(), Said(said + " stays as it was")));
+        GetEditor()->ChangeState(
+            new BrEditorStateIdle(GetEditor(), Said(Says(Ending::Unchanged, m_Tool.m_Mode, first, value))));
         return;
     }
-    said += " kept";
     NoxUnicode confirmed;
     try
     {
@@ -219,9 +265,9 @@ void BrEditorStateSetValue::Keep(BrGameAsset* target, std::string const& before,
         PutBack(target);
         throw;
     }
-    NoxUnicode const message =
-        confirmed.Length() != 0 ? Said(said + "; ") + confirmed : Said(said + ", " + m_Tool.m_KeptIn);
-    GetEditor()->ChangeState(new BrEditorStateIdle(GetEditor(), message));
+    std::string const where = confirmed.Length() != 0 ? confirmed.ToUTF8() : std::string(m_Tool.m_KeptIn);
+    GetEditor()->ChangeState(
+        new BrEditorStateIdle(GetEditor(), Said(Says(Ending::Kept, m_Tool.m_Mode, first, value, where))));
 }
 
 void BrEditorStateSetValue::PutBack(BrGameAsset* target)

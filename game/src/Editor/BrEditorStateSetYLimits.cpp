@@ -9,10 +9,16 @@
 #include "NoxApplication.h"
 #include "NoxKeyboardEvent.h"
 #include "NoxMouseButtonEvent.h"
+#include "NoxXMLFile.h"
+
+#include <algorithm>
+#include <vector>
 
 BrEditorStateSetYLimits::BrEditorStateSetYLimits(BrEditor* editor) : BrEditorState(editor), m_Widgets(editor)
 {
 }
+
+BrEditorStateSetYLimits::~BrEditorStateSetYLimits() = default;
 
 void BrEditorStateSetYLimits::Enter()
 {
@@ -20,10 +26,14 @@ void BrEditorStateSetYLimits::Enter()
     editor->SetModeNameLabel(NoxUnicode("SetYLimits"));
     m_Widgets.MakeInfoLabel();
     editor->SetRenderYLimits(true);
-    if (BrScene const* scene = editor->GetScene())
+    if (BrScene* scene = editor->GetScene())
     {
         m_StartMin = scene->GetMinYPos();
         m_StartMax = scene->GetMaxYPos();
+        // The scene as a save writes it: nothing but the limits changes while the tool is on.
+        m_Document = std::make_unique<NoxXMLFile>();
+        m_Document->Create(nullptr, 0);
+        scene->SaveToXMLRoot(m_Document->GetXMLRoot());
     }
 }
 
@@ -35,8 +45,8 @@ void BrEditorStateSetYLimits::Finish(bool putBack) const
     {
         scene->SetMinYPos(m_StartMin);
         scene->SetMaxYPos(m_StartMax);
-        std::string const said = "SetYLimits: put back to " + BrDataNumber::Plain(m_StartMin) + " and " +
-                                 BrDataNumber::Plain(m_StartMax);
+        std::string const said =
+            Says(Ending::PutBack, "SetYLimits", std::string(), Both(m_StartMin, m_StartMax));
         editor->ChangeState(new BrEditorStateIdle(editor, NoxUnicode(said.c_str())));
         return;
     }
@@ -46,8 +56,8 @@ void BrEditorStateSetYLimits::Finish(bool putBack) const
         return;
     }
     // The limits stay as moved: the scene's to save, and said so.
-    std::string const said = "SetYLimits: the limits " + BrDataNumber::Plain(scene->GetMinYPos()) + " and " +
-                             BrDataNumber::Plain(scene->GetMaxYPos()) + " kept, Ctrl+S saves them";
+    std::string const said = Says(Ending::Kept, "SetYLimits", std::string(),
+                                  Both(scene->GetMinYPos(), scene->GetMaxYPos()), "Ctrl+S saves them");
     editor->ChangeState(new BrEditorStateIdle(editor, NoxUnicode(said.c_str())));
 }
 
@@ -88,6 +98,8 @@ void BrEditorStateSetYLimits::Move(float lower, float upper) const
     std::string refusal = Refusal(min, max);
     if (refusal.empty())
         refusal = EnemyRefusal(lower != 0.0f, upper != 0.0f, min, max);
+    if (refusal.empty())
+        refusal = TriggerRefusal(lower != 0.0f, upper != 0.0f, min, max);
     if (!refusal.empty())
     {
         GetEditor()->SetModeNameLabel(NoxUnicode(refusal.c_str()));
@@ -117,13 +129,46 @@ std::string BrEditorStateSetYLimits::EnemyRefusal(bool lower, bool upper, float 
         std::string const why = scene->BandRefusal(enemy->GetType(), y, scale, min, max);
         if (why.empty())
             continue;
-        std::string const limits = lower && upper ? "the limits cannot go to " + BrDataNumber::Plain(min) +
-                                                        " and " + BrDataNumber::Plain(max)
-                                   : lower ? "the lower limit cannot go to " + BrDataNumber::Plain(min)
-                                           : "the upper limit cannot go to " + BrDataNumber::Plain(max);
-        return "SetYLimits: " + limits + ", " + editor->Describe(enemy) + " would stand" + why;
+        return CannotGo(lower, upper, min, max) + editor->Describe(enemy) + " would stand" + why;
     }
     return std::string();
+}
+
+std::string BrEditorStateSetYLimits::TriggerRefusal(bool lower, bool upper, float min, float max) const
+{
+    BrScene const* scene = GetEditor()->GetScene();
+    if (scene == nullptr || m_Document == nullptr)
+        return std::string();
+    NoxXMLElement const& root = *m_Document->GetXMLRoot();
+    // Those that reach across the band now, as a save checks them, are to reach across the new one.
+    std::vector<BrScene::OffTheStreet> const now =
+        BrScene::FindTriggersOffTheBand(root, scene->GetMinYPos(), scene->GetMaxYPos());
+    for (BrScene::OffTheStreet const& off : BrScene::FindTriggersOffTheBand(root, min, max))
+    {
+        bool const already = std::any_of(now.begin(), now.end(),
+                                         [&off](BrScene::OffTheStreet const& other)
+                                         { return other.m_Element == off.m_Element; });
+        if (already)
+            continue;
+        int const levelID = BrScene::ReadCommon(*off.m_Element).m_ID;
+        return CannotGo(lower, upper, min, max) + scene->DescribeObject(scene->FindByLevelID(levelID)) +
+               off.m_Why;
+    }
+    return std::string();
+}
+
+std::string BrEditorStateSetYLimits::Both(float min, float max)
+{
+    return "the limits " + BrDataNumber::Plain(min) + " and " + BrDataNumber::Plain(max);
+}
+
+std::string BrEditorStateSetYLimits::CannotGo(bool lower, bool upper, float min, float max)
+{
+    std::string const limits = lower && upper ? "the limits cannot go to " + BrDataNumber::Plain(min) +
+                                                    " and " + BrDataNumber::Plain(max)
+                               : lower ? "the lower limit cannot go to " + BrDataNumber::Plain(min)
+                                       : "the upper limit cannot go to " + BrDataNumber::Plain(max);
+    return "SetYLimits: " + limits + ", ";
 }
 
 void BrEditorStateSetYLimits::Update(float dt)

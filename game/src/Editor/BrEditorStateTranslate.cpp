@@ -144,36 +144,45 @@ void BrEditorStateTranslate::HandleMousePressed(NoxMouseButtonEvent const& event
     if (selected != nullptr && event.GetButton() == NOX_MOUSE_RIGHT)
     {
         selected->SetPosition(m_Saved);
-        editor->ChangeState(
-            new BrEditorStateIdle(editor, NoxUnicode(("Translate: put back at " + At(m_Saved)).c_str())));
+        editor->ChangeState(new BrEditorStateIdle(
+            editor, NoxUnicode(Says(Ending::PutBack, "Translate", std::string(), At(m_Saved)).c_str())));
         return;
     }
-    else if (std::string const refusal = PlaceRefusal(selected); !refusal.empty())
+    End();
+}
+
+bool BrEditorStateTranslate::End()
+{
+    BrEditor* editor = GetEditor();
+    BrGameAsset* selected = editor->GetSelectedGameAsset();
+    if (std::string const refusal = PlaceRefusal(selected); !refusal.empty())
     {
         // A place the scene's reader refuses is never kept, so no save writes it.
         selected->SetPosition(m_Saved);
         editor->ChangeState(new BrEditorStateIdle(editor, NoxUnicode(refusal.c_str())));
-        return;
+        return false;
     }
-    else if (selected != nullptr && BandRefusal(selected, m_Saved.GetY()).empty())
+    if (selected != nullptr && BandRefusal(selected, m_Saved.GetY()).empty())
     {
         // An enemy that stood on the street is not moved off it (the van riders and others waiting off
         // the street on purpose move freely).
-            std::string const why = BandRefusal(selected, selected->GetPosition().GetY());
+        std::string const why = BandRefusal(selected, selected->GetPosition().GetY());
         if (!why.empty())
         {
             selected->SetPosition(m_Saved);
             editor->ChangeState(new BrEditorStateIdle(
                 editor, NoxUnicode("The enemy \"") + selected->GetType() + NoxUnicode("\" would stand") +
                             NoxUnicode(why.c_str()) + NoxUnicode(": put back")));
-            return;
+            return false;
         }
     }
     // The place the object stays at is the scene's to save, and said so.
     if (selected != nullptr && !(selected->GetPosition() == m_Saved))
-        editor->ChangeState(new BrEditorStateIdle(
-            editor,
-            NoxUnicode(("Translate: kept at " + At(selected->GetPosition()) + ", Ctrl+S saves it").c_str())));
+        editor->ChangeState(
+            new BrEditorStateIdle(editor, NoxUnicode(Says(Ending::Kept, "Translate", std::string(),
+                                                          At(selected->GetPosition()), "Ctrl+S saves it")
+                                                         .c_str())));
     else
         ReturnToIdle();
+    return true;
 }

@@ -44,8 +44,8 @@ double BrEditorValueTool::Bound(BrGameAsset const* asset, double value, std::str
         why = m_MaximumIs;
     }
     if (bound != value)
-        held = std::string(m_Mode) + ": " + (given.empty() ? std::string() : given + " is ") + "held at " +
-               BrDataNumber::Plain(bound) + ", " + why;
+        held = (given.empty() ? std::string() : given + " is ") + "held at " + BrDataNumber::Plain(bound) +
+               ", " + why;
     return bound;
 }
 
@@ -74,7 +74,7 @@ std::string BrEditorValueTool::Refusal(NoxUnicode const& typed, double& value) c
 
 std::string BrEditorValueTool::HeldAt(float value) const
 {
-    return std::string(m_Mode) + ": held at " + BrDataNumber::Plain(value) + ", " + Demand();
+    return "held at " + BrDataNumber::Plain(value) + ", " + Demand();
 }
 
 std::string BrEditorValueTool::Demand() const

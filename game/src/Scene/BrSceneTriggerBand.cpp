@@ -1,5 +1,6 @@
-#include "BrScene.h"
+#include "BrDataNumber.h"
 #include "BrNames.h"
+#include "BrScene.h"
 #include "BrTriggerTypes.h"
 #include "BrWayPoint.h"
 #include "NoxXMLElement.h"
@@ -10,13 +11,6 @@
 
 namespace
 {
-std::string Number(float value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
-    return text;
-}
-
 // The level ID's element among the scene's objects, null when none.
 NoxXMLElement const* ByLevelID(NoxXMLElement const& root, int id)
 {
@@ -54,12 +48,28 @@ void BrScene::CheckTriggersSpanBand(NoxXMLElement const* root, std::string const
     CheckedDocument const checked(*this, root, fileName);
     float const minY = root->GetChild(1)->GetChild(0)->GetContent().CastToFloat();
     float const maxY = root->GetChild(1)->GetChild(1)->GetContent().CastToFloat();
-    float const startX = root->GetChild(0)->GetChild(0)->GetContent().CastToFloat();
-    float const startY = root->GetChild(0)->GetChild(1)->GetContent().CastToFloat();
-    std::vector<float> const rides = LiftRides(*root);
-    for (unsigned int i = 2; i < root->GetChildCount(); ++i)
+    std::vector<OffTheStreet> const found = FindTriggersOffTheBand(*root, minY, maxY);
+    if (found.empty())
+        return;
+    NoxXMLElement const& element = *found.front().m_Element;
+    BrSceneCommon const common = ReadCommon(element);
+    // A save names the trigger as the editor does.
+    std::string const named = m_Saving ? "saving scene, " + DescribeObject(FindObject(GetRealID(common.m_ID)))
+                                       : "loading scene, the trigger '" + common.m_Type.ToUTF8() +
+                                             "' of level ID " + std::to_string(common.m_ID);
+    Fail("Invalid trigger while " + named + found.front().m_Why, &element, __LINE__);
+}
+
+std::vector<BrScene::OffTheStreet> BrScene::FindTriggersOffTheBand(NoxXMLElement const& root, float minY,
+                                                                   float maxY)
+{
+    std::vector<OffTheStreet> found;
+    float const startX = root.GetChild(0)->GetChild(0)->GetContent().CastToFloat();
+    float const startY = root.GetChild(0)->GetChild(1)->GetContent().CastToFloat();
+    std::vector<float> const rides = LiftRides(root);
+    for (unsigned int i = 2; i < root.GetChildCount(); ++i)
     {
-        NoxXMLElement const& element = *root->GetChild(i);
+        NoxXMLElement const& element = *root.GetChild(i);
         if (element.GetName() != BrNames::SCENE_TRIGGER ||
             !BrTriggerTypes::IsReachedByWalking(element.GetChild(1)->GetContent()))
             continue;
@@ -72,16 +82,12 @@ void BrScene::CheckTriggersSpanBand(NoxXMLElement const* root, std::string const
         bool spans = false;
         for (float const ride : rides)
             spans = spans || (common.m_YPos - reach <= minY + ride && common.m_YPos + reach >= maxY + ride);
-        if (spans)
-            continue;
-        // A save names the trigger as the editor does.
-        std::string const named = m_Saving
-                                      ? "saving scene, " + DescribeObject(FindObject(GetRealID(common.m_ID)))
-                                      : "loading scene, the trigger '" + common.m_Type.ToUTF8() +
-                                            "' of level ID " + std::to_string(common.m_ID);
-        Fail("Invalid trigger while " + named + " reaches from " + Number(common.m_YPos - reach) + " to " +
-                 Number(common.m_YPos + reach) + ", not across the walking band from " + Number(minY) +
-                 " to " + Number(maxY) + ": a hero walking along the band's edge passes it by",
-             &element, __LINE__);
+        if (!spans)
+            found.push_back({&element, " reaches from " + BrDataNumber::Plain(common.m_YPos - reach) +
+                                           " to " + BrDataNumber::Plain(common.m_YPos + reach) +
+                                           ", not across the walking band from " + BrDataNumber::Plain(minY) +
+                                           " to " + BrDataNumber::Plain(maxY) +
+                                           ": a hero walking along the band's edge passes it by"});
     }
+    return found;
 }

@@ -1,5 +1,5 @@
-#include "NoxBigFile.h"
 #include "NoxFile.h"
+#include "NoxBigFile.h"
 #include "NoxFileManager.h"
 
 #include "TestFiles.h"
@@ -128,7 +128,8 @@ TEST_F(NoxFileTest, OpenChecksInOrder)
     EXPECT_THAT(MessageOf<NoxFileException>([&] { xml->Open("ml", NOX_FILE_READ); }),
                 StartsWith("The given file name doesn't have the right file extension"));
     // A name that is exactly the extension passes the test (and then is simply not found).
-    EXPECT_THAT(MessageOf<NoxFileException>([&] { xml->Open("xml", NOX_FILE_READ); }), StartsWith("Can't find"));
+    EXPECT_THAT(MessageOf<NoxFileException>([&] { xml->Open("xml", NOX_FILE_READ); }),
+                StartsWith("Can't find"));
 }
 
 TEST_F(NoxFileTest, WorkingFolderIsSearchedWithoutMediaPaths)
@@ -164,7 +165,8 @@ TEST_F(NoxFileTest, FolderIsPutInFrontOfTheNameUnchanged)
 TEST_F(NoxFileTest, MissingFileWithoutFolderRaisesNamingIt)
 {
     ProbeFile* file = Make();
-    EXPECT_THAT(MessageOf<NoxFileException>([&] { file->Load("missing.txt", ""); }), HasSubstr("missing.txt"));
+    EXPECT_THAT(MessageOf<NoxFileException>([&] { file->Load("missing.txt", ""); }),
+                HasSubstr("missing.txt"));
     EXPECT_EQ(file->GetSystemFile(), nullptr);
 }
 
@@ -212,8 +214,8 @@ TEST_F(NoxFileTest, FoldersAreNotFiles)
 
 TEST_F(NoxFileTest, NamesThatLeaveTheirFolderAreRefused)
 {
-    const char* refused[] = {"../secret.txt", "/etc/passwd", "a/../../b.txt", "..\\b.txt", "\\root.txt",
-                             "C:\\b.txt", "sub/.."};
+    const char* refused[] = {"../secret.txt", "/etc/passwd", "a/../../b.txt", "..\\b.txt",
+                             "\\root.txt",    "C:\\b.txt",   "sub/.."};
     for (const char* name : refused)
     {
         ProbeFile* file = Make();
@@ -221,7 +223,8 @@ TEST_F(NoxFileTest, NamesThatLeaveTheirFolderAreRefused)
         EXPECT_THAT(MessageOf<NoxFileException>([&] { file->Save(name, NoxFile::SAVE_PLAIN); }),
                     HasSubstr("refused"))
             << name;
-        EXPECT_THAT(MessageOf<NoxFileException>([&] { file->Open(name, NOX_FILE_WRITE); }), HasSubstr("refused"))
+        EXPECT_THAT(MessageOf<NoxFileException>([&] { file->Open(name, NOX_FILE_WRITE); }),
+                    HasSubstr("refused"))
             << name;
         m_Manager.DeleteNoxFile(file);
     }
@@ -305,8 +308,11 @@ TEST_F(NoxFileTest, ASaveRemovesTheTemporaryFilesThatKilledSavesOfItsFileLeft)
         ".L1S1.xml.tmp" + std::to_string(::getpid()) + "_1000", // this process's own
         ".L1S1.xml.tmp" + std::to_string(::getppid()) + "_2",   // another running process's
         ".L1S2.xml.tmp2147483647_3",                            // another file's
-        dead + "3.bak", dead + "x", ".L1S1.xml.tmpx_3", "L1S1.xml.tmp2147483647_3", // not the pattern
-        "sub/" + dead + "3"};                                   // another folder
+        dead + "3.bak",
+        dead + "x",
+        ".L1S1.xml.tmpx_3",
+        "L1S1.xml.tmp2147483647_3", // not the pattern
+        "sub/" + dead + "3"};       // another folder
     Sub("sub");
     for (const std::string& name : removed)
         WriteText(name, "partial");
@@ -334,9 +340,13 @@ TEST_F(NoxFileTest, ClearingAFolderRemovesTheTemporaryFilesKilledSavesOfAnyOfIts
     const std::vector<std::string> kept = {
         ".L1S1.xml.tmp" + std::to_string(::getpid()) + "_1000", // this process's own
         ".L1S1.xml.tmp" + std::to_string(::getppid()) + "_2",   // another running process's
-        ".L1S1.xml.tmp" + dead + "3.bak", ".L1S1.xml.tmp" + dead + "x", ".L1S1.xml.tmpx_3",
-        "L1S1.xml.tmp" + dead + "3", ".tmp" + dead + "3", "L1S1.xml", // not the pattern
-        "sub/.L1S2.xml.tmp" + dead + "3"};                             // another folder
+        ".L1S1.xml.tmp" + dead + "3.bak",
+        ".L1S1.xml.tmp" + dead + "x",
+        ".L1S1.xml.tmpx_3",
+        "L1S1.xml.tmp" + dead + "3",
+        ".tmp" + dead + "3",
+        "L1S1.xml",                        // not the pattern
+        "sub/.L1S2.xml.tmp" + dead + "3"}; // another folder
     Sub("sub");
     for (const std::string& name : removed)
         WriteText(name, "partial");
@@ -497,7 +507,8 @@ TEST_F(NoxFileTest, ArchivedFileCannotBeWrittenWhileMarked)
 
 TEST_F(NoxFileTest, ASavedCopyIsReadBackInsteadOfTheArchivedOne)
 {
-    testfiles::WriteBytes("Data.vbf", testfiles::MakeArchive({{"Scene1.xml", "archived"}, {"Other.xml", "archived"}}));
+    testfiles::WriteBytes("Data.vbf",
+                          testfiles::MakeArchive({{"Scene1.xml", "archived"}, {"Other.xml", "archived"}}));
     m_Manager.AddBigFile("Data.vbf");
     EXPECT_EQ(LoadText("Scene1.xml"), "archived");
 
@@ -561,7 +572,7 @@ TEST_F(NoxFileTest, ACopySavedOverAnArchivedNameIsReadFromDiskInLaterRuns)
 
     // A later save of a listed name leaves one entry; a run without the media path does not read its list.
     SaveText("Scene1.xml", "edited again");
-    EXPECT_EQ(ReadText(NoxFileManager::kWrittenList), "scene1.xml\n");
+    EXPECT_EQ(ReadText(NoxFileManager::kWrittenList), testfiles::WrittenLine("Scene1.xml", "edited again"));
     NoxFileManager withoutMedia;
     withoutMedia.AddBigFile("Data.vbf");
     EXPECT_EQ(LoadWith(withoutMedia, "Scene1.xml"), "edited again");
@@ -595,11 +606,11 @@ class CutShortManager : public NoxFileManager
 {
 public:
     explicit CutShortManager(int cut) : m_Cut(cut) {}
-    void KeepWrittenName(const std::string& name, const std::string& root,
-                         const NoxFileFingerprint* holding) override
+    void KeepWrittenName(const std::string& name, const std::string& root, const NoxFileFingerprint& holding,
+                         bool placed) override
     {
         Step();
-        NoxFileManager::KeepWrittenName(name, root, holding);
+        NoxFileManager::KeepWrittenName(name, root, holding, placed);
         Step();
     }
 
@@ -624,7 +635,7 @@ std::string OnDisk(const char* name)
 // reads what was saved and tells nothing.
 TEST_F(NoxFileTest, ASaveCutShortAtAnyStepLeavesTheOldCopyOrTheSavedOneRead)
 {
-    const std::string cutShort = "scene.xml\t" + NoxFileFingerprint::Of("cut short", 9).ToText() + "\n";
+    const std::string cutShort = testfiles::WrittenLine("Scene.xml", "cut short");
     const struct
     {
         const char* what;
@@ -636,7 +647,10 @@ TEST_F(NoxFileTest, ASaveCutShortAtAnyStepLeavesTheOldCopyOrTheSavedOneRead)
         {"no copy beside the archive", nullptr, "", "archived", false},
         {"the build's copy", "archived", "", "archived", false},
         {"a copy edited by hand, which is not read", "by hand", "", "archived", true},
-        {"the game's copy, changed by hand since", "by hand", "scene.xml\n", "by hand", false},
+        {"the game's copy, changed by hand since", "by hand",
+         testfiles::WrittenLine("Scene.xml", "the game's"), "archived", true},
+        {"the game's copy, as the game wrote it", "the game's",
+         testfiles::WrittenLine("Scene.xml", "the game's"), "the game's", false},
         {"the copy of a save cut short once it was in place", "cut short", cutShort, "cut short", false},
         {"a copy edited by hand, and a save cut short before its copy was in place", "by hand", cutShort,
          "archived", true},
@@ -694,7 +708,9 @@ TEST_F(NoxFileTest, ASaveCutShortAtAnyStepLeavesTheOldCopyOrTheSavedOneRead)
             if (whole)
             {
                 EXPECT_EQ(after, std::make_pair(std::string("saved"), std::string())) << c.what;
-                EXPECT_EQ(ReadText(NoxFileManager::kWrittenList), "scene.xml\n") << c.what;
+                EXPECT_EQ(ReadText(NoxFileManager::kWrittenList),
+                          testfiles::WrittenLine("Scene.xml", "saved"))
+                    << c.what;
             }
             else if (after.first == "saved")
                 EXPECT_EQ(after.second, "") << c.what << ", cut at step " << cut;
@@ -708,6 +724,64 @@ TEST_F(NoxFileTest, ASaveCutShortAtAnyStepLeavesTheOldCopyOrTheSavedOneRead)
     }
 }
 
+// What the game wrote is known by its name as spelled on disk and by what it held: a later run reads that
+// copy alone, and takes any other (changed since, or another of the name in another case) for one it did not
+// write, which is not read and is told.
+TEST_F(NoxFileTest, ACopyIsTheGamesOnlySpelledAsItWroteItAndHoldingWhatItWrote)
+{
+    const struct
+    {
+        const char* what;
+        const char* exact;  // what "Scene.xml" holds, or null: none
+        const char* folded; // what "scene.xml" holds, or null: none
+        const char* read;
+    } cases[] = {
+        {"the game's copy", "saved", nullptr, "saved"},
+        {"the game's copy, changed by hand", "by hand", nullptr, "archived"},
+        {"a copy in another case alone, holding what the game wrote", nullptr, "saved", "archived"},
+        {"a copy in another case alone, made by hand", nullptr, "by hand", "archived"},
+        {"the game's copy beside one in another case made by hand", "saved", "by hand", "saved"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        for (const char* left : {"Scene.xml", "scene.xml", NoxFileManager::kWrittenList})
+            std::filesystem::remove(left);
+        testfiles::WriteBytes("Data.vbf", testfiles::MakeArchive({{"Scene.xml", "archived"}}));
+        WriteText(NoxFileManager::kWrittenList, testfiles::WrittenLine("Scene.xml", "saved"));
+        if (c.exact != nullptr)
+            WriteText("Scene.xml", c.exact);
+        if (c.folded != nullptr)
+            WriteText("scene.xml", c.folded);
+        const auto run = ReadInANewRun("Scene.xml");
+        EXPECT_EQ(run.first, c.read);
+        EXPECT_EQ(run.second.find("is not read") != std::string::npos, std::string(c.read) != "saved")
+            << run.second;
+    }
+
+    // In a run that saved the name, its copy moved out and a hand's copy in another case standing there: a
+    // save is refused for what that copy is, one the game did not write, not as a copy this run saved.
+    for (const char* left : {"Scene.xml", "scene.xml", NoxFileManager::kWrittenList})
+        std::filesystem::remove(left);
+    m_Manager.AddBigFile("Data.vbf");
+    ProbeFile* file = Make();
+    file->Load("Scene.xml", "");
+    file->Close();
+    file->Save("Scene.xml", NoxFile::SAVE_PLAIN);
+    file->Write("saved", 1, 5);
+    file->Close();
+    std::filesystem::rename("Scene.xml", "Moved.xml");
+    WriteText("scene.xml", "by hand");
+    const std::string refusal =
+        MessageOf<NoxFileException>([&] { file->Save("Scene.xml", NoxFile::SAVE_PLAIN); });
+    EXPECT_THAT(refusal,
+                HasSubstr("The file \"./scene.xml\" is not written over: it holds what the game did not "
+                          "write"));
+    EXPECT_THAT(refusal, ::testing::Not(HasSubstr("since this run")));
+    EXPECT_EQ(ReadText("scene.xml"), "by hand");
+    m_Manager.DeleteNoxFile(file);
+}
+
 TEST_F(NoxFileTest, TheWrittenListHoldsPlainNamesAndAnOversizedOneIsRefused)
 {
     testfiles::WriteBytes("Data.vbf",
@@ -716,7 +790,9 @@ TEST_F(NoxFileTest, TheWrittenListHoldsPlainNamesAndAnOversizedOneIsRefused)
     WriteText("Sub/A.xml", "saved");
     WriteText("B.xml", "loose copy");
     // Written elsewhere, with Windows line ends, a blank line and a name that is no path here.
-    WriteText(NoxFileManager::kWrittenList, "\r\nSUB\\a.xml\r\n\r\n../../etc/passwd\n");
+    // A name without what its copy held (as lists of earlier runs wrote them) is passed over.
+    WriteText(NoxFileManager::kWrittenList, "\r\n" + testfiles::WrittenLine("Sub/A.xml", "saved") +
+                                                "\r\n\r\nB.xml\n../../etc/passwd\tnothing\n");
     {
         NoxFileManager manager;
         manager.AddBigFile("Data.vbf");
@@ -816,7 +892,8 @@ TEST_F(NoxFileTest, ACopyOnDiskIsJudgedWhenTheArchivesCopyIsFirstRead)
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "found, not read";
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(file->ReadContent(), "archived");
-    EXPECT_THAT(::testing::internal::GetCapturedStderr(), ::testing::StartsWith("The file \"./Levels.xml\" is not read"));
+    EXPECT_THAT(::testing::internal::GetCapturedStderr(),
+                ::testing::StartsWith("The file \"./Levels.xml\" is not read"));
 }
 
 // A copy that stands where a name the archive holds is looked for and cannot be read (no reading rights, a
@@ -845,7 +922,7 @@ TEST_F(NoxFileTest, ACopyThatCannotBeReadIsToldAndTheArchivedOneIsRead)
     {
         entries.emplace_back(c.name, "archived");
         if (std::string(c.by) == "game")
-            written += std::string(c.name) + "\n";
+            written += testfiles::WrittenLine(c.name, "saved!!!");
         if (std::string(c.stands) == "unreadable")
         {
             WriteText(c.name, "saved!!!"); // the archive's size: told by what it holds, which cannot be read
@@ -1063,7 +1140,7 @@ TEST_F(NoxFileTest, AWriteProtectedCopyIsNotWrittenOverWhoeverWroteIt)
         if (std::string(c.by) != "hand")
             entries.emplace_back(c.name, "archived");
     testfiles::WriteBytes("Data.vbf", testfiles::MakeArchive(entries));
-    WriteText(NoxFileManager::kWrittenList, "Listed.xml\n");
+    WriteText(NoxFileManager::kWrittenList, testfiles::WrittenLine("Listed.xml", "before"));
     m_Manager.AddBigFile("Data.vbf");
     for (const auto& c : cases)
     {
@@ -1147,7 +1224,8 @@ TEST_F(NoxFileTest, ASaveOfAnArchivedNameTypedInAnotherCaseIsSpelledAsTheArchive
         if (c.standing != nullptr)
         {
             WriteText(folder + c.standing, "the game's");
-            WriteText(folder + NoxFileManager::kWrittenList, std::string(c.standing) + "\n");
+            WriteText(folder + NoxFileManager::kWrittenList,
+                      testfiles::WrittenLine(c.standing, "the game's"));
         }
         ProbeFile* file = new ProbeFile();
         file->Create(&manager, manager.NewFileID());

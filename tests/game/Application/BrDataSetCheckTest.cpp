@@ -72,7 +72,8 @@ std::string GameMessage(DataDamage const& damage, std::string const& text)
             else
             {
                 // The arena the anchor names ("<Survie-Arena2>").
-                std::string const arena = std::string(damage.anchor).substr(1, std::string(damage.anchor).size() - 2);
+                std::string const arena =
+                    std::string(damage.anchor).substr(1, std::string(damage.anchor).size() - 2);
                 BrArena(&app).Load(NoxUnicode(arena.c_str()));
             }
         }
@@ -607,25 +608,27 @@ TEST(BrDataSetCheck, EveryShippedEnemyStartsInsideItsWalkingBand)
     EXPECT_GE(CheckEveryShippedScene([](BrScene& scene, NoxXMLElement const* root, std::string const& file)
                                      { scene.CheckEnemiesInBand(root, file); }),
               20u);
-    ExpectTheDataBuildRefuses({"L1S1.xml", "<ID>27</ID>", "<YPos>-180.000000</YPos>", "<YPos>-230.000000</YPos>",
-                               "Invalid position while loading scene, the enemy 'FratBoy' of level ID 27 stands at "
-                               "-342.5, outside the walking band from -330 to -50 (file "
-                               "\"L1S1.xml\", element 28 \"Enemy\")"});
+    ExpectTheDataBuildRefuses(
+        {"L1S1.xml", "<ID>27</ID>", "<YPos>-180.000000</YPos>", "<YPos>-230.000000</YPos>",
+         "Invalid position while loading scene, the enemy 'FratBoy' of level ID 27 stands at "
+         "-342.5, outside the walking band from -330 to -50 (file "
+         "\"L1S1.xml\", element 28 \"Enemy\")"});
 }
 
-// Every trigger of the shipped scenes that a hero walks into reaches across its scene's walking band, so that a
-// hero on the back or front row of the street fires it too; one narrowed to the middle of the street is
+// Every trigger of the shipped scenes that a hero walks into reaches across its scene's walking band, so that
+// a hero on the back or front row of the street fires it too; one narrowed to the middle of the street is
 // refused by the data build, naming the scene and the element.
 TEST(BrDataSetCheck, EveryShippedTriggerAHeroWalksIntoSpansItsWalkingBand)
 {
     EXPECT_GE(CheckEveryShippedScene([](BrScene& scene, NoxXMLElement const* root, std::string const& file)
                                      { scene.CheckTriggersSpanBand(root, file); }),
               20u);
-    ExpectTheDataBuildRefuses({"L1S1.xml", "<ID>43</ID>", "<Scale>140.000000</Scale>", "<Scale>100.000000</Scale>",
-                               "Invalid trigger while loading scene, the trigger 'EnemyTriggerSpawn' of level ID 43 "
-                               "reaches from -290 to -90, not across the walking band from -330 to -50: a hero "
-                               "walking along the band's edge passes it by (file \"L1S1.xml\", element 44 "
-                               "\"Trigger\")"});
+    ExpectTheDataBuildRefuses(
+        {"L1S1.xml", "<ID>43</ID>", "<Scale>140.000000</Scale>", "<Scale>100.000000</Scale>",
+         "Invalid trigger while loading scene, the trigger 'EnemyTriggerSpawn' of level ID 43 "
+         "reaches from -290 to -90, not across the walking band from -330 to -50: a hero "
+         "walking along the band's edge passes it by (file \"L1S1.xml\", element 44 "
+         "\"Trigger\")"});
 }
 
 // The remedy of a start stopped by a data error names the copy to mend: the file under data/ when the
@@ -640,15 +643,16 @@ TEST(BrDataSetCheck, TheRemedyOfAStartErrorNamesTheCopyTheGameRead)
     struct Case
     {
         char const* what;
-        bool savedByTheEditor; // a loose Obstacles.xml listed as the game's own
-        char const* named;     // the file the message names; null for none
-        std::string remedy;    // "@" stands for the test folder
+        bool savedByTheEditor;         // a loose Obstacles.xml listed as the game's own
+        char const* named;             // the file the message names; null for none
+        std::string remedy;            // "@" stands for the test folder
         char const* message = nullptr; // the error told; by default one of the file named
     } const cases[] = {
         {"the archive's copy", false, "Obstacles.xml", "Mend Obstacles.xml" + sources},
         {"the editor's save", true, "Obstacles.xml",
-         "Mend @/Obstacles.xml (the editor's save, read before the archive's copy), or remove it to read the "
-         "archive's copy again."},
+         "Remove @/Obstacles.xml (the editor's save, read before the archive's copy) to read the archive's "
+         "copy "
+         "again, or mend it in its folder under data/ in the sources and build."},
         {"a file the archive lacks", false, "Extra.xml", "Mend @/Extra.xml, the copy the game read."},
         {"no file named", false, nullptr, "Mend the file" + sources},
         {"an entry the archive holds damaged", false, "Obstacles.xml",
@@ -671,7 +675,8 @@ TEST(BrDataSetCheck, TheRemedyOfAStartErrorNamesTheCopyTheGameRead)
         if (c.savedByTheEditor)
         {
             testfiles::WriteText(dir.File("Obstacles.xml"), obstacles + "\n");
-            testfiles::WriteText(dir.File(".NoxWrittenFiles"), "obstacles.xml\n");
+            testfiles::WriteText(dir.File(".NoxWrittenFiles"),
+                                 testfiles::WrittenLine("Obstacles.xml", obstacles + "\n"));
         }
         NoxFileManager files;
         files.AddMediaPath(NoxUnicode((dir.Path().string() + "/").c_str()));

@@ -49,7 +49,8 @@ protected:
         if (at != std::string::npos)
             obstacles.replace(at, zero.size(), "<GroundOffset>2000000.000000</GroundOffset>");
         testfiles::WriteText(m_Data.File("Obstacles.xml"), obstacles);
-        testfiles::WriteText(m_Data.File(".NoxWrittenFiles"), "obstacles.xml\n");
+        testfiles::WriteText(m_Data.File(".NoxWrittenFiles"),
+                             testfiles::WrittenLine("Obstacles.xml", obstacles));
         m_DataFolder = m_Data.Path().string();
         BrApplication::SetEditSceneFromCommandLine(NoxUnicode(editScene));
     }
@@ -69,9 +70,10 @@ protected:
                     testing::HasSubstr("Invalid value in Obstacles.xml, 'GroundOffset' must be a number "
                                        "from -1000000 to 1000000, found '2000000.000000'"));
         EXPECT_THAT(shown,
-                    testing::HasSubstr("Mend " + m_Data.File("Obstacles.xml") +
-                                       " (the editor's save, read before the archive's copy), or remove it "
-                                       "to read the archive's copy again."));
+                    testing::HasSubstr("Remove " + m_Data.File("Obstacles.xml") +
+                                       " (the editor's save, read before the archive's copy) to read the "
+                                       "archive's copy again, or mend it in its folder under data/ in the "
+                                       "sources and build."));
         EXPECT_EQ(OneLine(screen->GetHintLabel()), "Press a key to quit");
         RunFrames(30, 1.0 / 60.0, false);
         EXPECT_TRUE(m_App->GetIsRunning()) << "the message stays until a key";

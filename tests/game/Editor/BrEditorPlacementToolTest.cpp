@@ -295,7 +295,8 @@ TEST(BrEditorPlacementTool, AMoveThatWouldTakeAnEnemyOffTheStreetPutsItBackAndSa
     app.Frame();
     ASSERT_EQ(enemy->GetType(), "RiotCop");
     NoxVector3D const start = enemy->GetPosition();
-    auto move = [&app](BrGameAsset* object, float x, float y) {
+    auto move = [&app](BrGameAsset* object, float x, float y)
+    {
         app.Editor()->SetSelectedGameAsset(object);
         app.Press(NOX_KEY_T);
         app.Frame();
@@ -312,13 +313,14 @@ TEST(BrEditorPlacementTool, AMoveThatWouldTakeAnEnemyOffTheStreetPutsItBackAndSa
     EXPECT_TRUE(move(enemy, 400.0f, -1000.0f)) << "the band shows while an enemy moves";
     EXPECT_FLOAT_EQ(enemy->GetPosition().GetX(), start.GetX());
     EXPECT_FLOAT_EQ(enemy->GetPosition().GetY(), start.GetY());
-    EXPECT_NE(app.Editor()->GetModeName().ToUTF8().find("outside the walking band from -330"), std::string::npos)
+    EXPECT_NE(app.Editor()->GetModeName().ToUTF8().find("outside the walking band from -330"),
+              std::string::npos)
         << app.Editor()->GetModeName().ToUTF8();
 
     // His feet (RiotCop's ground, 7.5 below his place at his scale) land where the pointer is.
     move(enemy, 400.0f, -200.0f);
     EXPECT_NEAR(enemy->GetPosition().GetY(), -192.5f, 1.0f) << "a move along the street is kept";
-    EXPECT_EQ(app.Editor()->GetModeName().ToUTF8().rfind("Translate: kept at x 400, y ", 0), 0u)
+    EXPECT_EQ(app.Editor()->GetModeName().ToUTF8().rfind("Translate: x 400, y ", 0), 0u)
         << app.Editor()->GetModeName().ToUTF8();
 
     // One waiting off the street on purpose (a van rider) moves freely, and so does any other object.

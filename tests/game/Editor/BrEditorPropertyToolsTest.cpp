@@ -11,6 +11,7 @@
 #include "BrEditorStateTranslate.h"
 #include "BrEditorStateVScrollChange.h"
 
+#include "BrCollisionZone.h"
 #include "BrEditorKeptTrigger.h"
 #include "BrEditorStateIdle.h"
 #include "BrEditorTestApp.h"
@@ -582,7 +583,7 @@ TEST(BrEditorPropertyTools, TheGroundOffsetOfATypeWithoutAnEntryStaysOnThePropAn
     EXPECT_TRUE(f.Idle());
     EXPECT_FLOAT_EQ(prop->GetGroundOffset(), 7.0f);
     EXPECT_EQ(ReadFile(f.app.data.File("Obstacles.xml")), before);
-    EXPECT_NE(f.app.Editor()->GetModeName().ToUTF8().find("No entry"), std::string::npos);
+    EXPECT_NE(f.app.Editor()->GetModeName().ToUTF8().find("no entry"), std::string::npos);
 }
 
 TEST(BrEditorPropertyTools, TheDialogIdentifierTakesOnlyADialogOfTheFileAndAClickCancels)
@@ -1214,6 +1215,16 @@ void Leave(ToolFixture& f, Way way)
     f.app.Frame();
 }
 
+// The scene and the prop catalogue read again from their files: what the next run shows.
+void ReadBack(ToolFixture& f, char const* scene = "Tools")
+{
+    NoxFileManager* files = f.app.GetFileManager();
+    files->DeleteNoxFile(BrObstacleCatalogue::GetDocument(files));
+    f.app.GetScene()->Load(scene, false);
+    f.app.Editor()->SetActivated(true);
+    f.app.Frame();
+}
+
 // The scene saved with Ctrl+S and read again from its file, the prop catalogue too: what the next run shows.
 void SaveAndReadBack(ToolFixture& f)
 {
@@ -1327,9 +1338,10 @@ TEST(BrEditorPropertyTools,
                 float const max = putBack ? startMax : movedMax;
                 EXPECT_EQ(scene->GetMinYPos(), min);
                 EXPECT_EQ(scene->GetMaxYPos(), max);
-                std::string const both = BrDataNumber::Plain(min) + " and " + BrDataNumber::Plain(max);
+                std::string const both =
+                    "the limits " + BrDataNumber::Plain(min) + " and " + BrDataNumber::Plain(max);
                 EXPECT_EQ(told, putBack ? "SetYLimits: put back to " + both
-                                        : "SetYLimits: the limits " + both + " kept, Ctrl+S saves them");
+                                        : "SetYLimits: " + both + " kept, Ctrl+S saves them");
             }
             else
             {
@@ -1337,8 +1349,8 @@ TEST(BrEditorPropertyTools,
                 EXPECT_TRUE(prop->GetPosition() == place);
                 std::string const at =
                     "x " + BrDataNumber::Plain(place.GetX()) + ", y " + BrDataNumber::Plain(place.GetY());
-                EXPECT_EQ(told, putBack ? "Translate: put back at " + at
-                                        : "Translate: kept at " + at + ", Ctrl+S saves it");
+                EXPECT_EQ(told, putBack ? "Translate: put back to " + at
+                                        : "Translate: " + at + " kept, Ctrl+S saves it");
             }
             EXPECT_EQ(f.app.Editor()->MayClose(), putBack);
             SaveAndReadBack(f);
@@ -1352,4 +1364,247 @@ TEST(BrEditorPropertyTools,
                 EXPECT_TRUE(f.Find("Caisse")->GetPosition() == (putBack ? startPlace : movedPlace));
             }
         }
+}
+
+// The walking band moved towards a trigger a hero fires by walking, which reaches across it: the Y tool stops
+// where the trigger still reaches across it, saying why in the words and numbers a save refusing it would
+// use, and the scene still saves. The save's own refusal writes its numbers as the tool does.
+TEST(BrEditorPropertyTools, TheYToolDoesNotMoveTheBandPastATriggerThatReachesAcrossItAsASaveRefuses)
+{
+    ToolFixture f;
+    f.app.WriteScene("Reach",
+                     Scene(Element("Trigger", Common(5, "DialogTrigger", 600, -180, 0, 0, 140) +
+                                                  Leaf("CustomValue", "0") + Leaf("DialogID", "L1_Intro")),
+                           "<PlayerStart><XPos>10</XPos><YPos>-200</YPos></PlayerStart>",
+                           "<YLimits><Min>-300.123456</Min><Max>-60</Max></YLimits>"));
+    f.app.GetScene()->Load("Reach", false);
+    f.app.Editor()->SetActivated(true);
+    f.app.Frame();
+    BrScene* scene = f.app.GetScene();
+    ASSERT_NE(f.Start<BrEditorStateSetYLimits>(nullptr, NOX_KEY_Y), nullptr);
+    for (int press = 0; press < 3; ++press)
+        f.app.Press(NOX_KEY_DOWN);
+    EXPECT_FLOAT_EQ(scene->GetMinYPos(), -310.123456f) << "the trigger reaches down to -320";
+    EXPECT_EQ(
+        f.app.Editor()->GetModeName().ToUTF8(),
+        "SetYLimits: the lower limit cannot go to " + BrDataNumber::Plain(-320.123456f) +
+            ", the 'Trigger' DialogTrigger of level ID 5 reaches from -320 to -40, not across the walking "
+            "band from " +
+            BrDataNumber::Plain(-320.123456f) + " to -60: a hero walking along the band's edge passes it by");
+    f.app.Press(NOX_KEY_RETURN);
+    f.app.Frame();
+    EXPECT_EQ(f.app.Editor()->GetModeName().ToUTF8(), "SetYLimits: the limits " +
+                                                          BrDataNumber::Plain(-310.123456f) +
+                                                          " and -60 kept, Ctrl+S saves them");
+    f.app.Press(NOX_KEY_S, {NOX_KEY_LEFT_CTRL});
+    f.app.Frame();
+    EXPECT_EQ(f.app.Editor()->GetModeName(), "Saved Reach.xml");
+
+    // Moved short of the band by hand, the trigger is refused by the save in the same numbers.
+    f.Find("DialogTrigger")->SetPosition(NoxVector3D(600.0f, -160.0f, 0.0f));
+    f.app.Press(NOX_KEY_S, {NOX_KEY_LEFT_CTRL});
+    f.app.Frame();
+    std::string const refused = f.app.Editor()->GetModeName().ToUTF8();
+    EXPECT_NE(refused.find("reaches from -300 to -20, not across the walking band from " +
+                           BrDataNumber::Plain(-310.123456f) + " to -60"),
+              std::string::npos)
+        << refused;
+}
+
+// Ctrl+S while a tool is on saves what the screen shows, whatever the tool: the value the mouse gave or the
+// text the field shows (as Return applies it), the limits and the place; the tool ends as it keeps them, and
+// the mode label says the save.
+TEST(BrEditorPropertyTools, CtrlSInsideAnyToolSavesWhatTheScreenShows)
+{
+    for (ValueRow const& row : kValueRows)
+        for (bool const typed : {false, true})
+        {
+            if (row.key == NOX_KEY_SPACE || (typed && row.label == nullptr))
+                continue;
+            SCOPED_TRACE(std::string(row.mode) + (typed ? ", typed" : ", dragged"));
+            ToolFixture f;
+            BrGameAsset* object = f.Find(row.target);
+            BrEditorValueTool::Get(row.kind).m_Write(object, row.start);
+            ASSERT_NE(f.Start(object, row.key), nullptr);
+            f.Move(row.dx, row.dy);
+            if (typed)
+                f.Type(nullptr, row.typed);
+            f.app.Press(NOX_KEY_S, {NOX_KEY_LEFT_CTRL});
+            f.app.Frame();
+            EXPECT_TRUE(f.Idle());
+            EXPECT_EQ(f.app.Editor()->GetModeName(), "Saved Tools.xml");
+            EXPECT_TRUE(f.app.Editor()->MayClose()) << "nothing left unsaved";
+            ReadBack(f);
+            EXPECT_NEAR(Value(row, f.Find(row.target)), typed ? row.applied : row.moved, 1e-4f);
+        }
+    for (bool const limits : {false, true})
+    {
+        SCOPED_TRACE(limits ? "Y" : "T");
+        ToolFixture f;
+        if (limits)
+            f.Start<BrEditorStateSetYLimits>(nullptr, NOX_KEY_Y);
+        else
+            f.Start<BrEditorStateTranslate>(f.Find("Caisse"), NOX_KEY_T);
+        f.app.Press(limits ? NOX_KEY_DOWN : NOX_KEY_RIGHT);
+        float const min = f.app.GetScene()->GetMinYPos();
+        NoxVector3D const place = f.Find("Caisse")->GetPosition();
+        f.app.Press(NOX_KEY_S, {NOX_KEY_LEFT_CTRL});
+        f.app.Frame();
+        EXPECT_TRUE(f.Idle());
+        EXPECT_EQ(f.app.Editor()->GetModeName(), "Saved Tools.xml");
+        ReadBack(f);
+        EXPECT_EQ(f.app.GetScene()->GetMinYPos(), min);
+        EXPECT_TRUE(f.Find("Caisse")->GetPosition() == place);
+    }
+    // A text the field's reader refuses is refused as Return refuses it: the tool stays, nothing is saved.
+    ToolFixture f;
+    std::string const before = ReadFile(f.app.data.File("Tools.xml"));
+    ASSERT_NE(f.Start(f.Find("L1_Sky"), NOX_KEY_S), nullptr);
+    f.Type(nullptr, "x");
+    f.app.Press(NOX_KEY_S, {NOX_KEY_LEFT_CTRL});
+    f.app.Frame();
+    EXPECT_FALSE(f.Idle());
+    EXPECT_EQ(ReadFile(f.app.data.File("Tools.xml")), before);
+}
+
+// A ground offset moved or typed in G and not yet written to Obstacles.xml is a change a close asks about,
+// naming the file, as every other tool's change is; the second close leaves without it.
+TEST(BrEditorPropertyTools, ACloseDuringTheGroundOffsetToolAsksFirst)
+{
+    for (bool const typed : {false, true})
+    {
+        SCOPED_TRACE(typed ? "typed" : "dragged");
+        ToolFixture f;
+        ASSERT_NE(f.Start(f.Find("Caisse"), NOX_KEY_G), nullptr);
+        if (typed)
+            f.Type(nullptr, "7");
+        else
+            f.Move(0, 20);
+        EXPECT_FALSE(f.app.Editor()->MayClose());
+        EXPECT_EQ(f.app.Editor()->GetModeName(),
+                  "Unsaved changes to Obstacles.xml would be lost: close the "
+                  "window again to leave without them, or Ctrl+S to save them");
+        EXPECT_TRUE(f.app.Editor()->MayClose());
+    }
+}
+
+// The ground offset belongs to the prop's type: as G changes it, every prop of the type shows it, each ground
+// polygon where the next load of what G wrote puts it.
+TEST(BrEditorPropertyTools, TheGroundOffsetMovesTheGroundPolygonOfEveryPropOfTheTypeAsTheNextLoadShowsIt)
+{
+    ToolFixture f;
+    f.app.WriteScene(
+        "Twins",
+        Scene(Element("Obstacle", Common(2, "Caisse", 300, -200, 0, 30, 1.5f) + List("PowerUps", {})) +
+              Element("Obstacle", Common(3, "Caisse", 700, -150) + List("PowerUps", {}))));
+    f.app.GetScene()->Load("Twins", false);
+    f.app.Editor()->SetActivated(true);
+    f.app.Frame();
+    auto props = [&f]
+    {
+        std::vector<BrGameAsset*> found;
+        NoxGameAsset* world = f.app.GetWorldRoot();
+        for (unsigned int i = 0; i < world->GetChildCount(); ++i)
+            if (world->GetChild(i)->GetType() == "Caisse")
+                found.push_back(dynamic_cast<BrGameAsset*>(world->GetChild(i)));
+        std::sort(found.begin(), found.end(),
+                  [](BrGameAsset const* a, BrGameAsset const* b)
+                  { return a->GetPosition().GetX() < b->GetPosition().GetX(); });
+        return found;
+    };
+    auto polygons = [&props]
+    {
+        std::vector<std::vector<float>> shown;
+        for (BrGameAsset const* prop : props())
+        {
+            shown.emplace_back();
+            BrCollisionZone const* zone = prop->GetPerspectiveCollisionZone();
+            for (unsigned int i = 0; i < zone->GetPointCount(); ++i)
+                shown.back().insert(shown.back().end(), {zone->GetPoint(i).GetX(), zone->GetPoint(i).GetY()});
+        }
+        return shown;
+    };
+    ASSERT_EQ(props().size(), 2u);
+    ASSERT_GT(props()[0]->GetPerspectiveCollisionZone()->GetPointCount(), 2u);
+    auto const before = polygons();
+    ASSERT_NE(f.Start(props()[0], NOX_KEY_G), nullptr);
+    f.Move(0, 40);
+    EXPECT_FLOAT_EQ(props()[1]->GetGroundOffset(), 40.0f) << "the other prop of the type";
+    auto const shown = polygons();
+    EXPECT_NE(shown, before);
+    f.app.Press(NOX_KEY_RETURN);
+    f.app.Frame();
+    EXPECT_EQ(polygons(), shown) << "kept as shown";
+    ReadBack(f, "Twins");
+    auto const loaded = polygons();
+    ASSERT_EQ(loaded.size(), shown.size());
+    for (size_t prop = 0; prop < shown.size(); ++prop)
+        for (size_t i = 0; i < shown[prop].size(); ++i)
+            EXPECT_NEAR(loaded[prop][i], shown[prop][i], 1e-3f) << "prop " << prop << ", coordinate " << i;
+}
+
+// A value dragged in many small moves lands on the tool's own step, as one long move would give it: 3 and ten
+// steps of -0.1 is 2, not 2.000001; and back up again.
+TEST(BrEditorPropertyTools, ADraggedValueLandsOnTheToolsStep)
+{
+    struct Case
+    {
+        Kind kind;
+        NoxKey key;
+        char const* target;
+        float start;
+        float dx, dy; // one move, made ten times
+        float landed;
+    } const cases[] = {
+        {Kind::Scale, NOX_KEY_S, "L1_Sky", 3.0f, -1, 0, 2.0f},
+        {Kind::Depth, NOX_KEY_D, "L1_Sky", 5.0f, 0, 1, 6.0f},
+        {Kind::TriggerCustomValue, NOX_KEY_X, "0101Start", 1.0f, 0, 1, 2.0f},
+    };
+    for (Case const& c : cases)
+    {
+        ToolFixture f;
+        BrGameAsset* object = f.Find(c.target);
+        BrEditorValueTool const& tool = BrEditorValueTool::Get(c.kind);
+        tool.m_Write(object, c.start);
+        BrEditorStateSetValue* state = f.Start(object, c.key);
+        ASSERT_NE(state, nullptr);
+        for (int move = 0; move < 10; ++move)
+            f.Move(c.dx, c.dy);
+        EXPECT_EQ(tool.m_Read(object), c.landed) << tool.m_Mode;
+        EXPECT_EQ(state->GetWidgets().GetValueField()->GetText(), tool.Format(c.landed)) << tool.m_Mode;
+    }
+}
+
+// A text typed into the field and then replaced by the mouse's value is said to be dropped, as any other way
+// of dropping it says.
+TEST(BrEditorPropertyTools, ATypedTextTheMouseReplacesIsSaidToBeDropped)
+{
+    ToolFixture f;
+    BrGameAsset* sky = f.Find("L1_Sky");
+    BrEditorValueTool::Get(Kind::Scale).m_Write(sky, 2.0f);
+    BrEditorStateSetValue* state = f.Start(sky, NOX_KEY_S);
+    ASSERT_NE(state, nullptr);
+    f.Type(state, "7");
+    f.Move(10, 0);
+    EXPECT_EQ(state->GetWidgets().GetValueField()->GetText(),
+              BrEditorValueTool::Get(Kind::Scale).Format(3.0f));
+    EXPECT_EQ(f.app.Editor()->GetModeName(), "Scale: the typed '7' is dropped");
+    f.Move(10, 0);
+    EXPECT_EQ(f.app.Editor()->GetModeName(), "Scale: the typed '7' is dropped") << "said once, and stays";
+}
+
+// After Delete the mode label says what went: no word of a tool's value left naming the object deleted.
+TEST(BrEditorPropertyTools, DeleteSaysWhatWentInsteadOfTheLastToolsValue)
+{
+    ToolFixture f;
+    BrGameAsset* yuppie = f.Find("Yuppie");
+    ASSERT_NE(f.Start(yuppie, NOX_KEY_Q), nullptr);
+    f.Move(0, 10);
+    f.app.Click(NOX_MOUSE_MIDDLE);
+    f.app.Frame();
+    ASSERT_EQ(f.app.Editor()->GetModeName(), "Set AI Mode: 1 kept, Ctrl+S saves it");
+    f.app.Press(NOX_KEY_DELETE);
+    f.app.Frame();
+    EXPECT_EQ(f.Find("Yuppie"), nullptr);
+    EXPECT_EQ(f.app.Editor()->GetModeName(), "Deleted the 'Enemy' Yuppie of level ID 3");
 }

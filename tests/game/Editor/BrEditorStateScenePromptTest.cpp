@@ -188,8 +188,9 @@ TEST(BrEditorStateScenePrompt, LoadingASceneChangedBesideTheArchiveOpensTheArchi
     f.Answer(prompt, "Other");
     f.app.Frame();
     std::string const told = testing::internal::GetCapturedStderr();
-    std::string const line = "is not read: the archive \"Data.vbf\" holds another copy of \"Other.xml\", which is "
-                             "read instead. To have it read, build.";
+    std::string const line =
+        "is not read: the archive \"Data.vbf\" holds another copy of \"Other.xml\", which is "
+        "read instead. To have it read, build.";
     size_t const at = told.find(line);
     ASSERT_NE(at, std::string::npos) << told;
     EXPECT_EQ(told.find(line, at + 1), std::string::npos) << "said once: " << told;
@@ -242,7 +243,8 @@ TEST(BrEditorStateScenePrompt, ASaveDoesNotReplaceASceneThatCannotBeRead)
             message.rfind(
                 "The file \"./Other.xml\" is not written over: it is not readable (Permission denied), "
                 "so what it holds, which would be lost, cannot be told. It is left as it is: to save, give "
-                "it the right to be read again (chmod u+r) or move it out of that folder, and save again",
+                "it the rights to be read and written again (chmod u+rw) or move it out of that folder, and "
+                "save again",
                 0),
             0u)
             << message;
@@ -290,7 +292,8 @@ TEST(BrEditorStateScenePrompt, TheViewFrameAndGuideLinesAreBackInTheWorldAfterEv
     }
 }
 
-TEST(BrEditorStateScenePrompt, ASceneLoadedUnderTheRunningEditorGetsTheViewFrameAndGuideLinesAtTheNextSwitchOn)
+TEST(BrEditorStateScenePrompt,
+     ASceneLoadedUnderTheRunningEditorGetsTheViewFrameAndGuideLinesAtTheNextSwitchOn)
 {
     PromptFixture f;
     BrEditor* editor = f.app.Editor();

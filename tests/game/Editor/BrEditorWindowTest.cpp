@@ -222,8 +222,9 @@ protected:
         m_Lower = DataDir() + "/l1s1.xml";
         std::string const list = DataDir() + "/" + NoxFileManager::kWrittenList;
         testfiles::WriteText(m_Lower, testfiles::ReadText(DataDir() + "/L1S1.xml"));
-        testfiles::WriteText(
-            list, (std::filesystem::exists(list) ? testfiles::ReadText(list) : std::string()) + "l1s1.xml\n");
+        testfiles::WriteText(list,
+                             (std::filesystem::exists(list) ? testfiles::ReadText(list) : std::string()) +
+                                 testfiles::WrittenLine("l1s1.xml", testfiles::ReadText(m_Lower)));
         testing::internal::CaptureStderr();
         BrEditorWindowFixture::SetUp();
         m_StartTold = testing::internal::GetCapturedStderr();
@@ -453,10 +454,11 @@ TEST_F(BrEditorWindowTest, TheCloseButtonAsksBeforeUnsavedChangesAreLost)
 TEST_F(BrEditorHandEditedCatalogueWindowTest, AGroundOffsetIsNotWrittenOverTheCatalogueChangedByHand)
 {
     for (char const* name : {"Obstacles.xml", "Levels.xml"})
-        EXPECT_EQ(Count(m_StartTold, std::string("The file \"./") + name +
-                                         "\" is not read: the archive \"MyBigFile.vbf\" holds another copy of \"" +
-                                         name + "\", which is read instead."),
-                  1u)
+        EXPECT_EQ(
+            Count(m_StartTold, std::string("The file \"./") + name +
+                                   "\" is not read: the archive \"MyBigFile.vbf\" holds another copy of \"" +
+                                   name + "\", which is read instead."),
+            1u)
             << m_StartTold;
     ASSERT_NE(SelectCrate(), nullptr);
     GroundOffset("12");
@@ -592,8 +594,9 @@ TEST_F(BrEditorCatalogueWindowTest, TwoGroundOffsetsAndAPolygonOfOneSessionAreAl
 
 // The designer's route over the street's crate, which holds a power-up. G, then C with more Deletes than the
 // polygon has points and three clicks: the three points are written. A click on the crate's picture, and one
-// inside its new polygon over the power-up, keep the crate selected, for it is drawn on top there. C with three clicks a step off one row: the label says that the polygon just drawn is refused and
-// why, and the catalogue keeps the polygon before it.
+// inside its new polygon over the power-up, keep the crate selected, for it is drawn on top there. C with
+// three clicks a step off one row: the label says that the polygon just drawn is refused and why, and the
+// catalogue keeps the polygon before it.
 TEST_F(BrEditorCatalogueWindowTest, ThePolygonToolAndPickingOnTheCrateThatHoldsAPowerUp)
 {
     BrObstacle* crate = SelectCrate();
@@ -663,7 +666,8 @@ TEST_F(BrEditorCatalogueWindowTest, ThePolygonToolAndPickingOnTheCrateThatHoldsA
     draw({{-60.0f, -40.0f}, {0.0f, -40.0f}, {60.0f, -40.0f + step}});
     Shot("editor-polygon-thin-refused");
     std::string const told = Editor()->GetModeName().ToUTF8();
-    EXPECT_EQ(told.find("the 'Obstacle' Caisse of level ID 23: the ground polygon just drawn is refused: "), 0u)
+    EXPECT_EQ(told.find("the 'Obstacle' Caisse of level ID 23: the ground polygon just drawn is refused: "),
+              0u)
         << told;
     EXPECT_NE(told.find("nothing written to Obstacles.xml"), std::string::npos) << told;
     EXPECT_EQ(told.find("Invalid"), std::string::npos) << told;
@@ -684,8 +688,9 @@ TEST_F(BrEditorHandEditedStreetWindowTest, TheEditorOpensTheCopyPlayReadsAndSays
     ASSERT_TRUE(opened) << "the street opens in the editor";
     RunFrames(2);
     Shot("editor-hand-edited-street");
-    std::string const line = "The file \"./L1S1.xml\" is not read: the archive \"MyBigFile.vbf\" holds another "
-                             "copy of \"L1S1.xml\", which is read instead.";
+    std::string const line =
+        "The file \"./L1S1.xml\" is not read: the archive \"MyBigFile.vbf\" holds another "
+        "copy of \"L1S1.xml\", which is read instead.";
     EXPECT_EQ(Count(told, line), 1u) << told;
     std::string const shown = Editor()->GetModeName().ToUTF8();
     EXPECT_EQ(shown.rfind(line, 0), 0u) << shown;
@@ -837,13 +842,16 @@ TEST_F(BrEditorHandEditedCatalogueWindowTest,
 TEST_F(BrEditorXKeysWindowTest, ASaveKeepsWhatTheListOfWrittenFilesGotByHand)
 {
     OpenAndMoveAProp();
-    std::string const byHand = testfiles::ReadText(m_WrittenList) + "Handmade.xml\n";
+    std::string const line = testfiles::WrittenLine("Handmade.xml", "made by hand");
+    std::string const byHand = testfiles::ReadText(m_WrittenList) + line;
     testfiles::WriteText(m_WrittenList, byHand);
     XKey(XK_s, true);
     EXPECT_EQ(Editor()->GetModeName().ToUTF8(), "Saved L1S1.xml");
     std::string const list = testfiles::ReadText(m_WrittenList);
-    EXPECT_NE(list.find("handmade.xml\n"), std::string::npos) << list;
-    EXPECT_NE(list.find("l1s1.xml\n"), std::string::npos) << list;
+    EXPECT_NE(list.find(line), std::string::npos) << list;
+    EXPECT_NE(list.find(testfiles::WrittenLine("L1S1.xml", testfiles::ReadText(DataDir() + "/L1S1.xml"))),
+              std::string::npos)
+        << list;
 }
 
 // The designer's route, every key through the X server: G on the street's bin, the pointer 100 pixels down,

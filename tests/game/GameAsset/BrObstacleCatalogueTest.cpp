@@ -56,20 +56,21 @@ TEST(BrObstacleCatalogue, IsReadOnceAndSharedThroughTheFileManager)
 
 TEST(BrObstacleCatalogue, EntryReadsEveryElementWithItsDefaults)
 {
-    CatalogueFixture catalogue(Catalogue("<Obstacle><Name>Bare</Name></Obstacle>"
-                                         "<Obstacle><Name>Crate</Name>"
-                                         "<HitPoints>12.5</HitPoints><Jumpable>1</Jumpable>"
-                                         "<ScoreValue>250</ScoreValue><GroundOffset>40</GroundOffset>"
-                                         "<CollisionZone><XPos>-10</XPos><YPos>-5</YPos><XPos>10</XPos>"
-                                         "<YPos>-5</YPos><XPos>10</XPos><YPos>5</YPos><Bogus>1</Bogus>"
-                                         "</CollisionZone>"
-                                         "<Animations><Animation>Crate_A</Animation><Animation>Crate_B</Animation>"
-                                         "<Animation>Crate_C</Animation></Animations>"
-                                         "<Sounds><Hit>Thud.wav</Hit><Destroy>Crash.wav</Destroy>"
-                                         "<Hit>Knock.wav</Hit></Sounds>"
-                                         "<HitPoints>20</HitPoints>"
-                                         "<CollisionZone><XPos>0</XPos><YPos>7</YPos></CollisionZone>"
-                                         "</Obstacle>"));
+    CatalogueFixture catalogue(
+        Catalogue("<Obstacle><Name>Bare</Name></Obstacle>"
+                  "<Obstacle><Name>Crate</Name>"
+                  "<HitPoints>12.5</HitPoints><Jumpable>1</Jumpable>"
+                  "<ScoreValue>250</ScoreValue><GroundOffset>40</GroundOffset>"
+                  "<CollisionZone><XPos>-10</XPos><YPos>-5</YPos><XPos>10</XPos>"
+                  "<YPos>-5</YPos><XPos>10</XPos><YPos>5</YPos><Bogus>1</Bogus>"
+                  "</CollisionZone>"
+                  "<Animations><Animation>Crate_A</Animation><Animation>Crate_B</Animation>"
+                  "<Animation>Crate_C</Animation></Animations>"
+                  "<Sounds><Hit>Thud.wav</Hit><Destroy>Crash.wav</Destroy>"
+                  "<Hit>Knock.wav</Hit></Sounds>"
+                  "<HitPoints>20</HitPoints>"
+                  "<CollisionZone><XPos>0</XPos><YPos>7</YPos></CollisionZone>"
+                  "</Obstacle>"));
     BrObstacleCatalogue::Entry bare;
     ASSERT_TRUE(catalogue.Find("Bare", bare));
     EXPECT_EQ(bare.m_HitPoints, 10.0f);
@@ -125,7 +126,8 @@ TEST(BrObstacleCatalogue, NumbersThatAreNoNumbersOrOutOfRangeAreRefusedNamingThe
         char const* message;
     } const cases[] = {
         {"<HitPoints>lots</HitPoints>", "'HitPoints' must be a number from 0 to 1000000, found 'lots'"},
-        {"<HitPoints>-2147483649</HitPoints>", "'HitPoints' must be a number from 0 to 1000000, found '-2147483649'"},
+        {"<HitPoints>-2147483649</HitPoints>",
+         "'HitPoints' must be a number from 0 to 1000000, found '-2147483649'"},
         {"<HitPoints>nan</HitPoints>", "'HitPoints' must be a number from 0 to 1000000, found 'nan'"},
         {"<ScoreValue>x1</ScoreValue>", "'ScoreValue' must be a whole number from 0 to 10000000, found 'x1'"},
         {"<ScoreValue>-5</ScoreValue>", "'ScoreValue' must be a whole number from 0 to 10000000, found '-5'"},
@@ -138,7 +140,8 @@ TEST(BrObstacleCatalogue, NumbersThatAreNoNumbersOrOutOfRangeAreRefusedNamingThe
     for (auto const& c : cases)
     {
         SCOPED_TRACE(c.element);
-        CatalogueFixture catalogue(Catalogue(std::string("<Obstacle><Name>Crate</Name>") + c.element + "</Obstacle>"));
+        CatalogueFixture catalogue(
+            Catalogue(std::string("<Obstacle><Name>Crate</Name>") + c.element + "</Obstacle>"));
         BrObstacleCatalogue::Entry entry;
         try
         {
@@ -147,10 +150,10 @@ TEST(BrObstacleCatalogue, NumbersThatAreNoNumbersOrOutOfRangeAreRefusedNamingThe
         }
         catch (NoxException const& e)
         {
-            EXPECT_EQ(std::string(e.GetMessage()), std::string("Invalid value in Obstacles.xml, ") + c.message +
-                                                        " (found '" +
-                                                        std::string(c.element).substr(1, std::string(c.element).find('>') - 1) +
-                                                        "' in the entry 'Crate', file \"Obstacles.xml\")");
+            EXPECT_EQ(std::string(e.GetMessage()),
+                      std::string("Invalid value in Obstacles.xml, ") + c.message + " (found '" +
+                          std::string(c.element).substr(1, std::string(c.element).find('>') - 1) +
+                          "' in the entry 'Crate', file \"Obstacles.xml\")");
         }
     }
 }
@@ -177,9 +180,11 @@ TEST(BrObstacleCatalogue, MalformedCataloguesNameTheFileAndTheElement)
         {"<Obstacles><Obstacle><Name>Crate</Name><CollisionZone><XPos>1</XPos><XPos>2</XPos></CollisionZone>"
          "</Obstacle></Obstacles>",
          "Invalid node in Obstacles.xml, should be 'YPos'", "'XPos' in the entry 'Crate'"},
-        {"<Obstacles><Obstacle><Name>Crate</Name><Animations><Anim>A</Anim></Animations></Obstacle></Obstacles>",
+        {"<Obstacles><Obstacle><Name>Crate</Name><Animations><Anim>A</Anim></Animations></Obstacle></"
+         "Obstacles>",
          "Invalid node in Obstacles.xml, should be 'Animation'", "'Anim' in the entry 'Crate'"},
-        {"<Obstacles><Obstacle><Name>Crate</Name><Sounds><Break>B.wav</Break></Sounds></Obstacle></Obstacles>",
+        {"<Obstacles><Obstacle><Name>Crate</Name><Sounds><Break>B.wav</Break></Sounds></Obstacle></"
+         "Obstacles>",
          "Error in obstacle xml file : Unexpected parameter node", "'Break' in the entry 'Crate'"},
         {"<Obstacles><Obstacle><Name>Crate</Name><Colour>red</Colour></Obstacle></Obstacles>",
          "Error in obstacle xml file : Unexpected parameter node", "'Colour' in the entry 'Crate'"},
@@ -216,7 +221,8 @@ TEST(BrObstacleCatalogue, EntryWithoutChildrenRaisesTheArrayAccessError)
     catch (NoxArrayException const& e)
     {
         std::string const message = e.GetMessage();
-        EXPECT_EQ(message.rfind("The index at which you are trying to access an element is out of bounds", 0), 0u);
+        EXPECT_EQ(message.rfind("The index at which you are trying to access an element is out of bounds", 0),
+                  0u);
         EXPECT_NE(message.find("Obstacles.xml"), std::string::npos) << message;
     }
 }
@@ -385,12 +391,12 @@ TEST(BrObstacleCatalogue, EditsOfTheShippedCatalogueChangeOnlyTheirOwnLines)
         "<CollisionZone><XPos>-40</XPos><YPos>-63</YPos><XPos>40</XPos><YPos>-63</YPos>"
         "<XPos>40</XPos><YPos>-27</YPos><XPos>-40</XPos><YPos>-27</YPos></CollisionZone>";
     std::string const barrierEntry = "  <Obstacle>\n"
-                                  "    <Name>Barrier</Name>\n"
-                                  "    <CollisionZone></CollisionZone>\n"
-                                  "    <Animations>\n"
-                                  "      <Animation>Barrier</Animation>\n"
-                                  "    </Animations>\n"
-                                  "  </Obstacle>\n";
+                                     "    <Name>Barrier</Name>\n"
+                                     "    <CollisionZone></CollisionZone>\n"
+                                     "    <Animations>\n"
+                                     "      <Animation>Barrier</Animation>\n"
+                                     "    </Animations>\n"
+                                     "  </Obstacle>\n";
     struct Case
     {
         char const* what;
@@ -571,10 +577,12 @@ TEST(BrObstacleCatalogue, EveryEditOfASessionIsWrittenOverTheCopyTheEditorSaved)
     EXPECT_TRUE(testfiles::ReadText(dir.File("Obstacles.xml")) == byHand) << "the hand's change was lost";
 }
 
-// The copy the editor saved is the game's own: changed by hand between two runs, it is what the next run
-// reads, and that run's edits keep the change. Changed by hand while a run holds what it read (before any edit
-// of that run), it is not written over: the edit is refused and the file keeps the hand's change.
-TEST(BrObstacleCatalogue, AHandChangeOfTheEditorsCopyIsReadByTheNextRunAndNeverWrittenOverUnread)
+// The copy the editor saved is the game's own while it holds what the editor wrote: the next run reads it,
+// and that run's edits are written over it. Changed by hand between two runs, it is one the game did not
+// write: the next run reads the archive's copy, says so, and writes nothing over it. Changed by hand while a
+// run holds what it read (before any edit of that run), it is not written over either: the edit is refused
+// and the file keeps the hand's change.
+TEST(BrObstacleCatalogue, AHandChangeOfTheEditorsCopyIsNotReadAndNeverWrittenOverUnread)
 {
     std::string const shipped =
         testfiles::ReadText(std::string(NOX_TEST_SOURCE_DIR) + "/data/obstacles/Obstacles.xml");
@@ -599,26 +607,44 @@ TEST(BrObstacleCatalogue, AHandChangeOfTheEditorsCopyIsReadByTheNextRunAndNeverW
         run(first);
         ASSERT_TRUE(BrObstacleCatalogue::WriteGroundOffset(&first, NoxUnicode("Caisse"), 12.5f));
     }
-    std::string const betweenRuns = ReplacedAfter(testfiles::ReadText(dir.File("Obstacles.xml")),
-                                                  "<Name>Caisse</Name>", "<HitPoints>", "<HitPoints>9");
-    testfiles::WriteText(dir.File("Obstacles.xml"), betweenRuns);
-
-    NoxFileManager second;
-    run(second);
-    testing::internal::CaptureStderr();
-    BrObstacleCatalogue::Entry const read = caisse(second);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the game's own copy is read";
-    EXPECT_EQ(read.m_GroundOffset, 12.5f);
-    ASSERT_TRUE(BrObstacleCatalogue::WriteGroundOffset(&second, NoxUnicode("Caisse"), 7.0f));
+    std::string const saved = testfiles::ReadText(dir.File("Obstacles.xml"));
+    {
+        NoxFileManager second;
+        run(second);
+        testing::internal::CaptureStderr();
+        BrObstacleCatalogue::Entry const read = caisse(second);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the game's own copy is read";
+        EXPECT_EQ(read.m_GroundOffset, 12.5f);
+        ASSERT_TRUE(BrObstacleCatalogue::WriteGroundOffset(&second, NoxUnicode("Caisse"), 7.0f));
+    }
     std::string const written = testfiles::ReadText(dir.File("Obstacles.xml"));
-    EXPECT_EQ(written, ReplacedAfter(betweenRuns, "<Name>Caisse</Name>", "<GroundOffset>12.500000",
-                                     "<GroundOffset>7.000000"))
-        << "the hand's change is kept";
+    EXPECT_EQ(written, ReplacedAfter(saved, "<Name>Caisse</Name>", "<GroundOffset>12.500000",
+                                     "<GroundOffset>7.000000"));
+
+    std::string const betweenRuns =
+        ReplacedAfter(written, "<Name>Caisse</Name>", "<HitPoints>", "<HitPoints>9");
+    testfiles::WriteText(dir.File("Obstacles.xml"), betweenRuns);
+    {
+        NoxFileManager second;
+        run(second);
+        testing::internal::CaptureStderr();
+        BrObstacleCatalogue::Entry const read = caisse(second);
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("Obstacles.xml\" is not read"),
+                  std::string::npos)
+            << "a copy the game did not write";
+        EXPECT_EQ(read.m_GroundOffset, 0.0f) << "the archive's copy";
+        EXPECT_THROW(BrObstacleCatalogue::WriteGroundOffset(&second, NoxUnicode("Caisse"), 5.0f),
+                     NoxException);
+        EXPECT_TRUE(testfiles::ReadText(dir.File("Obstacles.xml")) == betweenRuns)
+            << "the hand's change stays";
+    }
+    testfiles::WriteText(dir.File("Obstacles.xml"), written);
 
     NoxFileManager third;
     run(third);
     EXPECT_EQ(caisse(third).m_GroundOffset, 7.0f);
-    std::string const duringRun = ReplacedAfter(written, "<Name>Caisse</Name>", "<HitPoints>", "<HitPoints>8");
+    std::string const duringRun =
+        ReplacedAfter(written, "<Name>Caisse</Name>", "<HitPoints>", "<HitPoints>8");
     testfiles::WriteText(dir.File("Obstacles.xml"), duringRun);
     EXPECT_EQ(
         testfiles::MessageOf<NoxException>(

@@ -152,7 +152,8 @@ TEST_F(DataFolderCopy, ACopyTheBuildPutThereTakesTheSourcesChange)
         EXPECT_FALSE(build.stopped) << build.output;
         EXPECT_EQ(testfiles::ReadText(Copy()), m_SourceChange) << recorded;
     }
-    testfiles::WriteText((m_Data / NoxFileManager::kWrittenList).string(), "obstacles.xml\n");
+    testfiles::WriteText((m_Data / NoxFileManager::kWrittenList).string(),
+                         testfiles::WrittenLine("Obstacles.xml", m_Shipped));
     testfiles::WriteText(Copy(), m_Shipped);
     std::filesystem::remove_all(m_Dir.Path() / "copied");
     testfiles::WriteText(m_Source.string(), m_Shipped);

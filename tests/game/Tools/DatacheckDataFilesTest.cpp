@@ -96,8 +96,8 @@ TEST(DatacheckDataFiles, EverySoundIsDecodedAndOneThatCannotBePlayedIsNamed)
     }
 }
 
-// A sprite sheet whose header says 0 x 0 would draw the FratBoys as blank boxes: the data build names the image
-// (the image reader's own refusal is NoxTGAImageFileTest's).
+// A sprite sheet whose header says 0 x 0 would draw the FratBoys as blank boxes: the data build names the
+// image (the image reader's own refusal is NoxTGAImageFileTest's).
 TEST(DatacheckDataFiles, AnImageWithoutWidthOrHeightIsNamed)
 {
     auto const noSize = [](std::string const& path)
@@ -126,8 +126,9 @@ TEST(DatacheckDataFiles, TheMentorWithoutHisCatalogueEntryIsRefusedWithTheScene)
     size_t const at = characters.find("<Name>Doze</Name>");
     ASSERT_NE(at, std::string::npos);
     characters.replace(at, 17, "<Name>Dozer</Name>");
-    std::string const message = "Missing entry while loading scene, Characters.xml has no 'Character' for the "
-                                "type 'Doze' (file \"L1S2.xml\", element ";
+    std::string const message =
+        "Missing entry while loading scene, Characters.xml has no 'Character' for the "
+        "type 'Doze' (file \"L1S2.xml\", element ";
 
     std::string game = "no error";
     try
@@ -144,8 +145,8 @@ TEST(DatacheckDataFiles, TheMentorWithoutHisCatalogueEntryIsRefusedWithTheScene)
     EXPECT_EQ(game.rfind(message, 0), 0u) << game;
     EXPECT_NE(game.find("\"Character\")"), std::string::npos) << game;
 
-    auto const run = DataFilesCheckRun("Characters.xml",
-                                       [&](std::string const& path) { testfiles::WriteText(path, characters); });
+    auto const run = DataFilesCheckRun("Characters.xml", [&](std::string const& path)
+                                       { testfiles::WriteText(path, characters); });
     EXPECT_EQ(run.first, 1) << run.second;
     EXPECT_NE(run.second.find(message), std::string::npos) << run.second;
 }
@@ -173,7 +174,8 @@ TEST(DatacheckDataFiles, WhatTheGameReadsIsCheckedTheArchiveBeforeACopyChangedBy
     EXPECT_EQ(run.second.find(told, first + 1), std::string::npos) << "told once: " << run.second;
     EXPECT_EQ(run.second.find("L1S9"), std::string::npos) << run.second;
 
-    testfiles::WriteText((folder / NoxFileManager::kWrittenList).string(), "levels.xml\n");
+    testfiles::WriteText((folder / NoxFileManager::kWrittenList).string(),
+                         testfiles::WrittenLine("Levels.xml", levels));
     run = testdatacheck::Run(dir, folder);
     EXPECT_EQ(run.first, 1) << run.second;
     EXPECT_NE(run.second.find("names 'L1S9', whose file L1S9.xml does not exist"), std::string::npos)

@@ -116,9 +116,26 @@ TEST_F(BrWorldSelectionsTest, TheKeptListIsTheWalkOfTheChildrenAndGivesItsOrderT
     std::vector<NoxGameAsset*> order(all.rbegin(), all.rend());
     app.GetWorldRoot()->SetChildOrder(order);
     EXPECT_EQ(selections.Selected(app.GetWorldRoot(), IsMarked), walk(IsMarked));
-    std::vector<NoxGameAsset*> few = {all[3], all[57], all[30]};
-    selections.InSelectionOrder(app.GetWorldRoot(), IsMarked, few);
-    EXPECT_EQ(few, (std::vector<NoxGameAsset*>{all[57], all[30], all[3]}));
+    // Any number of them, two as well as three; one or none stay as they are.
+    using List = std::vector<NoxGameAsset*>;
+    struct
+    {
+        List given;
+        List ordered;
+    } const cases[] = {
+        {{all[3], all[57], all[30]}, {all[57], all[30], all[3]}},
+        {{all[3], all[57]}, {all[57], all[3]}},
+        {{all[57], all[3]}, {all[57], all[3]}},
+        {{all[3]}, {all[3]}},
+        {{}, {}},
+    };
+    for (auto const& c : cases)
+    {
+        List given = c.given;
+        selections.InSelectionOrder(app.GetWorldRoot(), IsMarked, given);
+        EXPECT_EQ(given, c.ordered) << c.given.size() << " given";
+    }
+    std::vector<NoxGameAsset*> few;
     app.GetWorldRoot()->RemoveChild(all[30]);
     all.push_back(Add(true));
     EXPECT_EQ(selections.Selected(app.GetWorldRoot(), IsMarked), walk(IsMarked));
