@@ -12,10 +12,10 @@ class NoxLabel;
 // The pause menu over the stopped game: sound, controls and graphics settings, return to the start screen
 // and quit, the last two behind an inline yes/no question. Every game sound is paused while it shows, and
 // stays paused while one of the settings screens opened from here is shown. Escape or a player's pause
-// action resumes the game, from the menu or the question alike, unless a button is lit: the arrows, a
-// pad's hat or stick and the players' directions move a focus over the buttons shown, and a confirm
-// (Return, a pad's A or Start, a player's jump or pause action) presses the lit one. A line under the box,
-// and under the question, names player 1's keys for them.
+// action resumes the game, from the menu or the question alike, unless a button is lit: the box opens with
+// its first button lit, the arrows, a pad's hat or stick and the players' directions move a focus over the
+// buttons shown, and a confirm (Return, a pad's A or Start, a player's jump or pause action) presses the lit
+// one. A line under the box, and under the question, names player 1's keys for them.
 class BrMainMenuStatePauseScreen : public BrMainMenuState
 {
 public:

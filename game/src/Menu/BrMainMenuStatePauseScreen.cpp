@@ -215,8 +215,9 @@ void BrMainMenuStatePauseScreen::ShowYesNo(bool show, NoxUnicode const& question
         ShowKeysLine(*this, m_Keys,
                      KeysText(*this, 0, kPauseKeysText, {ACTION_UP, ACTION_DOWN, ACTION_JUMP, ACTION_START}),
                      kPauseKeysPosition, kPauseKeysWidth);
-    // The keys move over what shows. The question opens with nothing lit; its answers stand in a row, Yes
-    // on the left, and up or down first lights No.
+    // The keys move over what shows. The box opens with its first entry lit (or the one lit before a
+    // settings screen it opened), whatever the pointer rests on. The question opens with nothing lit; its
+    // answers stand in a row, Yes on the left, and up or down first lights No.
     m_Focus.SetRow(show);
     if (show)
     {
@@ -225,8 +226,12 @@ void BrMainMenuStatePauseScreen::ShowYesNo(bool show, NoxUnicode const& question
         m_Focus.SetDefault(GetButton(BUTTON_NO));
     }
     else
+    {
         m_Focus.SetButtons({GetButton(BUTTON_SOUND), GetButton(BUTTON_CONTROLS), GetButton(BUTTON_GRAPHICS),
                             GetButton(BUTTON_RETURN), GetButton(BUTTON_QUIT)});
+        if (m_Focus.GetFocused() == nullptr)
+            m_Focus.FocusOn(GetButton(BUTTON_SOUND));
+    }
     if (!show)
         return;
     if (NoxLabel* label = GetQuestion())

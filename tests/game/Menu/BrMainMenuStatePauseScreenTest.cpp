@@ -3,6 +3,7 @@
 #include "BrButton.h"
 #include "BrEditor.h"
 #include "BrGameAsset.h"
+#include "BrMainMenuStateControlsScreen.h"
 #include "BrMainMenuStateIdle.h"
 #include "BrMainMenuStatePauseScreen.h"
 #include "BrMainMenuStateSoundScreen.h"
@@ -62,6 +63,19 @@ TEST_F(BrPauseScreen, OpensOnItsMenuWithTheQuestionHidden)
     EXPECT_TRUE(app.GetPaused()) << "the world stays stopped";
 }
 
+// The box opens with its own first button lit, even where a resting pointer stands over another: the
+// pointer lights a button only when it moves.
+TEST_F(BrPauseScreen, OpensWithItsFirstButtonLitWhateverThePointerRestsOn)
+{
+    BrMainMenuStatePauseScreen* screen = Open();
+    EXPECT_TRUE(screen->GetFocus().IsFocused(screen->GetButton(BrMainMenuStatePauseScreen::BUTTON_SOUND)));
+    screen->ProcessInputEvent(Key(NOX_KEY_DOWN));
+    screen->ProcessInputEvent(Key(NOX_KEY_DOWN));
+    screen->ProcessInputEvent(Key(NOX_KEY_DOWN));
+    screen->ProcessInputEvent(Key(NOX_KEY_RETURN));
+    EXPECT_TRUE(screen->GetIsAskingYesNo()) << "three steps down from the first button: the main menu";
+}
+
 TEST_F(BrPauseScreen, ReturnAsksFirstThenYesGoesToTheStartScreen)
 {
     BrMainMenuStatePauseScreen* screen = Open();
@@ -110,6 +124,7 @@ TEST_F(BrPauseScreen, QuitAsksItsOwnQuestionAndNoResumesTheGame)
     EXPECT_FLOAT_EQ(app.menu->GetAbsoluteFadeSpeed(), 1000.0f);
 }
 
+// With nothing lit (the pointer took the light of the first button away).
 TEST_F(BrPauseScreen, EscapeAndThePauseActionResumeAsThePlayerCountAllows)
 {
     // Default keys: Return is the first player's pause, the keypad's Enter the second's.
@@ -135,6 +150,7 @@ TEST_F(BrPauseScreen, EscapeAndThePauseActionResumeAsThePlayerCountAllows)
         fresh.menu->ChangeScreen(screen, 100000.0f);
         fresh.FinishFade();
         fresh.MenuFrame();
+        screen->GetFocus().PointerLeft(screen->GetFocus().GetFocused());
         screen->ProcessInputEvent(NoxKeyboardEvent(NOX_EVENT_KEY_DOWN, fresh.keyboard, c.key, NoxUnicode("")));
         bool const resumed = dynamic_cast<BrMainMenuStateIdle*>(fresh.menu->GetPendingScreen()) != nullptr;
         EXPECT_EQ(resumed, c.resumes) << c.players << " players, key " << c.key;
@@ -175,16 +191,17 @@ TEST_F(BrPauseScreen, ASettingsScreenReturnsToThePauseMenuWithNothingMadeTwice)
     EXPECT_TRUE(app.GetPaused());
 }
 
-// The keys alone reach every button of the pause box and of its question: the arrows light a button, a
-// confirm presses the lit one; with nothing lit the pause action still resumes. In the question Left lights
-// Yes, on the left, and Right No, from the first press on and no further than the last; up and down first
-// light No.
+// The keys alone reach every button of the pause box and of its question: the box opens with its first
+// button lit, the arrows light another, a confirm presses the lit one; Escape resumes. In the question Left
+// lights Yes, on the left, and Right No, from the first press on and no further than the last; up and down
+// first light No.
 TEST_F(BrPauseScreen, TheKeysAloneReachEveryButtonAndAnswerTheQuestion)
 {
     enum Outcome
     {
         NOTHING,
         SOUND_SCREEN,
+        CONTROLS_SCREEN,
         ASKS_MAIN_MENU,
         ASKS_QUIT,
         RESUMES,
@@ -197,12 +214,14 @@ TEST_F(BrPauseScreen, TheKeysAloneReachEveryButtonAndAnswerTheQuestion)
         std::vector<NoxKey> keys;
         Outcome outcome;
     } const cases[] = {
-        {{NOX_KEY_RETURN}, RESUMES},
-        {{NOX_KEY_J}, NOTHING},
-        {{NOX_KEY_DOWN, NOX_KEY_RETURN}, SOUND_SCREEN},
-        {{NOX_KEY_S, NOX_KEY_J}, SOUND_SCREEN},
+        {{NOX_KEY_RETURN}, SOUND_SCREEN},
+        {{NOX_KEY_J}, SOUND_SCREEN},
+        {{NOX_KEY_ESCAPE}, RESUMES},
+        {{NOX_KEY_DOWN, NOX_KEY_RETURN}, CONTROLS_SCREEN},
+        {{NOX_KEY_S, NOX_KEY_J}, CONTROLS_SCREEN},
         {{NOX_KEY_DOWN, NOX_KEY_ESCAPE}, RESUMES},
-        {{NOX_KEY_DOWN, NOX_KEY_DOWN, NOX_KEY_DOWN, NOX_KEY_DOWN, NOX_KEY_RETURN}, ASKS_MAIN_MENU},
+        {{NOX_KEY_DOWN, NOX_KEY_DOWN, NOX_KEY_DOWN, NOX_KEY_RETURN}, ASKS_MAIN_MENU},
+        {{NOX_KEY_DOWN, NOX_KEY_DOWN, NOX_KEY_DOWN, NOX_KEY_DOWN, NOX_KEY_RETURN}, ASKS_QUIT},
         {{NOX_KEY_UP, NOX_KEY_RETURN}, ASKS_QUIT},
         {{NOX_KEY_UP, NOX_KEY_RETURN, NOX_KEY_RETURN}, RESUMES},
         {{NOX_KEY_UP, NOX_KEY_RETURN, NOX_KEY_ESCAPE}, NOTHING}, // back to the pause box
@@ -241,6 +260,8 @@ TEST_F(BrPauseScreen, TheKeysAloneReachEveryButtonAndAnswerTheQuestion)
             outcome = QUITS;
         else if (dynamic_cast<BrMainMenuStateSoundScreen*>(pending) != nullptr)
             outcome = SOUND_SCREEN;
+        else if (dynamic_cast<BrMainMenuStateControlsScreen*>(pending) != nullptr)
+            outcome = CONTROLS_SCREEN;
         else if (dynamic_cast<BrMainMenuStateIdle*>(pending) != nullptr)
             outcome = RESUMES;
         else if (dynamic_cast<BrMainMenuStateStartScreen*>(pending) != nullptr)
@@ -258,7 +279,6 @@ TEST_F(BrPauseScreen, TheFocusComesBackFromASettingsScreenAndTheQuestionOpensUnl
 {
     app.AddPlayerWithoutLooks("Razad");
     BrMainMenuStatePauseScreen* screen = Open();
-    screen->ProcessInputEvent(Key(NOX_KEY_DOWN));
     screen->ProcessInputEvent(Key(NOX_KEY_RETURN));
     app.FinishFade();
     app.MenuFrame();
@@ -296,12 +316,11 @@ TEST_F(BrPauseScreen, APressMadeBeforeTheBoxWasFirstDrawnDoesNotAnswerIt)
     };
     BrMainMenuStatePauseScreen* screen = Open();
     press(NOX_KEY_UP);      // during the frame that brings the box, before its drawing ends
-    input->NoteDrawing();   // that drawing reaches the screen: the box, nothing lit
+    input->NoteDrawing();   // that drawing reaches the screen: the box, its first button lit
     app.MenuFrame();        // the next frame reads the Up
     input->Capture();
-    EXPECT_EQ(screen->GetFocus().GetFocused(), nullptr) << "an Up made before the box was drawn";
-    press(NOX_KEY_RETURN);
-    input->Capture();
+    EXPECT_EQ(screen->GetFocus().GetFocused(), screen->GetButton(BrMainMenuStatePauseScreen::BUTTON_SOUND))
+        << "an Up made before the box was drawn";
     EXPECT_FALSE(screen->GetIsAskingYesNo());
 
     press(NOX_KEY_UP); // made once the box is seen
