@@ -180,6 +180,8 @@ TEST_P(BrMenuButtonAreaWindowTest, ButtonsAnswerOverTheirWholePictureOnEveryScre
     TapKey(SDLK_ESCAPE);
     ASSERT_TRUE(RunUntilShown<BrMainMenuStatePauseScreen>());
     auto* pause = Current<BrMainMenuStatePauseScreen>();
+    // The box opens with its first button lit by the keys: that light out, the pointer alone lights.
+    pause->GetFocus().Leave();
     for (int i = BrMainMenuStatePauseScreen::BUTTON_SOUND; i <= BrMainMenuStatePauseScreen::BUTTON_QUIT; ++i)
         ASSERT_NO_FATAL_FAILURE(
             ExpectClickedAtEachCorner(pause->GetButton(static_cast<BrMainMenuStatePauseScreen::Button>(i)),
