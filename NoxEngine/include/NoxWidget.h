@@ -84,10 +84,18 @@ protected:
     NoxTObjectArray<NoxCursor*> m_CursorsOver;    // in the order they entered
     NoxTObjectArray<NoxCursor*> m_CursorsPressed; // one entry per press not yet released or ended
     unsigned long m_EnabledAtEvent = 0;           // the input manager's event count when last enabled
+    // Where the first cursors' hot spots stood when the widget was last enabled, and which of them have not
+    // moved since (a bit each): a pointer resting where a widget appears does not enter it.
+    static constexpr unsigned int RESTING_CURSORS = 2;
+    float m_RestingX[RESTING_CURSORS] = {};
+    float m_RestingY[RESTING_CURSORS] = {};
+    unsigned int m_Resting = 0;
 
 private:
     NoxApplication* GetApplication() const;
-    void ProcessMouseMove();
+    // `moved`: the event is a move of the pointer, which enters the widget only once the cursor has left
+    // where it rested when the widget was enabled; a press enters it wherever the cursor stands.
+    void ProcessMouseMove(bool moved);
     void ProcessButton(bool down);
     void RemoveFromPressed(NoxCursor* cursor);
 };

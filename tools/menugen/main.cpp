@@ -438,6 +438,8 @@ std::map<std::string, Drawing> const& Drawings()
         // Over the paused game, and the question over whatever a level put on the HUD.
         {"HUD_PauseBox", [](Painter& p, int) { return p.Box(640, 700, 0, Rgba{150, 165, 200, 255}, true); }},
         {"HUD_BoxChoix", [](Painter& p, int) { return p.Box(1080, 380, 0, Rgba{255, 180, 70, 255}, true); }},
+        // The drop-in chooser's, over the paused game and whatever a level put on the HUD.
+        {"HUD_BoxDropIn", [](Painter& p, int) { return p.Box(790, 560, 0, Rgba{150, 165, 200, 255}, true); }},
         // The HUD's notice: small, under the first player's panel.
         {"HUD_BoxNotice", [](Painter& p, int) { return p.Box(660, 124, 0, Rgba{255, 180, 70, 255}); }},
         {"Menu_BoxMode", [](Painter& p, int) { return p.Box(900, 560, 0, Rgba{255, 180, 70, 255}); }},

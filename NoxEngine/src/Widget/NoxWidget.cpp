@@ -120,6 +120,16 @@ void NoxWidget::SetEnabled(bool value, bool recursive)
     m_CursorsPressed.Clear();
     if (value && GetInputManager() != nullptr)
         m_EnabledAtEvent = GetInputManager()->GetEventCount();
+    m_Resting = 0;
+    NoxApplication* application = value ? GetApplication() : nullptr;
+    for (unsigned int i = 0;
+         application != nullptr && i < application->GetCursorCount() && i < RESTING_CURSORS; ++i)
+    {
+        NoxVector3D const at = application->GetCursor(i)->GetHotSpot();
+        m_RestingX[i] = at.GetX();
+        m_RestingY[i] = at.GetY();
+        m_Resting |= 1u << i;
+    }
 }
 
 void NoxWidget::ProcessInputEvent(NoxInputEvent const& event)
@@ -129,14 +139,14 @@ void NoxWidget::ProcessInputEvent(NoxInputEvent const& event)
     switch (event.GetType())
     {
     case NOX_EVENT_MOUSE_MOVED:
-        ProcessMouseMove();
+        ProcessMouseMove(true);
         break;
     case NOX_EVENT_MOUSE_BUTTON_DOWN:
         // A press is taken where the cursors stand now: a widget enabled or made under a cursor that has
         // not moved since (a screen that came back under the pointer) has heard no move to tell it. One
         // enabled by this very press (a menu a press opens under the pointer) does not take it.
         if (GetInputManager() == nullptr || m_EnabledAtEvent != GetInputManager()->GetEventCount())
-            ProcessMouseMove();
+            ProcessMouseMove(false);
         ProcessButton(true);
         break;
     case NOX_EVENT_MOUSE_BUTTON_UP:
@@ -147,7 +157,7 @@ void NoxWidget::ProcessInputEvent(NoxInputEvent const& event)
     }
 }
 
-void NoxWidget::ProcessMouseMove()
+void NoxWidget::ProcessMouseMove(bool moved)
 {
     NoxApplication* application = GetApplication();
     if (application == nullptr)
@@ -157,6 +167,14 @@ void NoxWidget::ProcessMouseMove()
         NoxCursor* cursor = application->GetCursor(i);
         if (static_cast<NoxWidget*>(cursor) == this)
             continue;
+        bool resting = false;
+        if (i < RESTING_CURSORS && (m_Resting & (1u << i)) != 0)
+        {
+            NoxVector3D const at = cursor->GetHotSpot();
+            resting = at.GetX() == m_RestingX[i] && at.GetY() == m_RestingY[i];
+            if (!resting)
+                m_Resting &= ~(1u << i);
+        }
         if (!cursor->IsOver(this))
         {
             if (!Contains(m_CursorsOver, cursor))
@@ -166,7 +184,7 @@ void NoxWidget::ProcessMouseMove()
             RemoveFirst(m_CursorsOver, cursor);
             RemoveFirst(m_CursorsPressed, cursor);
         }
-        else if (!Contains(m_CursorsOver, cursor))
+        else if (!Contains(m_CursorsOver, cursor) && !(moved && resting))
         {
             CursorEntered(cursor);
             m_CursorsOver.Add(cursor);

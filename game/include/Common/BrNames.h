@@ -441,6 +441,7 @@ constexpr char const* ANIM_NEXT = "Menu_FlecheDroite";
 constexpr char const* ANIM_PORTRAIT = "Menu_Character"; // + hero + language suffix
 constexpr char const* ANIM_PLAYER1_FRAME = "Menu_PlayerSelect1";
 constexpr char const* ANIM_PLAYER2_FRAME = "Menu_Player2Select";
+constexpr char const* ANIM_DROP_IN_BOX = "HUD_BoxDropIn";
 constexpr char const* ANIM_DROP_IN_ARROWS = "HUD_FlecheSelectionPerso";
 constexpr char const* ANIM_DROP_IN_THUMB = "HUD_Selection_Perso"; // + hero
 constexpr char const* ANIM_BIOS_BACKGROUND = "Menu_AvatarSelection";

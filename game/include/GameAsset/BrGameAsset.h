@@ -72,6 +72,9 @@ public:
     BrWorld& GetWorld() const;
     // The engine's services (files, renderer, materials, sounds); null outside an application.
     NoxApplication* GetEngine() const;
+    // The game stands still behind a pause or a box over it: what the HUD times (a notice, an arrow, a
+    // dialog's line) waits meanwhile.
+    bool IsGamePaused() const;
 
     // Questions the base asks of later kinds of objects. Each answers for objects that are not of that
     // kind, so the base does not depend on them.

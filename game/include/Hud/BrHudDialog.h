@@ -98,7 +98,6 @@ private:
     void ListenToPlayerInCharge();
     // The hide countdown starts, unless it runs already or the box is kept shown.
     void StartHiding();
-    bool IsPaused() const;
 
     BrGameAsset* m_apHeads[PANEL_COUNT];
     bool m_abPortraits[PANEL_COUNT]; // the panel's speaker has a picture

@@ -12,7 +12,8 @@ class NoxLabel;
 // adds him beside the first player, the first player's start goes back to play alone. The keys every menu
 // answers work as well: the arrows, a pad's hat or stick switch, a confirm adds him, Escape goes back.
 // A line under the heroes names those keys; a way back without him leaves a notice in play that says how he
-// joins. Available from levels: the scene and the music stay.
+// joins. All of it stands in one opaque box, which hides what lies under it (a level's title card or
+// question). Available from levels: the scene and the music stay.
 class BrMainMenuStateDropInScreen : public BrMainMenuState
 {
 public:
@@ -39,10 +40,16 @@ public:
     BrGameAsset* GetThumb(unsigned int index) const { return index < 2 ? m_pThumbs[index] : nullptr; }
     NoxLabel* GetKeysLabel() const { return m_Keys.GetLabel(); }
     BrMenuScreenParts::KeysLine const& GetKeysLine() const { return m_Keys; }
+    BrGameAsset* GetBox() const { return m_pBox; }
+    // The box's middle and size (HUD units): it holds the title, the thumbnails' arrows and the keys' line
+    // in every language, and stays on screen.
+    static constexpr float BOX_X = 560.0f, BOX_Y = 245.0f;
+    static constexpr float BOX_WIDTH = 790.0f, BOX_HEIGHT = 560.0f;
 
 private:
     void BackToPlay();
 
+    BrGameAsset* m_pBox = nullptr;
     NoxLabel* m_pTitleLabel = nullptr;
     BrGameAsset* m_pSelectionArrows = nullptr;
     BrGameAsset* m_pThumbs[2] = {};

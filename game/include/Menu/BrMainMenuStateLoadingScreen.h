@@ -13,15 +13,18 @@ class NoxLabel;
 // Shown while a scene loads: a background, a tip drawn without repetition from those of the eleven that apply
 // to the game being loaded, a loading text and three dots that count while the load takes several frames.
 // Once faded in it asks for the scene (by name, or by level and scene index), waits until the application has
-// loaded it, reloads the textures and hands over to play; the running game is left alone, as during play. A
-// request the level list refuses, like a scene the application fails to load, leads to the menu's error
-// screen.
+// loaded it and its tip has stood TIP_TIME, reloads the textures and hands over to play; the running game is
+// left alone, as during play. A request the level list refuses, like a scene the application fails to load,
+// leads to the menu's error screen.
 class BrMainMenuStateLoadingScreen : public BrMainMenuState
 {
 public:
     bool MovesByItself() const override { return true; }
     static constexpr unsigned int TIP_COUNT = 12;
     static constexpr float DOTS_STEP = 0.25f; // seconds
+    // Seconds the screen stands, faded in, before it hands over: its tip is read whole however quick the
+    // load. A game loaded sooner waits paused behind it.
+    static constexpr float TIP_TIME = 3.0f;
 
     BrMainMenuStateLoadingScreen(BrMainMenu* menu, unsigned int level, unsigned int scene,
                                  bool resetPlayersFirst, bool activateEditorAfter);
@@ -57,6 +60,7 @@ public:
     bool GetResetPlayers() const { return m_ResetPlayersFirst; }
     bool GetActivateEditor() const { return m_ActivateEditorAfter; }
     bool GetLoadStarted() const { return m_LoadStarted; }
+    float GetShownTime() const { return m_ShownTime; }
     NoxLabel* GetTipLabel() const { return m_pTipLabel; }
     NoxLabel* GetDotsLabel() const { return m_pDotsLabel; }
     BrGameAsset* GetBackground() const { return m_pBackground; }
@@ -69,6 +73,8 @@ private:
     NoxUnicode m_SceneName; // empty: by level and scene index
     bool m_ResetPlayersFirst;
     bool m_LoadStarted = false;
+    float m_ShownTime = 0.0f; // seconds since it faded in
+    bool m_HoldsPlay = false; // it paused the loaded game until its tip has stood its time
     bool m_ActivateEditorAfter;
     BrGameAsset* m_pBackground = nullptr;
     BrGameAsset* m_pTipFrame = nullptr;

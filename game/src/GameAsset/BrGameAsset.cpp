@@ -101,6 +101,12 @@ NoxApplication* BrGameAsset::GetEngine() const
     return GetGameAssetManager() != nullptr ? GetGameAssetManager()->GetApplication() : nullptr;
 }
 
+bool BrGameAsset::IsGamePaused() const
+{
+    NoxApplication const* engine = GetEngine();
+    return engine != nullptr && engine->GetPaused();
+}
+
 void BrGameAsset::Create(BrGameAssetDesc* desc)
 {
     NoxWidget::Create(desc);

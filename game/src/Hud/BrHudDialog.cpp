@@ -98,12 +98,6 @@ void BrHudDialog::Create(BrHudDialogDesc* desc)
     m_afHoldTimes[0] = m_afHoldTimes[1] = 0.0f;
 }
 
-bool BrHudDialog::IsPaused() const
-{
-    NoxApplication* engine = GetEngine();
-    return engine != nullptr && engine->GetPaused();
-}
-
 void BrHudDialog::PlayPortrait(unsigned int i, NoxUnicode const& animation)
 {
     bool shown = animation != BrNames::Hud::ANIM_BLACK_SQUARE;
@@ -314,7 +308,7 @@ bool BrHudDialog::StepPanel(unsigned int i, float dt)
 
 void BrHudDialog::Update(float dt)
 {
-    if (IsPaused())
+    if (IsGamePaused())
         return;
     BrGameAsset::Update(dt);
     if (!GetRender())
@@ -378,7 +372,7 @@ void BrHudDialog::ProcessInputEvent(NoxInputEvent const& event)
     // still the one that answers it).
     if (!(IsTyping() || m_bKept))
     {
-        if (!IsPaused())
+        if (!IsGamePaused())
             m_fHideTime = std::numeric_limits<float>::min();
         return;
     }
@@ -420,7 +414,7 @@ bool BrHudDialog::HasLines() const
 
 void BrHudDialog::Render()
 {
-    if (!IsPaused() && HasLines())
+    if (!IsGamePaused() && HasLines())
         BrGameAsset::Render();
 }
 
@@ -431,6 +425,6 @@ void BrHudDialog::HandleMessage(NoxMessage* message)
 
 void BrHudDialog::RenderElements() const
 {
-    if (!IsPaused() && HasLines())
+    if (!IsGamePaused() && HasLines())
         BrGameAsset::RenderElements();
 }

@@ -4,7 +4,6 @@
 #include "BrHudFade.h"
 #include "BrNames.h"
 #include "BrWorld.h"
-#include "NoxApplication.h"
 
 #include <cmath>
 
@@ -75,8 +74,7 @@ void BrHudGo::Hide()
 
 void BrHudGo::Update(float dt)
 {
-    NoxApplication* engine = GetEngine();
-    if (engine != nullptr && engine->GetPaused())
+    if (IsGamePaused())
         return;
     BrGameAsset::Update(dt);
     Watch(dt);

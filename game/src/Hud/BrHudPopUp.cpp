@@ -103,7 +103,8 @@ float BrHudPopUp::OpacityAt(float time, float duration)
 void BrHudPopUp::Update(float dt)
 {
     BrGameAsset::Update(dt);
-    if (!GetRender())
+    // Its time runs only while it can be read: not behind a pause or a box.
+    if (!GetRender() || IsGamePaused())
         return;
     m_fTime += dt;
     float const alpha = OpacityAt(m_fTime, m_fDuration);

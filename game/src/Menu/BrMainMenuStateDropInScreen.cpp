@@ -83,6 +83,9 @@ void BrMainMenuStateDropInScreen::Enter()
     application->SetPaused(true);
     SetCharacters();
     m_SelectedThumb = 1;
+    // Behind the chooser's parts, at the pause box's depth: under every other menu screen, over the HUD.
+    ShowPicture(m_pBox, SetupNames::TYPE_DROP_IN_BOX, SetupNames::ANIM_DROP_IN_BOX,
+                NoxVector3D(BOX_X, BOX_Y, -0.2f));
     ShowLabel(m_pTitleLabel, SetupNames::TYPE_TITLE, GetLoc("LOC01231"), NOX_FONT_ALIGN_CENTER, 0.5f,
               kBoxPosition + kTitleOffset, application->GetOrangeFont());
     ShowPicture(m_pSelectionArrows, SetupNames::TYPE_DROP_IN_BOX, SetupNames::ANIM_DROP_IN_ARROWS,

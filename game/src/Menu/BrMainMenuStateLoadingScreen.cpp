@@ -190,6 +190,8 @@ void BrMainMenuStateLoadingScreen::Enter()
         application->GetCursor(i)->SetEnabled(false, true);
     }
     m_LoadStarted = false;
+    m_ShownTime = 0.0f;
+    m_HoldsPlay = false;
 }
 
 void BrMainMenuStateLoadingScreen::Update(float dt)
@@ -198,6 +200,7 @@ void BrMainMenuStateLoadingScreen::Update(float dt)
     BrApplication* application = GetApplication();
     if (application == nullptr || application->IsFading())
         return;
+    m_ShownTime += dt;
     if (!m_LoadStarted)
     {
         if (m_ResetPlayersFirst)
@@ -215,8 +218,20 @@ void BrMainMenuStateLoadingScreen::Update(float dt)
         }
         return;
     }
-    if (!application->GetIsLoading())
+    if (!application->GetIsLoading() && m_ShownTime < TIP_TIME)
     {
+        // Loaded before its tip could be read: the game waits behind the screen.
+        if (!application->GetPaused())
+        {
+            application->SetPaused(true);
+            m_HoldsPlay = true;
+        }
+    }
+    else if (!application->GetIsLoading())
+    {
+        if (m_HoldsPlay)
+            application->SetPaused(false);
+        m_HoldsPlay = false;
         GetMenu()->ChangeScreen(new BrMainMenuStateIdle(GetMainMenu()), 1.0f);
         if (m_ActivateEditorAfter && application->GetEditor() != nullptr)
             application->GetEditor()->SetActivated(true);
@@ -259,6 +274,10 @@ void BrMainMenuStateLoadingScreen::LoadLevel()
 
 void BrMainMenuStateLoadingScreen::Exit()
 {
+    BrApplication* application = GetApplication();
+    if (m_HoldsPlay && application != nullptr)
+        application->SetPaused(false);
+    m_HoldsPlay = false;
     DeleteAssets();
 }
 

@@ -121,6 +121,23 @@ TEST_F(NoxWidgetCursorTest, DisabledWidgetIgnoresMovesAndEntersAnewWhenEnabled)
     EXPECT_EQ(m_Widget->Joined(), "entered, entered");
 }
 
+// A widget enabled under a resting cursor (a box opened under the pointer) is not entered by a report of the
+// pointer where it rests: only a move enters it, however small.
+TEST_F(NoxWidgetCursorTest, AWidgetEnabledUnderARestingCursorIsEnteredOnlyOnceItMoves)
+{
+    MoveTo(300, 300);
+    m_Widget->SetEnabled(false, false);
+    m_Cursor->SetPosition({1.0f, -1.0f, 0.0f}); // the pointer over the widget before it shows
+    m_Widget->SetEnabled(true, false);
+    Send(NOX_EVENT_MOUSE_MOVED);
+    Send(NOX_EVENT_MOUSE_MOVED);
+    EXPECT_EQ(m_Widget->Joined(), "");
+    MoveTo(1, 0);
+    EXPECT_EQ(m_Widget->Joined(), "entered");
+    MoveTo(0, 0); // back where it rested: it stays in
+    EXPECT_EQ(m_Widget->Joined(), "entered");
+}
+
 // A widget enabled, or made, under a cursor that has not moved since (a screen that comes back under the
 // pointer) takes the next press of that cursor; one that left the cursor while nothing moved does not.
 TEST_F(NoxWidgetCursorTest, APressCountsWhereTheCursorStandsWithoutAMove)
@@ -141,6 +158,7 @@ TEST_F(NoxWidgetCursorTest, APressCountsWhereTheCursorStandsWithoutAMove)
     {
         m_Widget->m_Log.clear();
         m_Widget->SetPosition({0, 0, 0});
+        MoveTo(200, 200);
         MoveTo(0, 0);
         m_Widget->SetEnabled(false, false);
         m_Widget->SetEnabled(true, false);

@@ -48,6 +48,25 @@ TEST(BrHudPopUpBox, ShowsItsTextsAndHidesItselfSevenSecondsLater)
     EXPECT_FALSE(box->GetTitle()->GetRender());
 }
 
+// Behind a pause or a box nobody reads it: its time waits there and runs on once the game does.
+TEST(BrHudPopUpBox, ItsTimeWaitsWhileTheGameIsPaused)
+{
+    BrHudTestApplication app;
+    BrHudPopUp* box = app.GetHud()->GetPopUp();
+    box->Show("Title", "Text", "");
+    app.RunHud(2.0f);
+    float const shown = box->GetTime();
+    app.SetPaused(true);
+    app.RunHud(10.0f);
+    EXPECT_EQ(box->GetTime(), shown);
+    EXPECT_TRUE(box->GetRender()) << "gone while paused";
+    app.SetPaused(false);
+    app.RunHud(4.0f);
+    EXPECT_TRUE(box->GetRender()) << "gone before it stood its whole time";
+    app.RunHud(2.0f);
+    EXPECT_FALSE(box->GetRender());
+}
+
 namespace
 {
 struct Box

@@ -53,6 +53,34 @@ protected:
         return frame;
     }
 
+    // The pixels of a HUD rectangle around a HUD point (a box's inside, its frame's rims and cut corners
+    // left out), rows bottom up.
+    std::vector<unsigned char> Inside(std::vector<unsigned char> const& frame, float x, float y,
+                                      float halfWidth, float halfHeight) const
+    {
+        unsigned int const width = m_App->GetRenderer()->GetViewportWidth();
+        NoxGameAsset* hud = m_App->GetHUDRoot();
+        NoxVector3D const centre = hud->GetWorldPosition();
+        NoxVector3D const scale = hud->GetScale();
+        auto const left = static_cast<unsigned int>(centre.GetX() + (x - halfWidth) * scale.GetX());
+        auto const right = static_cast<unsigned int>(centre.GetX() + (x + halfWidth) * scale.GetX());
+        auto const bottom = static_cast<unsigned int>(centre.GetY() + (y - halfHeight) * scale.GetY());
+        auto const top = static_cast<unsigned int>(centre.GetY() + (y + halfHeight) * scale.GetY());
+        std::vector<unsigned char> part;
+        for (unsigned int row = bottom; row < top; ++row)
+            part.insert(part.end(), frame.begin() + (static_cast<size_t>(row) * width + left) * 4,
+                        frame.begin() + (static_cast<size_t>(row) * width + right) * 4);
+        return part;
+    }
+
+    static size_t Differ(std::vector<unsigned char> const& a, std::vector<unsigned char> const& b)
+    {
+        size_t differ = a.size() == b.size() ? 0 : a.size() + b.size();
+        for (size_t p = 0; p < a.size() && p < b.size(); ++p)
+            differ += a[p] != b[p] ? 1 : 0;
+        return differ;
+    }
+
     // A click on the pause box's button where it stands.
     void ClickButton(BrMainMenuStatePauseScreen* pause, BrMainMenuStatePauseScreen::Button button)
     {
@@ -202,24 +230,9 @@ TEST_F(BrMenuScreensWindow, ThePauseBoxAndItsQuestionHideWhatIsUnderThem)
     ASSERT_TRUE(RunUntilShown<BrMainMenuStatePauseScreen>()) << "the pause screen";
     auto* pause = dynamic_cast<BrMainMenuStatePauseScreen*>(m_App->GetMainMenu()->GetCurrentScreen());
     ASSERT_NE(pause, nullptr);
-    NoxRenderer* renderer = m_App->GetRenderer();
-    unsigned int const width = renderer->GetViewportWidth();
     NoxGameAsset* hud = m_App->GetHUDRoot();
-    // The pixels of a HUD rectangle (its frame's rims and cut corners left out), rows bottom up.
-    auto inside = [&](std::vector<unsigned char> const& frame, float halfWidth, float halfHeight)
-    {
-        NoxVector3D const centre = hud->GetWorldPosition();
-        NoxVector3D const scale = hud->GetScale();
-        auto const left = static_cast<unsigned int>(centre.GetX() - halfWidth * scale.GetX());
-        auto const right = static_cast<unsigned int>(centre.GetX() + halfWidth * scale.GetX());
-        auto const bottom = static_cast<unsigned int>(centre.GetY() - halfHeight * scale.GetY());
-        auto const top = static_cast<unsigned int>(centre.GetY() + halfHeight * scale.GetY());
-        std::vector<unsigned char> part;
-        for (unsigned int y = bottom; y < top; ++y)
-            part.insert(part.end(), frame.begin() + (static_cast<size_t>(y) * width + left) * 4,
-                        frame.begin() + (static_cast<size_t>(y) * width + right) * 4);
-        return part;
-    };
+    auto inside = [this](std::vector<unsigned char> const& frame, float halfWidth, float halfHeight)
+    { return Inside(frame, 0.0f, 0.0f, halfWidth, halfHeight); };
     struct View
     {
         char const* name;
@@ -252,14 +265,44 @@ TEST_F(BrMenuScreensWindow, ThePauseBoxAndItsQuestionHideWhatIsUnderThem)
             pause->ReturnToMenu();
         std::vector<unsigned char> const over = inside(Shot((std::string("over-") + views[i].name).c_str()),
                                                        views[i].halfWidth, views[i].halfHeight);
-        ASSERT_EQ(over.size(), alone[i].size());
-        size_t differ = 0;
-        for (size_t p = 0; p < over.size(); ++p)
-            differ += over[p] != alone[i][p] ? 1 : 0;
-        EXPECT_EQ(differ, 0u) << views[i].name << ": bytes that show what lies under it";
+        EXPECT_EQ(Differ(over, alone[i]), 0u) << views[i].name << ": bytes that show what lies under it";
         if (views[i].question)
             pause->ShowYesNo(false, NoxUnicode(), nullptr);
     }
+    question.Destroy();
+    card.DeleteGameAssets();
+}
+
+// The drop-in chooser, opened over a level's title card and the mentor's question, shows the same pixels
+// inside its box as with nothing under it: the one box on top hides them.
+TEST_F(BrMenuScreensWindow, TheDropInChooserHidesWhatIsUnderIt)
+{
+    StartLevelThroughMenus();
+    using Chooser = BrMainMenuStateDropInScreen;
+    // The box less 50 units of frame.
+    float const halfWidth = Chooser::BOX_WIDTH * 0.5f - 50.0f;
+    float const halfHeight = Chooser::BOX_HEIGHT * 0.5f - 50.0f;
+    auto shotOfChooser = [&](char const* name)
+    {
+        Tap(SDLK_KP_ENTER);
+        EXPECT_TRUE(RunUntilShown<Chooser>()) << name;
+        std::vector<unsigned char> const part =
+            Inside(Shot(name), Chooser::BOX_X, Chooser::BOX_Y, halfWidth, halfHeight);
+        Tap(SDLK_RETURN);
+        EXPECT_TRUE(RunUntilShown<BrMainMenuStateIdle>()) << name;
+        return part;
+    };
+    std::vector<unsigned char> const alone = shotOfChooser("alone-chooser");
+    BrAnswerPanel question;
+    BrAnswerPanel::Texts const texts{NoxUnicode("Will you fight for the street?"), NoxUnicode("Yes"),
+                                     NoxUnicode("No"), NoxUnicode("Yes: A / No: D / Answer: J, K or L")};
+    question.Build(m_App->GetGameAssetManager(), m_App->GetHUDRoot(), m_App->GetZedoVavidOvarFont(), 0.0f,
+                   texts, nullptr, nullptr, nullptr);
+    BrHudLevelTitle card;
+    ASSERT_TRUE(card.CreateGameAssets(m_App->GetGameAssetManager(), BrHudLevelTitle::TITLE_BOX,
+                                      NoxUnicode("Level 1"), NoxUnicode("The street"), "", nullptr));
+    std::vector<unsigned char> const over = shotOfChooser("over-chooser");
+    EXPECT_EQ(Differ(over, alone), 0u) << "bytes that show what lies under the chooser";
     question.Destroy();
     card.DeleteGameAssets();
 }

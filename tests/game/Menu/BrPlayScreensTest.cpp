@@ -229,7 +229,7 @@ TEST(BrMainMenuStateLoadingScreenText, TheShippedLoadingTextsLeaveTheDotsToTheSc
     EXPECT_EQ(languages, 5);
 }
 
-TEST_F(BrPlayScreensTest, TheLoadingScreenAsksForTheSceneOnceFadedInThenHandsOverToPlay)
+TEST_F(BrPlayScreensTest, TheLoadingScreenAsksForTheSceneOnceFadedInThenHandsOverToPlayOnceItsTipIsRead)
 {
     BrGameAssetDesc desc;
     NoxGameAsset* running = app.AddWorldChild(app.Create<BrGameAsset>(desc));
@@ -260,7 +260,15 @@ TEST_F(BrPlayScreensTest, TheLoadingScreenAsksForTheSceneOnceFadedInThenHandsOve
     EXPECT_FALSE(app.menu->IsChangingScreen());
     EXPECT_FALSE(app.GetEditor()->GetActivated());
 
+    // Loaded sooner than its tip is read: the game waits, paused, until the tip has stood its time.
     app.SetIsLoading(false);
+    Frame();
+    EXPECT_EQ(app.menu->GetPendingScreen(), nullptr)
+        << "handed over after " << loading->GetShownTime() << " s";
+    EXPECT_TRUE(app.GetPaused());
+    Frame(BrMainMenuStateLoadingScreen::TIP_TIME - loading->GetShownTime() - 0.05f);
+    EXPECT_EQ(app.menu->GetPendingScreen(), nullptr)
+        << "handed over after " << loading->GetShownTime() << " s";
     Frame();
     EXPECT_NE(dynamic_cast<BrMainMenuStateIdle*>(app.menu->GetPendingScreen()), nullptr);
     EXPECT_FLOAT_EQ(app.menu->GetAbsoluteFadeSpeed(), 1.0f);
@@ -334,6 +342,7 @@ TEST_F(BrPlayScreensTest, TheDropInScreenIsAvailableDuringPlay)
 {
     BrGameAssetDesc desc;
     NoxGameAsset* running = app.AddWorldChild(app.Create<BrGameAsset>(desc));
+    app.AddAnimation("HUD_BoxDropIn", 1);
     app.AddAnimation("HUD_FlecheSelectionPerso", 1);
     ShowForKeys(new BrMainMenuStateDropInScreen(app.menu));
     EXPECT_EQ(running->GetParent(), app.GetWorldRoot());

@@ -33,17 +33,46 @@ template <class Screen> Screen* ShowScreen(BrMenuScreenTestApplication& app, Scr
     return screen;
 }
 
-// What a keys line shows, its text (or "none shown": no line, or one hidden), and how high it stands.
+// What a keys line shows, its text (or "none shown": no line, or one hidden), and how high it stands; of a
+// line on a strip, whether the strip shows too and what is wrong with their depths: the HUD draws by depth,
+// so the line and its strip must lie in front of the box they stand in.
 struct Seen
 {
     std::string text;
     float y = 0.0f;
+    bool strip = false;
+    std::string depth;
 };
+bool IsShownOnHud(BrMainMenuState const& screen, NoxGameAsset const* asset)
+{
+    return asset != nullptr && asset->GetEnabled() && asset->GetRender() &&
+           BrMenuScreenParts::IsOnHud(screen, asset);
+}
 Seen Shown(BrMainMenuState const& screen, NoxLabel const* line)
 {
+    Seen seen;
+    seen.text = "none shown";
     if (line == nullptr || !line->GetRender() || !BrMenuScreenParts::IsOnHud(screen, line))
-        return {"none shown"};
-    return {line->GetText().ToUTF8(), line->GetPosition().GetY()};
+        return seen;
+    seen.text = line->GetText().ToUTF8();
+    seen.y = line->GetPosition().GetY();
+    return seen;
+}
+Seen Shown(BrMainMenuState const& screen, BrMenuScreenParts::KeysLine const& line,
+           NoxGameAsset const* box = nullptr)
+{
+    Seen seen = Shown(screen, line.GetLabel());
+    NoxGameAsset const* strip = line.GetBacking();
+    seen.strip = IsShownOnHud(screen, strip);
+    if (box != nullptr && seen.text != "none shown")
+    {
+        float const boxDepth = box->GetPosition().GetZ();
+        if (line.GetLabel()->GetPosition().GetZ() <= boxDepth)
+            seen.depth += " the line lies behind its box;";
+        if (strip != nullptr && strip->GetPosition().GetZ() <= boxDepth)
+            seen.depth += " the strip lies behind its box;";
+    }
+    return seen;
 }
 } // namespace
 
@@ -79,7 +108,7 @@ TEST(BrScreenKeysLines, EveryScreenThatWaitsOnThePlayerNamesItsKeys)
                     NoxKeyboardEvent(NOX_EVENT_KEY_DOWN, app.keyboard, NOX_KEY_NUMPAD_ENTER, NoxUnicode("")));
             }
             under = screen->GetPortrait(0)->GetPosition().GetY();
-            return Shown(*screen, screen->GetKeysLabel(player));
+            return Shown(*screen, screen->GetKeysLine(player));
         };
     };
     auto pause = [](bool question)
@@ -96,7 +125,8 @@ TEST(BrScreenKeysLines, EveryScreenThatWaitsOnThePlayerNamesItsKeys)
                                              : BrMainMenuStatePauseScreen::BUTTON_QUIT)
                         ->GetPosition()
                         .GetY();
-            return Shown(*screen, screen->GetKeysLabel());
+            return Shown(*screen, screen->GetKeysLine(),
+                         question ? screen->GetYesNoBox() : screen->GetPauseBox());
         };
     };
     // The list of profiles, at the start (where nothing leads back) or later; under its buttons.
@@ -113,7 +143,7 @@ TEST(BrScreenKeysLines, EveryScreenThatWaitsOnThePlayerNamesItsKeys)
             if (typing)
                 screen->SetIsCreatingProfile(true);
             under = screen->GetSelectButton()->GetPosition().GetY();
-            Seen const seen = Shown(*screen, screen->GetKeysLabel());
+            Seen const seen = Shown(*screen, screen->GetKeysLine());
             g_b_first_menu_display = was;
             return seen;
         };
@@ -133,7 +163,7 @@ TEST(BrScreenKeysLines, EveryScreenThatWaitsOnThePlayerNamesItsKeys)
              auto* screen = ShowScreen(
                  app, new BrMainMenuStatePopup(app.menu, &title, nullptr, nullptr, nullptr, nullptr, NoxUnicode()));
              under = screen->GetYesButton()->GetPosition().GetY();
-             return Shown(*screen, screen->GetKeysLabel());
+             return Shown(*screen, screen->GetKeysLine());
          },
          "Yes: A / No: D / Answer: J or Return / Back: Escape"},
         {"delete question of the profiles",
@@ -144,7 +174,7 @@ TEST(BrScreenKeysLines, EveryScreenThatWaitsOnThePlayerNamesItsKeys)
              screen->AskDelete(true);
              // In the box under the question; the answers stand under the box.
              under = screen->GetQuestion()->GetPosition().GetY();
-             return Shown(*screen, screen->GetKeysLabel());
+             return Shown(*screen, screen->GetKeysLine());
          },
          "Yes: A / No: D / Answer: J or Return / Back: Escape"},
         {"profiles at the start, after a question", profiles(true, false),
@@ -183,6 +213,12 @@ TEST(BrScreenKeysLines, EveryScreenThatWaitsOnThePlayerNamesItsKeys)
         {
             EXPECT_LT(seen.y, under) << row.what << ": the line stands over what it names the keys of";
         }
+        // A line hidden takes its strip with it; the notice's prompt stands on none.
+        if (std::string(row.what) != "notice")
+        {
+            EXPECT_EQ(seen.strip, seen.text != "none shown") << row.what << ": the strip under the line";
+        }
+        EXPECT_EQ(seen.depth, "") << row.what;
     }
 }
 

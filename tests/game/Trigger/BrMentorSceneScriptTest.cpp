@@ -1,9 +1,11 @@
 #include "BrAchievementBool.h"
 #include "BrAchievementType.h"
+#include "BrButton.h"
 #include "BrControlMap.h"
 #include "BrDialogLineRecorder.h"
 #include "BrDoze.h"
 #include "BrDozeDesc.h"
+#include "BrHudFade.h"
 #include "BrLevelScriptKinds.h"
 #include "BrLocKit.h"
 #include "BrScriptTestGame.h"
@@ -11,10 +13,12 @@
 #include "BrScriptTrigger0101End.h"
 #include "NoxButton.h"
 #include "NoxJoypad.h"
+#include "NoxLabel.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace
@@ -257,13 +261,29 @@ TEST(BrMentorSceneKeysTest, TheActiveHerosKeysMarkAndGiveTheAnswer)
 
 // A player walking on in short taps and punching as the question comes: his right tapped, then hit four
 // times, again and again, a frame down and a frame up. Nothing he presses counts until the question has stood
-// a second; then his right marks No and his next hit gives it.
+// a second, and the answers and their keys show dim until then; then his right marks No and his next hit
+// gives it.
 TEST_F(BrMentorSceneScriptTest, NothingCountsUntilTheQuestionHasStoodASecond)
 {
     Start(GAME_MODE_STORY);
     Frames(1);
     ClearTheStreet();
     ASSERT_TRUE(RunUntilAsked()) << game.Timeline();
+    BrAnswerPanel const& panel = script->GetPanel();
+    // How the answers and their keys show: dim while the keys do not count.
+    auto opacities = [&panel]
+    {
+        std::string seen;
+        for (NoxLabel const* label : {panel.GetYes()->GetLabel(), panel.GetNo()->GetLabel(), panel.GetKeys()})
+            seen += label != nullptr ? std::to_string(label->GetFontColor().GetAlpha()).substr(0, 4) + " "
+                                     : "none ";
+        for (NoxButton* answer : {panel.GetYes(), panel.GetNo()})
+            seen += std::to_string(BrHudFade::GetOpacity(static_cast<BrButton*>(answer)->GetBackground()))
+                        .substr(0, 4) +
+                    " ";
+        return seen;
+    };
+    EXPECT_EQ(opacities(), "0.35 0.35 0.35 0.35 0.35 ") << "as the question comes";
     int frames = 0; // since the question came
     auto tap = [&](BrAction action)
     {
@@ -281,6 +301,7 @@ TEST_F(BrMentorSceneScriptTest, NothingCountsUntilTheQuestionHasStoodASecond)
         tap(action);
     ASSERT_GT(frames * BrScriptTestGame::STEP, BrAnswerPanel::KEYS_WAIT)
         << "the last hit comes after the wait";
+    EXPECT_EQ(opacities(), "1.00 1.00 1.00 1.00 1.00 ") << "once the keys count";
     EXPECT_TRUE(script->IsAsking()) << "answered " << script->GetPlayerChoice() << " before it had stood";
     EXPECT_EQ(script->GetPanel().GetMark(), -1);
     tap(ACTION_RIGHT);

@@ -32,8 +32,10 @@ public:
     static constexpr float ANSWER_SIZE = 0.6f;    // every language, the answers stand out below it
     static constexpr float KEYS_SIZE = 0.3f;
     // Seconds the question stands before the hero's keys count: what he presses meanwhile was meant for the
-    // fight (a player walking in taps and punching), and counts only once let go.
+    // fight (a player walking in taps and punching), and counts only once let go. Meanwhile the answers and
+    // the keys' line show dim, so that a press made then is not lost without a sign.
     static constexpr float KEYS_WAIT = 1.0f;
+    static constexpr float WAITING_OPACITY = 0.35f;
 
     struct Texts
     {
@@ -82,6 +84,8 @@ private:
     static constexpr unsigned int KEY_COUNT = 5;
 
     NoxGameAsset* Part(unsigned int index) const;
+    // The answers and the keys' line at full opacity once the keys count, dim before.
+    void ShowKeysTaken(bool taken);
 
     NoxGameAssetHandle m_Parts[PARTS]; // box, question, Yes, No, the keys' line
     int m_Mark = -1;

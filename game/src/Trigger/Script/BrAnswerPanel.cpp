@@ -6,6 +6,7 @@
 #include "BrControlMap.h"
 #include "BrGameAsset.h"
 #include "BrGameAssetDesc.h"
+#include "BrHudFade.h"
 #include "BrLocKit.h"
 #include "BrMenuScreenParts.h"
 #include "BrNames.h"
@@ -133,6 +134,19 @@ void BrAnswerPanel::Build(NoxGameAssetManager* manager, NoxGameAsset* parent, No
     m_ShownTime = 0.0f;
     m_Blocked = 0;
     m_Live = 0;
+    ShowKeysTaken(false);
+}
+
+void BrAnswerPanel::ShowKeysTaken(bool taken)
+{
+    float const opacity = taken ? 1.0f : WAITING_OPACITY;
+    for (unsigned int i : {ANSWER_YES, ANSWER_NO})
+        if (auto* button = m_Parts[i].GetAs<BrButton>())
+        {
+            BrMenuScreenParts::SetAlpha(button->GetLabel(), opacity);
+            BrHudFade::SetOpacity(button->GetBackground(), opacity);
+        }
+    BrMenuScreenParts::SetAlpha(GetKeys(), opacity);
 }
 
 void BrAnswerPanel::MoveBy(float dx)
@@ -206,6 +220,8 @@ int BrAnswerPanel::ReadKeys(BrPlayer const& hero, float dt)
         // What is down before the keys count was pressed for something else: it waits to be let go.
         m_Blocked = down;
         m_Live = 0;
+        if (m_ShownTime >= KEYS_WAIT)
+            ShowKeysTaken(true);
         return -1;
     }
     m_Blocked &= down;
