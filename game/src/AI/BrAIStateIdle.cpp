@@ -41,8 +41,13 @@ void BrAIStateIdle::Exit()
 void BrAIStateIdle::Update(float)
 {
     if (NoxSteeringBehaviorStop* stop = m_pOwner->GetStopBehavior())
+    {
         if (m_pOwner->GetVelocity().Length() <= m_pOwner->GetMinSpeed() || SteeredByOther(m_pOwner, stop))
             m_pOwner->RemoveSteering(stop);
+        // Set moving again once the brake was off (a push), nothing would end his walk: he brakes again.
+        else if (stop->GetSteeringBehaviors() == nullptr)
+            m_pOwner->AddSteering(stop);
+    }
     NoxTStateMachine<NoxGameAsset>* character = m_pOwner->GetStateMachine();
     // A charge or a shield whose AI state was replaced (AI switched off, reset by a hit that did not
     // reach the character) would hold the character for ever: it stands up.

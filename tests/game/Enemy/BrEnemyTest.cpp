@@ -314,6 +314,30 @@ TEST_F(BrEnemyBase, IdleBrakesUntilTheEnemyHasStopped)
     EXPECT_LE(enemy->GetVelocity().Length(), enemy->GetMinSpeed());
 }
 
+// Pushed into motion once the brake is off (he had stopped), he must brake again: left without it he
+// walked on for ever, his AI idle and never deciding, out of the view.
+TEST_F(BrEnemyBase, IdleBrakesAgainWhenSetMovingAfterHeStopped)
+{
+    Enemy* enemy = MakeEnemy(world, Zero);
+    enemy->withDecide = false;
+    enemy->GetAIStateMachine()->ChangeState(new BrAIStateIdle(enemy));
+    enemy->Update(0.1f);
+    enemy->Update(0.1f);
+    NoxSteeringBehaviors* set = enemy->GetSteeringBehaviors();
+    ASSERT_EQ(0u, set->GetSteeringBehaviorCount());
+    enemy->SetVelocity(NoxVector3D(163.0f, 0.0f, 0.0f));
+    int frames = 0;
+    while (enemy->GetVelocity().Length() > enemy->GetMinSpeed() && frames < 100)
+    {
+        enemy->Update(0.1f);
+        ++frames;
+    }
+    EXPECT_LT(frames, 100);
+    // At rest the brake is taken off again.
+    enemy->Update(0.1f);
+    EXPECT_EQ(0u, set->GetSteeringBehaviorCount());
+}
+
 // A script walks an enemy whose AI it keeps off: the idle state entered at the switch (or at a grab on the
 // way) must not brake against the walk. Summed with it, the brake made the speed swing from frame to frame,
 // and an enemy held back on one side (at the band's edge, against a wall) swung about his place for ever.
