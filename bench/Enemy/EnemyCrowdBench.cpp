@@ -6,7 +6,8 @@
 // before it draws). Characters come from the game's Characters.xml, props from its Obstacles.xml; the
 // animations are the game's (names, frame counts, speeds and loop flags read from the sprite lists) with
 // frames that show no picture.
-// The figure to read is "per_enemy": one enemy's share of a frame. It should stay flat as N grows.
+// The figure to read is "per_enemy": one enemy's share of a frame. It should stay flat as N grows, for the
+// mixed crowd (BM_EnemyCrowdFrame/N) and for each type alone (BM_EnemyAlone/<type>/N).
 // The heroes are invincible and every enemy gets its hit points back each frame, so the crowd keeps
 // fighting for the whole run; the run fails when an enemy is found knocked out. Each enemy goes back to
 // its starting spot every few seconds, each at its own moment, and the heroes stroll about, as in the
@@ -14,14 +15,16 @@
 // Instructions per enemy-frame: valgrind --tool=callgrind --instr-atstart=no bench_EnemyCrowd
 // --benchmark_filter=BM_EnemyCrowdFrame/1000/ counts the 100 measured frames of 1,000 enemies alone (the
 // case is named BM_EnemyCrowdFrame/1000/iterations:100: without the last slash the filter takes the
-// 10,000 case too, and with a $ none). Read the count on the output's "totals:" line (or callgrind_annotate's
-// PROGRAM TOTALS): its "summary:" line reads 0, the count being off when the program ends.
+// 10,000 case too, and with a $ none; BM_EnemyAlone/Davaze/1000/ takes one type alone). Read the count on
+// the output's "totals:" line (or callgrind_annotate's PROGRAM TOTALS): its "summary:" line reads 0, the
+// count being off when the program ends.
 // Run: build/release/bin/bench_EnemyCrowd [--rounds=N] prints "enemy crowd, per unit N=1000 / N=10" and
 // "N=10000 / N=10": one enemy's share of a frame with 1,000 and 10,000 enemies against 10, in the same run
 // (1 is flat). With --benchmark_* arguments it runs the Google Benchmark cases instead.
 #include "../../tests/game/Application/BrTestApplication.h"
 #include "BrCollisionZone.h"
 #include "BrEnemy.h"
+#include "BrEnemyRoster.h"
 #include "BrFreeFallZone.h"
 #include "BrFreeFallZoneDesc.h"
 #include "BrNames.h"
@@ -64,10 +67,6 @@
 
 namespace
 {
-char const* const EnemyTypes[] = {"RiotCop", "ZEV",     "Yuppie",    "TFox",     "Sheperd",
-                                  "Schuld",  "FratBoy", "FratBoy2",  "FratBoy3", "FratBoyVespa",
-                                  "FatCat",  "Ivy",     "AgentSecu", "Junior"};
-
 constexpr float RestartPeriod = 4.0f; // seconds an enemy runs before it starts again from its spot
 constexpr float StreetPerEnemy = 120.0f; // world units of street on either side of its middle, per enemy
 constexpr float HeroesReach = 700.0f;    // world units either side of the middle the heroes stroll within
@@ -270,11 +269,11 @@ void Furnish(CrowdApplication& app, int enemy, float street)
     }
 }
 
-// The scene: two invincible heroes and count enemies of every type in turn, warmed up for one period.
-// error is set when the scene made no enemy.
+// The scene: two invincible heroes and count enemies of the given types in turn (every type the scene knows
+// when none is given), warmed up for one period. error is set when the scene made no enemy.
 struct CrowdScene
 {
-    explicit CrowdScene(int count)
+    explicit CrowdScene(int count, std::vector<char const*> types = BrEnemyRoster::Types())
     {
         app = std::make_unique<CrowdApplication>();
         // The game seeds its draws from the calendar clock as it starts; the crowd is the same at every run.
@@ -300,11 +299,10 @@ struct CrowdScene
         crowd.app = app.get();
         // The same crowding at every count: the street grows with the gang, as a level's scenes do.
         float const street = StreetPerEnemy * static_cast<float>(count);
-        constexpr int typeCount = static_cast<int>(sizeof(EnemyTypes) / sizeof(EnemyTypes[0]));
         for (int i = 0; i < count; ++i)
         {
             BrScene::BrSceneCommon common;
-            common.m_Type = NoxUnicode(EnemyTypes[i % typeCount]);
+            common.m_Type = NoxUnicode(types[static_cast<size_t>(i) % types.size()]);
             common.m_XPos = Spread(street);
             common.m_YPos = -200.0f + Spread(150.0f);
             common.m_Scale = 0.75f;
@@ -346,10 +344,11 @@ struct CrowdScene
     std::string error;
 };
 
-void BM_EnemyCrowdFrame(benchmark::State& state)
+// The measured frames of a crowd of those types, taken in turn.
+void RunCrowd(benchmark::State& state, std::vector<char const*> const& types)
 {
     const int count = static_cast<int>(state.range(0));
-    CrowdScene scene(count);
+    CrowdScene scene(count, types);
     if (!scene.error.empty())
     {
         state.SkipWithError(scene.error.c_str());
@@ -373,6 +372,29 @@ void BM_EnemyCrowdFrame(benchmark::State& state)
         benchmark::Counter(static_cast<double>(count) * state.iterations(),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+
+void BM_EnemyCrowdFrame(benchmark::State& state)
+{
+    RunCrowd(state, BrEnemyRoster::Types());
+}
+
+// Each type alone: BM_EnemyAlone/<type>/<count>, at the sizes and frame counts of the mixed crowd.
+void RegisterEachTypeAlone()
+{
+    struct Size
+    {
+        int count;
+        int frames;
+    };
+    constexpr Size sizes[] = {{10, 5000}, {100, 1000}, {1000, 100}, {10000, 10}};
+    for (char const* type : BrEnemyRoster::Types())
+        for (Size const& size : sizes)
+            benchmark::RegisterBenchmark((std::string("BM_EnemyAlone/") + type).c_str(),
+                                         [type](benchmark::State& state) { RunCrowd(state, {type}); })
+                ->Arg(size.count)
+                ->Iterations(size.frames)
+                ->Unit(benchmark::kMicrosecond);
+}
 } // namespace
 
 // Fixed frame counts keep each size to one set-up and a few seconds.
@@ -383,6 +405,7 @@ BENCHMARK(BM_EnemyCrowdFrame)->Arg(10000)->Iterations(10)->Unit(benchmark::kMicr
 
 int main(int argc, char** argv)
 {
+    RegisterEachTypeAlone();
     return benchratio::Main(argc, argv, [](int rounds) {
         CrowdScene small(10);
         CrowdScene large(1000);

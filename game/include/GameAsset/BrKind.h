@@ -20,6 +20,7 @@ enum BrKind : uint32_t
     KIND_SCENE_KEPT_ELEMENT = 1u << 8,
     KIND_OBSTACLE = 1u << 9,
     KIND_SCRIPT_TRIGGER = 1u << 10,
+    KIND_YUPPIE_RESURRECT = 1u << 11,
 };
 
 // A class with a tag of its own declares, beside its KIND, `using KindOwner = <the class>;`. A class that

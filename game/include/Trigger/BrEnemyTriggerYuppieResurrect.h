@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BrEnemyTrigger.h"
+#include "BrKind.h"
 #include "NoxGameAssetHandle.h"
 
 class BrEnemy;
@@ -12,7 +13,11 @@ struct BrEnemyTriggerYuppieResurrectDesc;
 class BrEnemyTriggerYuppieResurrect : public BrEnemyTrigger
 {
 public:
+    static constexpr uint32_t KIND = KIND_YUPPIE_RESURRECT;
+    using KindOwner = BrEnemyTriggerYuppieResurrect;
     using BrEnemyTrigger::Create;
+
+    BrEnemyTriggerYuppieResurrect();
 
     virtual void Create(BrEnemyTriggerYuppieResurrectDesc* desc);
 

@@ -3,6 +3,7 @@
 #include "BrRootMark.h"
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 class NoxGameAsset;
@@ -26,6 +27,13 @@ public:
     // one asked about starts the index afresh.
     void Collect(NoxGameAsset* root, float minX, float maxX, std::vector<NoxGameAsset*>& out);
 
+    // The root has just gained the child (at the end of its list) or lost it, and its version before was
+    // versionBefore: when nothing else changed since the build, the index takes the change in without being
+    // built again (objects thrown or spent in a frame would otherwise rebuild it at every one); otherwise the
+    // next query builds it.
+    void Joined(NoxGameAsset* root, NoxGameAsset* child, uint32_t versionBefore);
+    void Left(NoxGameAsset* root, NoxGameAsset* child, uint32_t versionBefore);
+
     unsigned int GetBuildCount() const { return m_BuildCount; }
     // Forces a rebuild at the next query: a new frame has begun.
     void Invalidate() { m_Valid = false; }
@@ -44,9 +52,12 @@ private:
     bool m_Valid = false;
     uint32_t m_ChildrenVersion = 0; // the root's at the build
     unsigned int m_BuildCount = 0;
-    std::vector<NoxGameAsset*> m_Entries; // the root's children at the build, in child order
-    std::vector<CellEntry> m_Cells;       // (cell, entry) pairs sorted by cell, then entry
-    std::vector<unsigned int> m_Wide;     // entries offered to every query
+    // The root's children at the build, in child order, then those that joined since; null for one that left.
+    std::vector<NoxGameAsset*> m_Entries;
+    std::vector<CellEntry> m_Cells;   // (cell, entry) pairs sorted by cell, then entry
+    std::vector<unsigned int> m_Wide; // entries offered to every query
+    // Per cell, the entries that joined since the build.
+    std::unordered_map<int, std::vector<unsigned int>> m_Joined;
     std::vector<unsigned int> m_Picked;
     std::vector<int> m_FirstCell; // per entry, while building
     std::vector<int> m_LastCell;

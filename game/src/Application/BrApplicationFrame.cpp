@@ -86,6 +86,10 @@ struct OrderScratch
     std::vector<NoxGameAsset*> children;
     std::vector<uint32_t> places;
     std::vector<BrPropsByX::Prop const*> met;
+    std::vector<uint32_t> rankOf; // the selection's replay
+    std::vector<uint32_t> heap;
+    std::vector<uint32_t> first;
+    std::vector<uint32_t> length;
 };
 thread_local OrderScratch scratch;
 
@@ -96,11 +100,94 @@ BrOrderKey ReadOrderKey(NoxGameAsset const* child)
     return object != nullptr ? object->ComputeOrderKey() : BrOrderKey();
 }
 
-// The ground band as it would be after the selection below, when that is the plain sort: no two objects
-// with a ground polygon have the same centroid, or the band holds its order already. The centroids go
-// through a radix sort on their bits, further back first then further left, which takes the same time
-// per object at any size of crowd. False, with the band untouched, when equal centroids must move
-// (the selection decides their order) or a centroid is not finite.
+// The objects standing on the ground band (depth 0), further back (higher ground centroid) first, then
+// further left, as the selection pass below orders them: at each place the first of the best that are
+// left is swapped in. Objects without a ground polygon (or that are not the game's objects) compare as
+// level with everything, so they never move; equals come out in the order the swaps leave them.
+void SelectGroundBand(std::vector<OrderEntry>& ordered, size_t start, size_t end)
+{
+    auto relative = [](OrderEntry const& a, OrderEntry const& b) {
+        return a.ground && b.ground ? NoxVector2D(a.x, a.y) - NoxVector2D(b.x, b.y) : NoxVector2D(0.0f, 0.0f);
+    };
+    for (size_t p = start; p < end; ++p)
+    {
+        size_t c = p;
+        for (size_t j = p + 1; j < end; ++j)
+        {
+            NoxVector2D r = relative(ordered[j], ordered[c]);
+            if (r.GetY() > 0.0f || (r.GetY() == 0.0f && r.GetX() < 0.0f))
+                c = j;
+        }
+        std::swap(ordered[p], ordered[c]);
+    }
+}
+
+// The selection's order where equal centroids must move, from the band's polygons sorted by key, equals by
+// place: each key is a rank, every rank keeps the places its objects hold, and the selection is replayed
+// with the lowest place of the best rank left instead of a scan. The ranks' places are min-heaps side by
+// side in one array, each in the stretch its rank started with (sorted, which is a min-heap already).
+void ReplaySelection(std::vector<OrderEntry>& ordered, size_t start, size_t end,
+                     std::vector<GroundKey> const& sorted)
+{
+    // rankOf[place]: the rank of the object at that place of the band, or none for an object that stays.
+    constexpr uint32_t none = static_cast<uint32_t>(-1);
+    std::vector<uint32_t>& rankOf = scratch.rankOf;
+    std::vector<uint32_t>& heap = scratch.heap;
+    std::vector<uint32_t>& first = scratch.first;   // per rank, where its heap starts in heap
+    std::vector<uint32_t>& length = scratch.length; // per rank, how many places its heap holds
+    rankOf.assign(end - start, none);
+    heap.resize(sorted.size());
+    first.clear();
+    length.clear();
+    for (size_t i = 0; i < sorted.size(); ++i)
+    {
+        if (i == 0 || sorted[i - 1].key != sorted[i].key)
+        {
+            first.push_back(static_cast<uint32_t>(i));
+            length.push_back(0);
+        }
+        uint32_t const place = static_cast<uint32_t>(sorted[i].place - start);
+        heap[i] = place;
+        ++length.back();
+        rankOf[place] = static_cast<uint32_t>(first.size() - 1);
+    }
+    auto top = [&](uint32_t rank) { return heap[first[rank]]; };
+    auto pop = [&](uint32_t rank) {
+        uint32_t* const begin = heap.data() + first[rank];
+        std::pop_heap(begin, begin + length[rank], std::greater<uint32_t>());
+        --length[rank];
+    };
+    auto push = [&](uint32_t rank, uint32_t place) {
+        uint32_t* const begin = heap.data() + first[rank];
+        begin[length[rank]] = place;
+        ++length[rank];
+        std::push_heap(begin, begin + length[rank], std::greater<uint32_t>());
+    };
+    uint32_t best = 0;
+    for (uint32_t p = 0; p < end - start; ++p)
+    {
+        uint32_t const moved = rankOf[p];
+        if (moved == none)
+            continue;
+        while (length[best] == 0)
+            ++best;
+        uint32_t const c = top(best);
+        pop(best);
+        if (c == p)
+            continue;
+        // The object at p goes to c; p is the lowest place left, so it heads its rank's places.
+        pop(moved);
+        push(moved, c);
+        rankOf[c] = moved;
+        std::swap(ordered[start + p], ordered[start + c]);
+    }
+}
+
+// The ground band as the selection above orders it, in the same time per object at any size of crowd:
+// the centroids go through a radix sort on their bits, further back first then further left. Where no two
+// objects with a ground polygon share a centroid, that sort is the order; equal centroids take the
+// selection's replay. False, with the band untouched, when a centroid is not finite (infinity less infinity
+// is not a number: such a band takes the selection itself).
 bool SortGroundBand(std::vector<OrderEntry>& ordered, size_t start, size_t end)
 {
     // A float's bits as an unsigned number in the float's order; -0 and 0 are the same number.
@@ -129,7 +216,8 @@ bool SortGroundBand(std::vector<OrderEntry>& ordered, size_t start, size_t end)
     }
     if (sorted)
         return true; // the selection moves nothing in an ordered band, equals included
-    // Least significant byte first; a byte that all keys share is skipped.
+    // Least significant byte first, each pass stable, so equals stay by place; a byte that all keys share is
+    // skipped.
     size_t counts[8][256] = {};
     for (Ground const& g : grounds)
         for (unsigned int b = 0; b < 8; ++b)
@@ -154,7 +242,10 @@ bool SortGroundBand(std::vector<OrderEntry>& ordered, size_t start, size_t end)
     }
     for (size_t i = 1; i < grounds.size(); ++i)
         if (grounds[i].key == grounds[i - 1].key)
-            return false;
+        {
+            ReplaySelection(ordered, start, end, grounds);
+            return true;
+        }
     // The places of the polygons, in the band's order, take the sorted objects; the others stay.
     std::vector<OrderEntry>& taken = scratch.taken;
     taken.clear();
@@ -165,113 +256,6 @@ bool SortGroundBand(std::vector<OrderEntry>& ordered, size_t start, size_t end)
         if (ordered[i].ground)
             ordered[i] = taken[next++];
     return true;
-}
-
-// The objects standing on the ground band (depth 0), further back (higher ground centroid) first, then
-// further left, as the selection pass below orders them: at each place the first of the best that are
-// left is swapped in. Objects without a ground polygon (or that are not the game's objects) compare as
-// level with everything, so they never move; equals come out in the order the swaps leave them.
-void SelectGroundBand(std::vector<OrderEntry>& ordered, size_t start, size_t end)
-{
-    auto relative = [](OrderEntry const& a, OrderEntry const& b) {
-        return a.ground && b.ground ? NoxVector2D(a.x, a.y) - NoxVector2D(b.x, b.y) : NoxVector2D(0.0f, 0.0f);
-    };
-    for (size_t p = start; p < end; ++p)
-    {
-        size_t c = p;
-        for (size_t j = p + 1; j < end; ++j)
-        {
-            NoxVector2D r = relative(ordered[j], ordered[c]);
-            if (r.GetY() > 0.0f || (r.GetY() == 0.0f && r.GetX() < 0.0f))
-                c = j;
-        }
-        std::swap(ordered[p], ordered[c]);
-    }
-}
-
-// The same order as SelectGroundBand in n log n: each object with a ground polygon gets the rank of its
-// centroid (ties share one), every rank keeps the places its objects hold, and the selection is replayed
-// with the lowest place of the best rank left instead of a scan. A centroid that is not finite compares
-// with no simple rule (infinity less infinity is not a number): such a band takes the selection itself.
-// The ranks' places are min-heaps side by side in one array, each in the stretch its rank started with.
-void OrderGroundBand(std::vector<OrderEntry>& ordered, size_t start, size_t end)
-{
-    if (end - start < 2)
-        return;
-    struct Ground
-    {
-        NoxVector2D centroid;
-        size_t place;
-    };
-    std::vector<Ground> grounds;
-    grounds.reserve(end - start);
-    for (size_t i = start; i < end; ++i)
-    {
-        if (!ordered[i].ground)
-            continue;
-        NoxVector2D const centroid(ordered[i].x, ordered[i].y);
-        if (!std::isfinite(centroid.GetX()) || !std::isfinite(centroid.GetY()))
-        {
-            SelectGroundBand(ordered, start, end);
-            return;
-        }
-        grounds.push_back({centroid, i - start});
-    }
-    auto before = [](Ground const& a, Ground const& b) {
-        return a.centroid.GetY() > b.centroid.GetY() ||
-               (a.centroid.GetY() == b.centroid.GetY() && a.centroid.GetX() < b.centroid.GetX());
-    };
-    // Equals by place, so that each rank's stretch starts sorted, which is a min-heap already.
-    std::sort(grounds.begin(), grounds.end(), [&](Ground const& a, Ground const& b) {
-        return before(a, b) || (!before(b, a) && a.place < b.place);
-    });
-    // rankOf[place]: the rank of the object at that place of the band, or none for an object that stays.
-    constexpr size_t none = static_cast<size_t>(-1);
-    std::vector<size_t> rankOf(end - start, none);
-    std::vector<size_t> heap(grounds.size());
-    std::vector<size_t> first;  // per rank, where its heap starts in heap
-    std::vector<size_t> length; // per rank, how many places its heap holds
-    for (size_t i = 0; i < grounds.size(); ++i)
-    {
-        if (i == 0 || before(grounds[i - 1], grounds[i]))
-        {
-            first.push_back(i);
-            length.push_back(0);
-        }
-        heap[i] = grounds[i].place;
-        ++length.back();
-        rankOf[grounds[i].place] = first.size() - 1;
-    }
-    auto top = [&](size_t rank) { return heap[first[rank]]; };
-    auto pop = [&](size_t rank) {
-        size_t* const begin = heap.data() + first[rank];
-        std::pop_heap(begin, begin + length[rank], std::greater<size_t>());
-        --length[rank];
-    };
-    auto push = [&](size_t rank, size_t place) {
-        size_t* const begin = heap.data() + first[rank];
-        begin[length[rank]] = place;
-        ++length[rank];
-        std::push_heap(begin, begin + length[rank], std::greater<size_t>());
-    };
-    size_t best = 0;
-    for (size_t p = 0; p < end - start; ++p)
-    {
-        size_t const moved = rankOf[p];
-        if (moved == none)
-            continue;
-        while (length[best] == 0)
-            ++best;
-        size_t const c = top(best);
-        pop(best);
-        if (c == p)
-            continue;
-        // The object at p goes to c; p is the lowest place left, so it heads its rank's places.
-        pop(moved);
-        push(moved, c);
-        rankOf[c] = moved;
-        std::swap(ordered[start + p], ordered[start + c]);
-    }
 }
 
 // A character standing against a prop, beside its ground and level with it (not wholly behind its back
@@ -590,7 +574,7 @@ void BrApplication::OrderWorldRoot()
     while (end < entries.size() && entries[end].depth == 0.0f)
         ++end;
     if (!SortGroundBand(entries, start, end))
-        OrderGroundBand(entries, start, end);
+        SelectGroundBand(entries, start, end);
     bool same = true;
     for (unsigned int i = 0; same && i < count; ++i)
         same = entries[i].slot == cache.order[i];

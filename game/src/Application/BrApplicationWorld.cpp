@@ -202,14 +202,22 @@ void BrApplication::SendWithData(NoxGameAsset* sender, NoxGameAsset* receiver, c
 void BrApplication::AddObject(NoxGameAsset* object)
 {
     if (NoxGameAsset* root = GetWorldRoot())
+    {
+        uint32_t const before = root->GetChildrenVersion();
         root->AddChild(object);
+        m_WorldGrid.Joined(root, object, before);
+    }
 }
 
 void BrApplication::RemoveObject(NoxGameAsset* object)
 {
     NoxGameAsset* root = GetWorldRoot();
     if (root != nullptr && object->GetParent() == root)
+    {
+        uint32_t const before = root->GetChildrenVersion();
         root->RemoveChild(object);
+        m_WorldGrid.Left(root, object, before);
+    }
 }
 
 BrProfile* BrApplication::CurrentProfile() const

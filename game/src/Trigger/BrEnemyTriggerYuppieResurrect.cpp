@@ -5,6 +5,11 @@
 #include "BrYuppie.h"
 #include "NoxColor.h"
 
+BrEnemyTriggerYuppieResurrect::BrEnemyTriggerYuppieResurrect()
+{
+    AddKinds(KIND);
+}
+
 void BrEnemyTriggerYuppieResurrect::Create(BrEnemyTriggerYuppieResurrectDesc* desc)
 {
     BrEnemyTrigger::Create(desc);

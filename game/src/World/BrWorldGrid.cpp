@@ -68,6 +68,7 @@ void BrWorldGrid::Build()
     m_Entries.clear();
     m_Cells.clear();
     m_Wide.clear();
+    m_Joined.clear();
     m_FirstCell.clear();
     m_LastCell.clear();
     m_ChildrenVersion = m_pRoot->GetChildrenVersion();
@@ -150,6 +151,56 @@ void BrWorldGrid::Build()
     ++m_BuildCount;
 }
 
+void BrWorldGrid::Joined(NoxGameAsset* root, NoxGameAsset* child, uint32_t versionBefore)
+{
+    if (!m_Valid || root == nullptr || root != m_pRoot || versionBefore != m_ChildrenVersion ||
+        root->GetChildCount() == 0 || root->GetChild(root->GetChildCount() - 1) != child)
+        return;
+    const unsigned int index = static_cast<unsigned int>(m_Entries.size());
+    m_Entries.push_back(child);
+    m_Stamp.push_back(0);
+    float minX = 0.0f;
+    float maxX = 0.0f;
+    GridExtentOf(child, minX, maxX);
+    const int first = GridCellOf(minX - MARGIN);
+    const int last = GridCellOf(maxX + MARGIN);
+    if (last - first >= WIDE_CELLS)
+        m_Wide.push_back(index);
+    else
+        for (int cell = first; cell <= last; ++cell)
+            m_Joined[cell].push_back(index);
+    m_ChildrenVersion = root->GetChildrenVersion();
+}
+
+void BrWorldGrid::Left(NoxGameAsset* root, NoxGameAsset* child, uint32_t versionBefore)
+{
+    if (!m_Valid || root == nullptr || root != m_pRoot || versionBefore != m_ChildrenVersion ||
+        child == nullptr || child->GetParent() == root)
+        return;
+    // Its entry lies in the cell of its position (it has moved less than the margin since the build), or
+    // among the wide ones; not found, the next query builds the index again.
+    auto gone = [this, child](unsigned int index)
+    {
+        if (m_Entries[index] != child)
+            return false;
+        m_Entries[index] = nullptr;
+        return true;
+    };
+    bool found = false;
+    for (unsigned int index : m_Wide)
+        found = found || gone(index);
+    const int cell = GridCellOf(child->GetPosition().GetX());
+    auto at = std::lower_bound(m_Cells.begin(), m_Cells.end(), cell,
+                               [](CellEntry const& entry, int c) { return entry.cell < c; });
+    for (; !found && at != m_Cells.end() && at->cell == cell; ++at)
+        found = gone(at->index);
+    if (auto joined = m_Joined.find(cell); !found && joined != m_Joined.end())
+        for (unsigned int index : joined->second)
+            found = found || gone(index);
+    if (found)
+        m_ChildrenVersion = root->GetChildrenVersion();
+}
+
 void BrWorldGrid::Collect(NoxGameAsset* root, float minX, float maxX, std::vector<NoxGameAsset*>& out)
 {
     out.clear();
@@ -196,9 +247,33 @@ void BrWorldGrid::Collect(NoxGameAsset* root, float minX, float maxX, std::vecto
                                    [](CellEntry const& entry, int cell) { return entry.cell < cell; });
         for (; at != m_Cells.end() && at->cell <= last; ++at)
             take(at->index);
+        if (static_cast<long long>(last) - first >= static_cast<long long>(m_Joined.size()))
+        {
+            for (auto const& [cell, indices] : m_Joined)
+                if (cell >= first && cell <= last)
+                    for (unsigned int index : indices)
+                        take(index);
+        }
+        else
+            for (int cell = first; cell <= last; ++cell)
+                if (auto joined = m_Joined.find(cell); joined != m_Joined.end())
+                    for (unsigned int index : joined->second)
+                        take(index);
     }
-    std::sort(m_Picked.begin(), m_Picked.end());
-    // The root's child list has not changed since the build, so every entry is still one of its children.
+    // In entry order: sorted, or, when the query took a large share of the entries (a crowd in one place),
+    // read off the stamps in one pass, in time linear in the entries rather than n log n in those taken.
+    if (m_Picked.size() * 8 >= m_Entries.size())
+    {
+        m_Picked.clear();
+        for (unsigned int index = 0; index < m_Entries.size(); ++index)
+            if (m_Stamp[index] == m_QueryStamp)
+                m_Picked.push_back(index);
+    }
+    else
+        std::sort(m_Picked.begin(), m_Picked.end());
+    // The root's child list has changed since the build only by the joins and leaves followed, so every
+    // entry left is still one of its children, in child order.
     for (unsigned int index : m_Picked)
-        out.push_back(m_Entries[index]);
+        if (NoxGameAsset* entry = m_Entries[index])
+            out.push_back(entry);
 }

@@ -2,6 +2,7 @@
 #include "../Application/BrTestApplication.h"
 #include "BrCharacter.h"
 #include "BrEnemy.h"
+#include "BrEnemyTriggerYuppieResurrect.h"
 #include "BrFratBoy.h"
 #include "BrFratBoyVespa.h"
 #include "BrFreeFallZone.h"
@@ -37,7 +38,8 @@ template <class T> void ExpectKindCastIsDynamicCast(NoxGameAsset* object, std::s
 static_assert(HasOwnKind<BrGameAsset> && HasOwnKind<BrCharacter> && HasOwnKind<BrPlayer> &&
               HasOwnKind<BrEnemy> && HasOwnKind<BrFratBoy> && HasOwnKind<BrUnjumpableZone> &&
               HasOwnKind<BrFreeFallZone> && HasOwnKind<BrScrollBlocker> && HasOwnKind<BrSceneKeptElement> &&
-              HasOwnKind<BrObstacle> && HasOwnKind<BrScriptTrigger> && HasOwnKind<BrFratBoy const>);
+              HasOwnKind<BrObstacle> && HasOwnKind<BrScriptTrigger> && HasOwnKind<BrFratBoy const> &&
+              HasOwnKind<BrEnemyTriggerYuppieResurrect>);
 static_assert(!HasOwnKind<BrFratBoyVespa> && !HasOwnKind<BrSheperd> && !HasOwnKind<BrFratBoyVespa const>);
 
 TEST(BrKind, EveryObjectCarriesTheKindsOfTheClassesItIsMadeOf)
@@ -56,6 +58,8 @@ TEST(BrKind, EveryObjectCarriesTheKindsOfTheClassesItIsMadeOf)
     objects.emplace_back("element kept as read", std::make_unique<BrSceneKeptElement>());
     objects.emplace_back("prop", std::make_unique<BrObstacle>());
     objects.emplace_back("script", std::make_unique<BrScriptTrigger>());
+    objects.emplace_back("trigger", std::make_unique<BrTrigger>());
+    objects.emplace_back("Yuppie's resurrection trigger", std::make_unique<BrEnemyTriggerYuppieResurrect>());
     for (auto const& [name, object] : objects)
     {
         ExpectKindCastIsDynamicCast<BrGameAsset>(object.get(), name);
@@ -69,6 +73,7 @@ TEST(BrKind, EveryObjectCarriesTheKindsOfTheClassesItIsMadeOf)
         ExpectKindCastIsDynamicCast<BrSceneKeptElement>(object.get(), name);
         ExpectKindCastIsDynamicCast<BrObstacle>(object.get(), name);
         ExpectKindCastIsDynamicCast<BrScriptTrigger>(object.get(), name);
+        ExpectKindCastIsDynamicCast<BrEnemyTriggerYuppieResurrect>(object.get(), name);
     }
     EXPECT_EQ(KindCast<BrGameAsset>(static_cast<NoxGameAsset*>(nullptr)), nullptr);
 }

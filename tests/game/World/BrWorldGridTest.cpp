@@ -17,6 +17,14 @@ class BrWorldGridTest : public ::testing::Test
 protected:
     BrGameAsset* Add(float x, float width)
     {
+        BrGameAsset* object = Make(x, width);
+        app.AddWorldChild(object);
+        return object;
+    }
+
+    // An object with a ground polygon of that width about x, out of the world.
+    BrGameAsset* Make(float x, float width)
+    {
         BrGameAssetDesc desc;
         desc.m_Mouse = false;
         desc.m_Position = NoxVector3D(x, 0.0f, 0.0f);
@@ -27,7 +35,6 @@ protected:
         zone->AddPoint(NoxVector2D(width / 2, 10), false);
         zone->AddPoint(NoxVector2D(-width / 2, 10), true);
         object->RefreshPerspectiveCollisionZone();
-        app.AddWorldChild(object);
         return object;
     }
 
@@ -148,4 +155,67 @@ TEST_F(BrWorldGridTest, ObjectsThatLeaveOrJoinBetweenQueriesAreFollowed)
     EXPECT_EQ(std::find(found.begin(), found.end(), leaver), found.end());
     EXPECT_NE(std::find(found.begin(), found.end(), outsider), found.end());
     EXPECT_NE(std::find(found.begin(), found.end(), objects[2]), found.end());
+}
+
+// Objects the world gains and loses through AddObject and RemoveObject between two queries of a frame
+// (thrown and spent): every query offers exactly what meets its range and is still a child, in child
+// order, and the index follows without being built again.
+TEST_F(BrWorldGridTest, ObjectsTheWorldGainsAndLosesWithinAFrameAreFollowedWithoutABuild)
+{
+    NoxRandom::Seed(11);
+    for (int i = 0; i < 100; ++i)
+        Add(i * 100.0f, 50.0f);
+    BrWorldGrid& grid = app.GetWorldGrid();
+    Query(0, 10);
+    const unsigned int builds = grid.GetBuildCount();
+    // What each query must offer: the children whose extent meets the range.
+    auto expected = [this](float minX, float maxX)
+    {
+        std::vector<NoxGameAsset*> meets;
+        NoxGameAsset* root = app.GetWorldRoot();
+        for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+        {
+            BrCollisionZone* zone =
+                static_cast<BrGameAsset*>(root->GetChild(i))->GetPerspectiveCollisionZone();
+            if (zone->ComputeRightBoundary() >= minX && zone->ComputeLeftBoundary() <= maxX)
+                meets.push_back(root->GetChild(i));
+        }
+        return meets;
+    };
+    auto offered = [this](float minX, float maxX)
+    {
+        std::vector<NoxGameAsset*> found = Query(minX, maxX);
+        std::vector<NoxGameAsset*> meets;
+        for (NoxGameAsset* object : found)
+        {
+            EXPECT_EQ(object->GetParent(), app.GetWorldRoot());
+            BrCollisionZone* zone = static_cast<BrGameAsset*>(object)->GetPerspectiveCollisionZone();
+            if (zone->ComputeRightBoundary() >= minX && zone->ComputeLeftBoundary() <= maxX)
+                meets.push_back(object);
+        }
+        return meets;
+    };
+    std::vector<BrGameAsset*> thrown;
+    for (int step = 0; step < 60; ++step)
+    {
+        // A narrow object, now and then one wider than the index's cells, and now and then one that leaves:
+        // made before the frame or thrown in it.
+        const float x = NoxRandom::NextFloat() * 10000.0f;
+        BrGameAsset* object = Make(x, step % 10 == 9 ? 20000.0f : 30.0f);
+        app.AddObject(object);
+        thrown.push_back(object);
+        if (step % 3 == 2)
+        {
+            NoxGameAsset* root = app.GetWorldRoot();
+            NoxGameAsset* leaving = step % 2 == 0
+                                        ? static_cast<NoxGameAsset*>(thrown[static_cast<size_t>(step / 2)])
+                                        : root->GetChild(static_cast<unsigned int>(step));
+            if (leaving->GetParent() == root)
+                app.RemoveObject(leaving);
+        }
+        for (float const centre : {x, NoxRandom::NextFloat() * 10000.0f})
+            ASSERT_EQ(offered(centre - 40.0f, centre + 40.0f), expected(centre - 40.0f, centre + 40.0f))
+                << "step " << step;
+    }
+    EXPECT_EQ(grid.GetBuildCount(), builds);
 }

@@ -145,9 +145,7 @@ NoxVector3D BrYuppie::ComputeRandomTeleportPosition() const
 
 BrEnemyTriggerYuppieResurrect* BrYuppie::ComputeResurrectable() const
 {
-    std::vector<NoxGameAsset*> const& triggers = GetWorld().Selected(
-        [](NoxGameAsset const* object)
-        { return dynamic_cast<BrEnemyTriggerYuppieResurrect const*>(object) != nullptr; });
+    std::vector<NoxGameAsset*> const& triggers = GetWorld().Selected(IsOfKind<BrEnemyTriggerYuppieResurrect>);
     for (NoxGameAsset* object : triggers)
     {
         auto* trigger = static_cast<BrEnemyTriggerYuppieResurrect*>(object);
