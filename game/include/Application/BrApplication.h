@@ -223,6 +223,9 @@ public:
     void AddProfile(BrProfile* profile);
     // The later profiles move up one slot and a free slot is appended; the first profile becomes current.
     void DeleteCurrentProfile();
+    // The current profile is the one chosen to play with: the next start makes it current again. The file
+    // is written once, when it named another.
+    void RecordLastPlayedProfile();
 
     void SetFriendlyFire(bool friendlyFire) override { m_FriendlyFire = friendlyFire; }
     bool GetFriendlyFire() const { return m_FriendlyFire; }
@@ -330,6 +333,8 @@ protected:
     void CreateCursor();
     void CreateFonts();
     void CreateFadeScreen();
+    // Reads the profiles of the save folder; the one played last becomes current.
+    void ReadProfiles(NoxUnicode const& savePath);
     void DeleteFadeScreen();
     void ApplyProfileFullScreen();
     void ScaleHUDRoot(unsigned int width, unsigned int height);

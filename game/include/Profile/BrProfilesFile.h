@@ -12,7 +12,8 @@ class NoxFileManager;
 class NoxXMLElement;
 class NoxXMLFile;
 
-// "Profiles.xml", the players' progress, in the save folder: one "Profile" element per slot. The file is
+// "Profiles.xml", the players' progress, in the save folder: one "Profile" element per slot, and after
+// them the slot played last. The file is
 // read from the save folder only (never from an archive), written whole, compressed, through a
 // temporary file that replaces it once complete, and a file that cannot be read is kept under another
 // name rather than overwritten.
@@ -64,6 +65,16 @@ public:
     // Whether the first slot of the save folder's file asks for full screen, read before the window opens;
     // false (a window, as the defaults have it) when the file is missing or cannot be read.
     static bool ReadsFullScreen(NoxFileManager* manager, NoxUnicode const& folder);
+
+    // The slot of the profile chosen last on the profile screen, kept in a "LastPlayed" element after the
+    // slots: the profile current at a start. 0 (the first slot) when the file names none, or names no
+    // slot below `activeCount` (a free slot, or none at all).
+    static unsigned int GetLastPlayed(NoxXMLFile const* document, unsigned int activeCount);
+    // Records the slot in the document (nothing is written); false when it named that slot already.
+    static bool StoreLastPlayed(NoxXMLFile* document, unsigned int slot);
+    // The slot was deleted and the later ones moved up: the record follows its profile, or is dropped
+    // with the deleted one (nothing is written).
+    static void DeleteLastPlayed(NoxXMLFile* document, unsigned int deleted);
 
     // The document the manager holds; NoxFileException when start-up has not loaded it.
     static NoxXMLFile* GetDocument(NoxFileManager* manager);

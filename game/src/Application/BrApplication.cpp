@@ -421,10 +421,10 @@ void BrApplication::CreateSceneParts()
         TellStartFailure(error);
     }
     // The profiles file is read (written with the defaults first when missing or empty) and one profile
-    // made per slot; a file that cannot be read is set aside rather than ending the game.
-    BrProfilesFile::LoadProfiles(this, GetFileManager(), savePath, m_Profiles);
+    // made per slot, the one played last current; a file that cannot be read is set aside rather than
+    // ending the game.
+    ReadProfiles(savePath);
     RemoveStaleTemporaries(savePath);
-    m_pCurrentProfile = m_Profiles[0];
     m_pHud = new BrHud(*this, this);
     try
     {

@@ -5,6 +5,7 @@
 #include "BrPlayer.h"
 #include "BrPlayerDesc.h"
 #include "BrProfile.h"
+#include "BrProfilesFile.h"
 #include "NoxGameAssetManager.h"
 #include "NoxInputManager.h"
 #include "NoxJoypad.h"
@@ -205,6 +206,22 @@ unsigned int BrApplication::GetActiveProfileCount() const
     return count;
 }
 
+void BrApplication::ReadProfiles(NoxUnicode const& savePath)
+{
+    BrProfilesFile::LoadProfiles(this, GetFileManager(), savePath, m_Profiles);
+    m_pCurrentProfile = m_Profiles[BrProfilesFile::GetLastPlayed(
+        BrProfilesFile::GetDocument(GetFileManager()), GetActiveProfileCount())];
+}
+
+void BrApplication::RecordLastPlayedProfile()
+{
+    if (m_pCurrentProfile == nullptr)
+        return;
+    NoxXMLFile* document = BrProfilesFile::GetDocument(GetFileManager());
+    if (BrProfilesFile::StoreLastPlayed(document, m_pCurrentProfile->GetIndex()))
+        BrProfilesFile::Write(document);
+}
+
 void BrApplication::SetCurrentProfile(unsigned int index)
 {
     m_pCurrentProfile = m_Profiles[index];
@@ -219,8 +236,10 @@ void BrApplication::DeleteCurrentProfile()
 {
     if (m_pCurrentProfile == nullptr)
         return;
-    m_Profiles.Delete(m_pCurrentProfile->GetIndex());
+    unsigned int const deleted = m_pCurrentProfile->GetIndex();
+    m_Profiles.Delete(deleted);
     m_pCurrentProfile = nullptr;
+    BrProfilesFile::DeleteLastPlayed(BrProfilesFile::GetDocument(GetFileManager()), deleted);
     unsigned int const count = GetProfileCount();
     // The profiles move up in the document only; the free slot's save below writes the file once, so a
     // kill never leaves a list with a name twice.

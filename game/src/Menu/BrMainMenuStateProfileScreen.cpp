@@ -572,6 +572,7 @@ void BrMainMenuStateProfileScreen::Select()
         // A resolution from an edited file that no window can take: the window stays as it is.
         std::fprintf(stderr, "Profile: %s\n", error.GetMessage());
     }
+    application->RecordLastPlayedProfile();
     BrMainMenu* menu = GetMainMenu();
     if (g_b_first_profile_select)
     {

@@ -597,6 +597,71 @@ NoxXMLElement* BrProfilesFile::GetProfileElement(NoxXMLFile const* document, uns
     throw BrGameAssetFileException("You tried to get a profile that doesn't exist", __FILE__, __LINE__);
 }
 
+namespace
+{
+char const* const kLastPlayed = "LastPlayed";
+
+// The slot the element names; false when it holds anything but a slot's number.
+bool ReadSlot(NoxXMLElement const* element, unsigned int& slot)
+{
+    std::string const text = element->GetContent().ToUTF8();
+    if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    slot = static_cast<unsigned int>(std::atoi(text.c_str()));
+    return true;
+}
+
+NoxXMLElement* LastPlayedElement(NoxXMLFile const* document)
+{
+    NoxXMLElement const* root = document != nullptr ? document->GetXMLRoot() : nullptr;
+    if (root == nullptr || root->GetName() != "Profiles")
+        return nullptr;
+    return root->SearchChildNamed(NoxUnicode(kLastPlayed));
+}
+} // namespace
+
+unsigned int BrProfilesFile::GetLastPlayed(NoxXMLFile const* document, unsigned int activeCount)
+{
+    NoxXMLElement const* element = LastPlayedElement(document);
+    unsigned int slot = 0;
+    if (element == nullptr || !ReadSlot(element, slot) || slot >= activeCount)
+        return 0;
+    return slot;
+}
+
+bool BrProfilesFile::StoreLastPlayed(NoxXMLFile* document, unsigned int slot)
+{
+    NoxXMLElement* element = LastPlayedElement(document);
+    unsigned int stored = 0;
+    if (element != nullptr && ReadSlot(element, stored) && stored == slot)
+        return false;
+    if (element == nullptr)
+    {
+        NoxXMLElement* root = document != nullptr ? document->GetXMLRoot() : nullptr;
+        if (root == nullptr || root->GetName() != "Profiles")
+            return false;
+        // After the slots, where a reader of the slots alone stops.
+        element = AddChild(root, kLastPlayed);
+    }
+    element->SetContent(NoxUnicode(static_cast<int>(slot)));
+    return true;
+}
+
+void BrProfilesFile::DeleteLastPlayed(NoxXMLFile* document, unsigned int deleted)
+{
+    NoxXMLElement* element = LastPlayedElement(document);
+    unsigned int slot = 0;
+    if (element == nullptr || !ReadSlot(element, slot) || slot < deleted)
+        return;
+    if (slot > deleted)
+    {
+        element->SetContent(NoxUnicode(static_cast<int>(slot - 1)));
+        return;
+    }
+    document->GetXMLRoot()->RemoveChild(element);
+    delete element;
+}
+
 bool BrProfilesFile::Write(NoxXMLFile* document)
 {
     if (g_writesBlocked)

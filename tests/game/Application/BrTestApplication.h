@@ -101,11 +101,13 @@ public:
         m_pGameAssetManager->CleanUp();
     }
 
-    // Five profiles read from a new profiles file; the first becomes current.
+    // The profiles of the test's save folder (five free ones in a new file), as a start reads them: the one
+    // played last becomes current.
     void LoadProfiles()
     {
-        BrProfilesFile::LoadProfiles(this, m_pFileManager, NoxUnicode(saves.Path().string().c_str()), m_Profiles);
-        m_pCurrentProfile = m_Profiles[0];
+        m_pCurrentProfile = nullptr;
+        m_Profiles.DeleteAll();
+        ReadProfiles(NoxUnicode(saves.Path().string().c_str()));
     }
 
     void SetJoystickRestartCountdown(float seconds) { m_JoystickRestartCountdown = seconds; }

@@ -28,6 +28,8 @@
 #include "NoxLabel.h"
 #include "NoxSpriteAnimationPlayer.h"
 #include "NoxTextField.h"
+#include "NoxXMLElement.h"
+#include "NoxXMLFile.h"
 #include "TestPaths.h"
 
 #include <filesystem>
@@ -56,6 +58,11 @@ protected:
     // file, held by a second link so its inode cannot be reused, is left whole and the name points at another
     // file), else what it did instead.
     template <class Action> std::string ReplacedByOneRename(Action const& action)
+    {
+        return ReplacedByOneRename(app, action);
+    }
+    template <class Action>
+    static std::string ReplacedByOneRename(BrOptionsTestApplication& app, Action const& action)
     {
         std::filesystem::path const file = app.saves.Path() / BrProfilesFile::FILE_NAME;
         std::filesystem::path const held = app.saves.Path() / "held";
@@ -466,6 +473,111 @@ TEST_F(BrOptionsScreens, TheProfileInPlayIsLitAndAConfirmGoesOnWithIt)
     fresh.Key(NOX_KEY_DOWN);
     EXPECT_EQ(screen->GetFocus().GetFocused(), screen->GetProfileLabel(1));
     EXPECT_EQ(fresh.GetCurrentProfile(), fresh.GetProfile(0)) << "a move chooses nothing";
+}
+
+namespace
+{
+// A later start of the game on the file the application left: the profile current after reading it, which
+// the profile screen lights, as a slot number ("none" when no profile is current or none lit).
+std::string LitAtALaterStart(BrOptionsTestApplication const& before)
+{
+    g_b_first_menu_display = g_b_first_profile_select = true;
+    BrOptionsTestApplication later;
+    std::filesystem::copy_file(before.saves.Path() / BrProfilesFile::FILE_NAME,
+                               later.saves.Path() / BrProfilesFile::FILE_NAME,
+                               std::filesystem::copy_options::overwrite_existing);
+    later.LoadProfiles();
+    auto* screen = later.Open(new BrMainMenuStateProfileScreen(later.menu));
+    for (unsigned int i = 0; i < later.GetProfileCount(); ++i)
+        if (later.GetCurrentProfile() == later.GetProfile(i) &&
+            screen->GetFocus().GetFocused() == screen->GetProfileLabel(i))
+            return std::to_string(i);
+    return "none";
+}
+} // namespace
+
+// The profile chosen on the profile screen is the current one at the next start: lit, and Return goes on
+// with it. The choice is kept in the same one write; older files and a record naming no profile give the
+// first slot, and a deletion moves the record with its profile.
+TEST_F(BrOptionsScreens, TheProfileChosenLastIsCurrentAtTheNextStart)
+{
+    for (char const* name : {"Ann", "Bob", "Cy"})
+        app.GetProfile(app.GetActiveProfileCount())->Activate(NoxUnicode(name));
+    EXPECT_EQ(LitAtALaterStart(app), "0") << "a file that names no profile played";
+
+    app.Open(new BrMainMenuStateProfileScreen(app.menu));
+    app.Key(NOX_KEY_DOWN);
+    EXPECT_EQ(ReplacedByOneRename([&] { app.Key(NOX_KEY_RETURN); }), "") << "choosing the second";
+    ASSERT_EQ(app.GetCurrentProfile(), app.GetProfile(1));
+    EXPECT_TRUE(PendingIs<BrMainMenuStateStartScreen>());
+    EXPECT_EQ(LitAtALaterStart(app), "1");
+    {
+        g_b_first_menu_display = g_b_first_profile_select = true;
+        BrOptionsTestApplication later;
+        std::filesystem::copy_file(app.saves.Path() / BrProfilesFile::FILE_NAME,
+                                   later.saves.Path() / BrProfilesFile::FILE_NAME,
+                                   std::filesystem::copy_options::overwrite_existing);
+        later.LoadProfiles();
+        later.Open(new BrMainMenuStateProfileScreen(later.menu));
+        unsigned long const writes = BrProfilesFile::GetWriteCount();
+        later.Key(NOX_KEY_RETURN);
+        EXPECT_EQ(later.GetCurrentProfile()->GetName(), "Bob") << "Return goes on with it";
+        EXPECT_NE(dynamic_cast<BrMainMenuStateStartScreen*>(later.menu->GetPendingScreen()), nullptr);
+        EXPECT_EQ(BrProfilesFile::GetWriteCount(), writes) << "the same choice again writes nothing";
+    }
+
+    // What the file may hold in its place.
+    struct Row
+    {
+        char const* content; // null: no record, as in older files
+        char const* lit;
+    };
+    Row const rows[] = {
+        {nullptr, "0"}, {"2", "2"}, {"0", "0"}, {"3", "0"},           {"4", "0"},  {"9", "0"},
+        {"-1", "0"},    {"", "0"},  {"x", "0"}, {"99999999999", "0"}, {"1x", "0"},
+    };
+    NoxXMLFile* document = BrProfilesFile::GetDocument(app.GetFileManager());
+    NoxXMLElement* root = document->GetXMLRoot();
+    for (Row const& row : rows)
+    {
+        SCOPED_TRACE(row.content != nullptr ? row.content : "no record");
+        if (NoxXMLElement* old = root->SearchChildNamed(NoxUnicode("LastPlayed")))
+        {
+            root->RemoveChild(old);
+            delete old;
+        }
+        if (row.content != nullptr)
+            root->AddChild(new NoxXMLElement(NoxUnicode("LastPlayed"), NoxUnicode(row.content)));
+        ASSERT_TRUE(BrProfilesFile::Write(document));
+        EXPECT_EQ(LitAtALaterStart(app), row.lit);
+    }
+
+    // Deleting: the record follows the later profile up, and goes with the profile deleted.
+    struct Deletion
+    {
+        unsigned int chosen;
+        unsigned int deleted;
+        char const* lit;
+    };
+    Deletion const deletions[] = {{2, 0, "1"}, {1, 1, "0"}, {1, 2, "1"}};
+    for (Deletion const& deletion : deletions)
+    {
+        SCOPED_TRACE("chosen " + std::to_string(deletion.chosen) + ", deleted " +
+                     std::to_string(deletion.deleted));
+        g_b_first_menu_display = g_b_first_profile_select = false;
+        BrOptionsTestApplication fresh;
+        for (char const* name : {"Ann", "Bob", "Cy"})
+            fresh.GetProfile(fresh.GetActiveProfileCount())->Activate(NoxUnicode(name));
+        fresh.SetCurrentProfile(deletion.chosen);
+        fresh.RecordLastPlayedProfile();
+        fresh.SetCurrentProfile(deletion.deleted);
+        auto* profiles = fresh.Open(new BrMainMenuStateProfileScreen(fresh.menu));
+        profiles->GetDeleteButton()->CursorPressedAndReleased(nullptr);
+        EXPECT_EQ(
+            ReplacedByOneRename(fresh, [&] { profiles->GetYesButton()->CursorPressedAndReleased(nullptr); }),
+            "");
+        EXPECT_EQ(LitAtALaterStart(fresh), deletion.lit);
+    }
 }
 
 // A refused name is said, under the field; the next key typed takes the message away, and leaving the

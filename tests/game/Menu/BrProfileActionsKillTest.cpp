@@ -47,7 +47,8 @@ std::string Names(NoxXMLElement const* root)
 {
     std::string names;
     for (unsigned int i = 0; i < root->GetChildCount(); ++i)
-        names += Content(root->GetChild(i)->GetChild(0)) + "|";
+        if (root->GetChild(i)->GetName() == "Profile")
+            names += Content(root->GetChild(i)->GetChild(0)) + "|";
     return names;
 }
 
@@ -84,6 +85,18 @@ std::vector<KillAction> const& KillActions()
              screen->GetYesButton()->CursorPressedAndReleased(nullptr);
          },
          Names},
+        {"choose", [](BrOptionsTestApplication& app) { app.GetProfile(1)->Activate(NoxUnicode("Bob")); },
+         [](BrOptionsTestApplication& app)
+         {
+             auto* screen = app.Open(new BrMainMenuStateProfileScreen(app.menu));
+             screen->GetProfileLabel(1)->CursorPressedAndReleased(nullptr);
+             screen->GetSelectButton()->CursorPressedAndReleased(nullptr);
+         },
+         [](NoxXMLElement const* root)
+         {
+             NoxXMLElement const* last = root->SearchChildNamed(NoxUnicode("LastPlayed"));
+             return last != nullptr ? Content(last) : std::string("none");
+         }},
         {"sound", [](BrOptionsTestApplication&) {},
          [](BrOptionsTestApplication& app)
          {
@@ -147,7 +160,10 @@ std::string Probe(KillAction const& action, std::string const& path)
         NoxXMLElement const* root = document.GetXMLRoot();
         if (root == nullptr)
             return "(no document: " + std::to_string(bytes.size()) + " bytes)";
-        if (root->GetName() != "Profiles" || root->GetChildCount() != 5)
+        unsigned int slots = 0;
+        for (unsigned int i = 0; i < root->GetChildCount(); ++i)
+            slots += root->GetChild(i)->GetName() == "Profile" ? 1 : 0;
+        if (root->GetName() != "Profiles" || slots != 5)
             return "(not five profiles)";
         return action.probe(root);
     }
