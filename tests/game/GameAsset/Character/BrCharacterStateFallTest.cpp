@@ -715,9 +715,11 @@ TEST(BrCharacterStateFall, ThoseWhoDoNotFlyKnockedDownTogetherComeToRestApart)
                     EXPECT_EQ(faller->GetGroundOffset(), 0.0f);
                     EXPECT_LE(std::fabs(faller->GetPosition().GetX()), edge - faller->GetWidth() * 0.5f);
                     if (lying != nullptr)
+                    {
                         EXPECT_GE(std::fabs(faller->GetPosition().GetX() - lying->GetPosition().GetX()), own)
                             << "at " << faller->GetPosition().GetX() << ", the one lying at "
                             << lying->GetPosition().GetX();
+                    }
                 }
             }
 }
