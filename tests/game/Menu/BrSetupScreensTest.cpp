@@ -55,9 +55,9 @@ protected:
             AddKeptAnimations(app, {(std::string("Menu_Character") + hero + "_EN").c_str(),
                                     (std::string("HUD_Selection_Perso") + hero).c_str()});
         }
-        AddKeptAnimations(app, {"HUD_GameOver", "HUD_FlecheSelectionPerso", "Menu_AvatarSelection",
-                                "Menu_FlecheHaut", "Menu_FlecheBas", "Zerido_MouvBaz", "Razad_MouvBaz",
-                                "FratBoy_MouvBaz", "Junior_MouvBaz"});
+        AddKeptAnimations(app, {"HUD_GameOver", "HUD_BoxDropIn", "HUD_FlecheSelectionPerso",
+                                "Menu_AvatarSelection", "Menu_FlecheHaut", "Menu_FlecheBas", "Zerido_MouvBaz",
+                                "Razad_MouvBaz", "FratBoy_MouvBaz", "Junior_MouvBaz"});
         app.LoadProfiles();
         app.SetLanguage(LANGUAGE_ENGLISH, {{"LOC01211", "Story text"},
                                            {"LOC01213", "Survival text"},
