@@ -320,6 +320,8 @@ TEST_F(BrHudWindowTest, TheFinalQuestionReadsClearlyOnItsBox)
                                          kit->GetText("LOC01502"), BrAnswerPanel::KeysText(*m_App, *hero)};
         panel.Build(m_App->GetGameAssetManager(), m_App->GetHUDRoot(), font, 0.0f, texts, nullptr, nullptr,
                     nullptr);
+        // Once it has stood its wait, the answers take keys and show at full strength.
+        panel.ReadKeys(*hero, BrAnswerPanel::KEYS_WAIT);
         RunFrames(2);
         Draw();
         ExpectDrawnInsideItsBox(panel, "language " + std::to_string(language));
