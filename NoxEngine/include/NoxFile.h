@@ -14,7 +14,7 @@ class NoxFileManager;
 struct stat;
 
 // Open modes of NoxFile::Open.
-enum NoxFileAcces
+enum NoxFileAcces : int
 {
     NOX_FILE_READ = 0,
     NOX_FILE_WRITE = 1
@@ -41,7 +41,7 @@ class NoxFile
 public:
     // Flags of Save; bit 0 asks for the compressed form, bit 1 for the layout of the text the document was
     // loaded from (both honoured by XML documents only).
-    enum SAVE_OPTION
+    enum SAVE_OPTION : int
     {
         SAVE_PLAIN = 0,
         SAVE_COMPRESSED = 1,

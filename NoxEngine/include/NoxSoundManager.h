@@ -17,7 +17,7 @@ struct ALCcontext_struct;
 class NoxSoundManager
 {
 public:
-    enum SND_OPS
+    enum SND_OPS : int
     {
         SND_OP_STOP_ALL = 0 // StopAllSounds runs this operation's callback
     };

@@ -2,7 +2,7 @@
 
 // The 31 achievements of a profile; the values index a profile's achievement table and fix the order of
 // the achievement elements in a new profiles file, so they are never renumbered.
-enum BrAchievementType
+enum BrAchievementType : int
 {
     ACHIEVEMENT_BRAWLER = 0,
     ACHIEVEMENT_BRAWLER_CHIEF = 1,

@@ -1,7 +1,7 @@
 #pragma once
 
 // The difficulty of the next game; also the index of the last-level records of a profile.
-enum BrDifficulty
+enum BrDifficulty : int
 {
     DIFFICULTY_EASY = 0,
     DIFFICULTY_NORMAL = 1,

@@ -23,12 +23,12 @@ class NoxWidget;
 class BrMainMenuStateControlsScreen : public BrMenuSettingsScreen
 {
 public:
-    enum PLAYER_SELECT
+    enum PLAYER_SELECT : int
     {
         PLAYER_1 = 0,
         PLAYER_2 = 1
     };
-    enum SELECT_CMD
+    enum SELECT_CMD : int
     {
         SELECT_PREVIOUS = 0,
         SELECT_NEXT = 1

@@ -15,7 +15,7 @@ class NoxWidget;
 class BrMainMenuStateOptionsScreen : public BrMainMenuState
 {
 public:
-    enum Button
+    enum Button : int
     {
         BUTTON_PROFILE,
         BUTTON_HOW_TO_PLAY,

@@ -19,7 +19,7 @@ class NoxLabel;
 class BrMainMenuStatePauseScreen : public BrMainMenuState
 {
 public:
-    enum Button
+    enum Button : int
     {
         BUTTON_SOUND,
         BUTTON_CONTROLS,

@@ -18,7 +18,7 @@ class NoxWidget;
 class BrMainMenuStateSoundScreen : public BrMenuSettingsScreen
 {
 public:
-    enum Volume
+    enum Volume : int
     {
         VOLUME_MAIN,
         VOLUME_MUSIC,

@@ -10,7 +10,7 @@ class BrCharacter;
 class BrCharacterState : public BrGameAssetState
 {
 public:
-    enum PAIN_SND_OPT
+    enum PAIN_SND_OPT : int
     {
         PAIN_SND_NO_VOICE = 0,
         PAIN_SND_VOICE = 1

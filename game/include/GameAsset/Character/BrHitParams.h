@@ -4,7 +4,7 @@
 #include "NoxVector2D.h"
 
 // The kinds of hit a character can deal; each indexes one record of the character's hit table.
-enum eBrHits
+enum eBrHits : int
 {
     Hit1 = 0,
     Hit2,
