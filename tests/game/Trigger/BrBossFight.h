@@ -37,6 +37,32 @@ int KeepBossShort(BrDialogLineRecorder& lines, Script* script, BrCharacter* boss
     return -1;
 }
 
+// The frames of the stall after which a boss kept short of his place in view is taken as there.
+inline int BossStallFrames()
+{
+    return static_cast<int>(BrBossScript::PLACE_STALL / BrScriptTestGame::STEP);
+}
+// A boss kept short of a place: how, and the frames until the script goes on (-1: it does not within four
+// stalls).
+struct BrBossKeptRow
+{
+    char const* name;
+    BrBossKept kept;
+    int frames;
+};
+// The boss kept as the row says until `done`, checked against the row's frames.
+template <class Script>
+void ExpectBossKeptShort(BrDialogLineRecorder& lines, Script* script, BrCharacter* boss,
+                         BrBossKeptRow const& row, BrScriptTestGame const& game,
+                         std::function<bool()> const& done)
+{
+    int const took = KeepBossShort(lines, script, boss, row.kept, done, 4 * BossStallFrames());
+    if (row.frames < 0)
+        EXPECT_EQ(took, -1) << row.name << "\n" << game.Timeline();
+    else
+        EXPECT_NEAR(took, row.frames, 1) << row.name << "\n" << game.Timeline();
+}
+
 // A boss scene under test: a scripted scene whose heroes have their controls. The scene adds its boss,
 // then fires the script by the first hero.
 template <class Script, class ScriptDesc> class BrBossFight : public BrScriptScene

@@ -205,21 +205,19 @@ TEST(BrLevelOneBossPlaceTest, JuniorWhoCannotReachHisPlaceInViewGoesOnAfterTheSt
 {
     struct Row
     {
-        char const* name;
         bool fight; // the fight's place, else the sighting's
-        BrBossKept kept;
-        int frames; // the frames it takes; -1: it does not come
+        BrBossKeptRow kept;
     };
-    int const stall = static_cast<int>(BrBossScript::PLACE_STALL / BrScriptTestGame::STEP);
+    int const stall = BossStallFrames();
     NoxVector3D const still(0.0f, 0.0f, 0.0f);
     NoxVector3D const nearer(-2.0f, 0.0f, 0.0f);
     Row const rows[] = {
-        {"sighting: held in view", false, {NoxVector3D(500.0f, -70.0f, 0.0f), still, still}, stall + 1},
-        {"sighting: still coming nearer", false, {NoxVector3D(520.0f, -70.0f, 0.0f), nearer, still}, 37},
-        {"sighting: out of view", false, {NoxVector3D(2000.0f, -70.0f, 0.0f), still, still}, -1},
-        {"fight: held in view", true, {NoxVector3D(350.0f, -70.0f, 0.0f), still, still}, stall + 1},
-        {"fight: still coming nearer", true, {NoxVector3D(370.0f, -70.0f, 0.0f), nearer, still}, 37},
-        {"fight: out of view", true, {NoxVector3D(1800.0f, -70.0f, 0.0f), still, still}, -1},
+        {false, {"sighting: held in view", {NoxVector3D(500.0f, -70.0f, 0.0f), still, still}, stall + 1}},
+        {false, {"sighting: still coming nearer", {NoxVector3D(520.0f, -70.0f, 0.0f), nearer, still}, 37}},
+        {false, {"sighting: out of view", {NoxVector3D(2000.0f, -70.0f, 0.0f), still, still}, -1}},
+        {true, {"fight: held in view", {NoxVector3D(350.0f, -70.0f, 0.0f), still, still}, stall + 1}},
+        {true, {"fight: still coming nearer", {NoxVector3D(370.0f, -70.0f, 0.0f), nearer, still}, 37}},
+        {true, {"fight: out of view", {NoxVector3D(1800.0f, -70.0f, 0.0f), still, still}, -1}},
     };
     for (Row const& row : rows)
     {
@@ -230,17 +228,12 @@ TEST(BrLevelOneBossPlaceTest, JuniorWhoCannotReachHisPlaceInViewGoesOnAfterTheSt
         if (row.fight)
         {
             f.junior->SetPosition(NoxVector3D(400.0f, -70.0f, 0.0f));
-            ASSERT_GE(f.RunUntil("scroll free"), 0) << row.name << "\n" << f.game.Timeline();
+            ASSERT_GE(f.RunUntil("scroll free"), 0) << row.kept.name << "\n" << f.game.Timeline();
             event = "sound Niveau1_Boss.wav";
         }
         BrScriptTestGame const& game = f.game;
-        int const took = KeepBossShort(
-            f.lines, f.script, f.junior, row.kept, [&game, event] { return game.FrameOf(event) >= 0; },
-            4 * stall);
-        if (row.frames < 0)
-            EXPECT_EQ(took, -1) << row.name << "\n" << f.game.Timeline();
-        else
-            EXPECT_NEAR(took, row.frames, 1) << row.name << "\n" << f.game.Timeline();
+        ExpectBossKeptShort(f.lines, f.script, f.junior, row.kept, game,
+                            [&game, event] { return game.FrameOf(event) >= 0; });
     }
 }
 

@@ -110,28 +110,21 @@ TEST(BrLevelSixBossScriptTest, TimeAttackFightsAtOnceAndEndsOnTheLevelSelection)
 // until he is there.
 TEST(BrLevelSixBossScriptTest, AFRedoreWhoCannotReachHisPlaceInViewGoesOnAfterTheStall)
 {
-    struct Row
-    {
-        char const* name;
-        BrBossKept kept;
-        int frames; // the frames it takes
-    };
-    int const stall = static_cast<int>(BrBossScript::PLACE_STALL / BrScriptTestGame::STEP);
     NoxVector3D const still(0.0f, 0.0f, 0.0f);
-    Row const rows[] = {
-        {"held in view, right of his place", {NoxVector3D(560.0f, -200.0f, 0.0f), still, still}, stall + 2},
+    BrBossKeptRow const rows[] = {
+        {"held in view, right of his place",
+         {NoxVector3D(560.0f, -200.0f, 0.0f), still, still},
+         BossStallFrames() + 2},
         {"still coming nearer",
          {NoxVector3D(560.0f, -200.0f, 0.0f), NoxVector3D(-1.5f, 0.0f, 0.0f), still},
          43},
     };
-    for (Row const& row : rows)
+    for (BrBossKeptRow const& row : rows)
     {
         BrFRedoreFight f(GAME_MODE_STORY, {"Razad"});
         BrScriptTestGame const& game = f.game;
-        int const took = KeepBossShort(
-            f.lines, f.script, f.fRedore, row.kept,
-            [&game] { return game.FrameOf("line 1 Grunt LOC01114") >= 0; }, 4 * stall);
-        EXPECT_NEAR(took, row.frames, 1) << row.name << "\n" << f.game.Timeline();
+        ExpectBossKeptShort(f.lines, f.script, f.fRedore, row, game,
+                            [&game] { return game.FrameOf("line 1 Grunt LOC01114") >= 0; });
     }
 }
 

@@ -80,35 +80,26 @@ TEST(BrLevelTwoBossScriptTest, ASchuldThatNeverStopsInViewDoesNotHoldTheScene)
 // coming nearer is waited for until he is there.
 TEST(BrLevelTwoBossScriptTest, ASchuldWhoCannotReachHisPlaceInViewGoesOnAfterTheStall)
 {
-    struct Row
-    {
-        char const* name;
-        BrBossKept kept;
-        int frames; // the frames it takes
-    };
-    int const stall = static_cast<int>(BrBossScript::PLACE_STALL / BrScriptTestGame::STEP);
     NoxVector3D const still(0.0f, 0.0f, 0.0f);
-    Row const rows[] = {
+    BrBossKeptRow const rows[] = {
         {"at rest in view, right of his place",
          {NoxVector3D(620.0f, -200.0f, 0.0f), still, still},
-         stall + 1},
+         BossStallFrames() + 1},
         {"at his place, never at rest",
          {NoxVector3D(400.0f, -200.0f, 0.0f), still, NoxVector3D(200.0f, 0.0f, 0.0f)},
-         stall + 1},
+         BossStallFrames() + 1},
         {"still coming nearer",
          {NoxVector3D(640.0f, -200.0f, 0.0f), NoxVector3D(-1.5f, 0.0f, 0.0f), still},
          28},
     };
-    for (Row const& row : rows)
+    for (BrBossKeptRow const& row : rows)
     {
         BrSchuldFight f(GAME_MODE_STORY, {"Dozi"});
         f.schuld->SetPosition(NoxVector3D(5000.0f, -200.0f, 0.0f));
         ASSERT_GE(f.lines.RunUntil(f.script, "fade in"), 0) << row.name << "\n" << f.game.Timeline();
         BrScriptTestGame const& game = f.game;
-        int const took = KeepBossShort(
-            f.lines, f.script, f.schuld, row.kept,
-            [&game] { return game.FrameOf("line 1 Schuld LOC01056") >= 0; }, 4 * stall);
-        EXPECT_NEAR(took, row.frames, 1) << row.name << "\n" << f.game.Timeline();
+        ExpectBossKeptShort(f.lines, f.script, f.schuld, row, game,
+                            [&game] { return game.FrameOf("line 1 Schuld LOC01056") >= 0; });
     }
 }
 

@@ -286,51 +286,47 @@ TEST(BrLevelThreeBossScriptTest, ATFoxWhoCannotReachHisPlaceInViewGoesOnAfterThe
     };
     struct Row
     {
-        char const* name;
         Place place;
-        BrBossKept kept;
-        int frames; // the frames it takes; -1: it does not come
+        BrBossKeptRow kept;
     };
-    int const stall = static_cast<int>(BrBossScript::PLACE_STALL / BrScriptTestGame::STEP);
+    int const stall = BossStallFrames();
     NoxVector3D const still(0.0f, 0.0f, 0.0f);
     NoxVector3D const nearer(2.0f, 0.0f, 0.0f);
     NoxVector3D const edge(-597.0f, -120.0f, 0.0f); // in view, short of both his sighting and his fight
     Row const rows[] = {
-        {"sighting: held in view", SIGHTING, {edge, still, still}, stall + 1},
-        {"sighting: still coming nearer", SIGHTING, {NoxVector3D(-630.0f, -120.0f, 0.0f), nearer, still}, 42},
-        {"sighting: out of view", SIGHTING, {kTFoxFar, still, still}, -1},
-        {"run off: stopped in view", RUN_OFF, {edge, still, still}, stall + 1},
-        {"fight: held in view", FIGHT, {edge, still, still}, stall + 1},
-        {"fight: still coming nearer", FIGHT, {NoxVector3D(-597.0f, -120.0f, 0.0f), nearer, still}, 50},
-        {"fight: out of view", FIGHT, {kTFoxFar, still, still}, -1},
+        {SIGHTING, {"sighting: held in view", {edge, still, still}, stall + 1}},
+        {SIGHTING,
+         {"sighting: still coming nearer", {NoxVector3D(-630.0f, -120.0f, 0.0f), nearer, still}, 42}},
+        {SIGHTING, {"sighting: out of view", {kTFoxFar, still, still}, -1}},
+        {RUN_OFF, {"run off: stopped in view", {edge, still, still}, stall + 1}},
+        {FIGHT, {"fight: held in view", {edge, still, still}, stall + 1}},
+        {FIGHT, {"fight: still coming nearer", {NoxVector3D(-597.0f, -120.0f, 0.0f), nearer, still}, 50}},
+        {FIGHT, {"fight: out of view", {kTFoxFar, still, still}, -1}},
     };
     for (Row const& row : rows)
     {
+        char const* name = row.kept.name;
         BrTFoxFight f(1);
-        ASSERT_GE(f.RunUntil("controls on 0"), 0) << row.name << "\n" << f.game.Timeline();
+        ASSERT_GE(f.RunUntil("controls on 0"), 0) << name << "\n" << f.game.Timeline();
         char const* event = "line 1 TFox LOC01073";
         if (row.place != SIGHTING)
         {
             f.tfox->SetPosition(kTFoxNear);
-            ASSERT_GE(f.RunUntil("line 2 Razad LOC01078"), 0) << row.name << "\n" << f.game.Timeline();
+            ASSERT_GE(f.RunUntil("line 2 Razad LOC01078"), 0) << name << "\n" << f.game.Timeline();
             for (int i = 0; i < 60 && !f.tfox->GetIsScriptPuppet(); ++i)
                 f.Frame();
-            ASSERT_TRUE(f.tfox->GetIsScriptPuppet()) << row.name;
+            ASSERT_TRUE(f.tfox->GetIsScriptPuppet()) << name;
             event = "sound Niveau3_SousScene3.wav";
         }
         if (row.place == FIGHT)
         {
             f.tfox->SetPosition(kTFoxGone);
-            ASSERT_GE(f.RunUntil(event), 0) << row.name << "\n" << f.game.Timeline();
+            ASSERT_GE(f.RunUntil(event), 0) << name << "\n" << f.game.Timeline();
         }
         BrTFox* tfox = f.tfox;
         auto const done = [&f, tfox, event, &row]
         { return row.place == FIGHT ? tfox->GetIsAIActive() : f.game.FrameOf(event) >= 0; };
-        int const took = KeepBossShort(f.lines, f.script, tfox, row.kept, done, 4 * stall);
-        if (row.frames < 0)
-            EXPECT_EQ(took, -1) << row.name << "\n" << f.game.Timeline();
-        else
-            EXPECT_NEAR(took, row.frames, 1) << row.name << "\n" << f.game.Timeline();
+        ExpectBossKeptShort(f.lines, f.script, tfox, row.kept, f.game, done);
     }
 }
 
