@@ -4,43 +4,43 @@
 #include <string>
 #include <vector>
 
-// The text of a scrolling biography column, cut into lines of at most a given number of characters at
-// spaces, with one blank line after each paragraph. Two marks follow the window: the top mark where the
-// topmost shown line starts, the bottom mark where the text goes on below the bottommost one. Lines are
-// added and removed at either end as the column scrolls.
+// The text of a scrolling biography column (UTF-8): its paragraphs cut into lines of at most a given number
+// of characters by the screens' line breaker (BrTextLines), a blank line between two paragraphs. The window
+// shows lines [top, bottom) of it, with blank lines above the text's beginning or below its end as the
+// column scrolls past them; lines are added and removed at either end. Scrolled back, the text comes in
+// again at once, however long the blank lines have run.
 class BrBiographyColumn
 {
 public:
-    struct Mark
-    {
-        uint32_t m_Position; // characters into the paragraph
-        uint32_t m_Paragraph;
-    };
-
-    void SetParagraphs(std::vector<std::u16string> const& paragraphs);
-    void SetLineLength(uint32_t characters) { m_LineLength = characters; }
+    void SetParagraphs(std::vector<std::string> const& paragraphs);
+    void SetLineLength(uint32_t characters);
     uint32_t GetLineLength() const { return m_LineLength; }
-    // Both marks at the beginning of the text.
-    void Rewind();
+    // An empty window at the text's beginning, under that many blank lines.
+    void Rewind(uint32_t blanksAbove = 0);
 
-    // The line below the bottom line (empty: a blank line, or nothing more); the bottom mark moves past it.
-    std::u16string AddBottomLine();
-    // The bottom line, of that text, leaves the window: the bottom mark moves back over it.
-    void RemoveBottomLine(std::u16string const& text);
-    // The line above the top line (empty: a blank line, or nothing above); the top mark moves onto it.
-    std::u16string AddTopLine();
-    // The top line, of that text, leaves the window: the top mark moves past it.
-    void RemoveTopLine(std::u16string const& text);
+    // The line below the window (empty: a blank line), which it now shows.
+    std::string AddBottomLine();
+    // The window's bottom line leaves it.
+    void RemoveBottomLine();
+    // The line above the window (empty: a blank line), which it now shows.
+    std::string AddTopLine();
+    // The window's top line leaves it.
+    void RemoveTopLine();
 
-    Mark GetTopMark() const { return m_Top; }
-    Mark GetBottomMark() const { return m_Bottom; }
+    // The text's lines in the window: [top, bottom).
+    uint32_t GetTop() const { return m_Top; }
+    uint32_t GetBottom() const { return m_Bottom; }
+    // The text's lines, as the breaker cut them, and the blank lines between paragraphs.
+    std::vector<std::string> const& GetLines() const { return m_Lines; }
 
 private:
-    uint32_t ParagraphLength(uint32_t paragraph) const;
-    bool IsSpace(uint32_t paragraph, uint32_t position) const;
+    void BreakLines();
 
-    std::vector<std::u16string> m_Paragraphs;
+    std::vector<std::string> m_Paragraphs;
+    std::vector<std::string> m_Lines;
     uint32_t m_LineLength = 44;
-    Mark m_Top = {0, 0};
-    Mark m_Bottom = {0, 0};
+    uint32_t m_Top = 0;
+    uint32_t m_Bottom = 0;
+    uint32_t m_BlanksAbove = 0; // shown above line m_Top, before the text's beginning
+    uint32_t m_BlanksBelow = 0; // shown below line m_Bottom - 1, past the text's end
 };

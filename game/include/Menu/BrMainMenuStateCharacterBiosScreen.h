@@ -28,7 +28,7 @@ public:
         std::string m_Age;
         std::string m_Height;
         std::string m_Job;
-        std::vector<std::u16string> m_Paragraphs;
+        std::vector<std::string> m_Paragraphs; // UTF-8
     };
 
     explicit BrMainMenuStateCharacterBiosScreen(BrMainMenu* menu, int priority = 0);
@@ -61,8 +61,7 @@ private:
     NoxButton* MakeButton(char const* type, char const* text, NoxVector3D const& position,
                           void (*callback)(NoxWidget*, NoxCursor*, void*));
     BrGameAsset* MakeArrow(char const* type, char const* animation, NoxVector3D const& position);
-    void SetLine(int i, std::u16string const& text);
-    std::u16string GetLine(int i) const;
+    void SetLine(int i, std::string const& text);
     void SetLineAlpha(int i, float alpha);
     void GoBack();
 

@@ -1,115 +1,80 @@
 #include "BrBiographyColumn.h"
 
-void BrBiographyColumn::SetParagraphs(std::vector<std::u16string> const& paragraphs)
+#include "BrTextLines.h"
+
+void BrBiographyColumn::SetParagraphs(std::vector<std::string> const& paragraphs)
 {
     m_Paragraphs = paragraphs;
+    BreakLines();
+}
+
+void BrBiographyColumn::SetLineLength(uint32_t characters)
+{
+    m_LineLength = characters;
+    BreakLines();
+}
+
+void BrBiographyColumn::BreakLines()
+{
+    m_Lines.clear();
+    for (size_t p = 0; p < m_Paragraphs.size(); ++p)
+    {
+        if (p > 0)
+            m_Lines.emplace_back();
+        std::string const wrapped = BrTextLines::WrapLines(m_Paragraphs[p], m_LineLength);
+        for (size_t start = 0; start < wrapped.size();)
+        {
+            size_t end = wrapped.find('\n', start);
+            if (end == std::string::npos)
+                end = wrapped.size();
+            if (end > start)
+                m_Lines.push_back(wrapped.substr(start, end - start));
+            start = end + 1;
+        }
+    }
     Rewind();
 }
 
-void BrBiographyColumn::Rewind()
+void BrBiographyColumn::Rewind(uint32_t blanksAbove)
 {
-    m_Top = {0, 0};
-    m_Bottom = {0, 0};
+    m_Top = 0;
+    m_Bottom = 0;
+    m_BlanksAbove = blanksAbove;
+    m_BlanksBelow = 0;
 }
 
-uint32_t BrBiographyColumn::ParagraphLength(uint32_t paragraph) const
+std::string BrBiographyColumn::AddBottomLine()
 {
-    return paragraph < m_Paragraphs.size() ? static_cast<uint32_t>(m_Paragraphs[paragraph].size()) : 0;
+    if (m_BlanksBelow == 0 && m_Bottom < m_Lines.size())
+        return m_Lines[m_Bottom++];
+    ++m_BlanksBelow;
+    return std::string();
 }
 
-bool BrBiographyColumn::IsSpace(uint32_t paragraph, uint32_t position) const
+void BrBiographyColumn::RemoveBottomLine()
 {
-    return position < ParagraphLength(paragraph) && m_Paragraphs[paragraph][position] == u' ';
+    if (m_BlanksBelow > 0)
+        --m_BlanksBelow;
+    else if (m_Bottom > m_Top)
+        --m_Bottom;
+    else if (m_BlanksAbove > 0)
+        --m_BlanksAbove;
 }
 
-std::u16string BrBiographyColumn::AddBottomLine()
+std::string BrBiographyColumn::AddTopLine()
 {
-    uint32_t& q = m_Bottom.m_Position;
-    uint32_t& b = m_Bottom.m_Paragraph;
-    uint32_t const count = static_cast<uint32_t>(m_Paragraphs.size());
-    if (b >= count)
-        return std::u16string();
-    uint32_t const length = ParagraphLength(b);
-    if (IsSpace(b, q))
-        ++q;
-    if (q < length)
-    {
-        uint32_t k = 0;
-        if (q + m_LineLength < length)
-        {
-            for (uint32_t i = m_LineLength; i >= 1 && k == 0; --i)
-                if (IsSpace(b, q + i))
-                    k = i;
-        }
-        else
-            k = length - q;
-        std::u16string const text = m_Paragraphs[b].substr(q, k);
-        q += k;
-        return text;
-    }
-    if (b + 1 < count)
-        m_Bottom = {0, b + 1};
-    return std::u16string();
+    if (m_BlanksAbove == 0 && m_Top > 0)
+        return m_Lines[--m_Top];
+    ++m_BlanksAbove;
+    return std::string();
 }
 
-void BrBiographyColumn::RemoveBottomLine(std::u16string const& text)
+void BrBiographyColumn::RemoveTopLine()
 {
-    if (text.empty())
-        return;
-    uint32_t& q = m_Bottom.m_Position;
-    uint32_t& b = m_Bottom.m_Paragraph;
-    // Unsigned on purpose: going back past the paragraph's start wraps and is caught by the test below.
-    q = q - static_cast<uint32_t>(text.size()) - 1u;
-    if (q > ParagraphLength(b))
-    {
-        if (b == 0)
-            q = 0;
-        else
-        {
-            --b;
-            q = ParagraphLength(b);
-        }
-    }
-}
-
-std::u16string BrBiographyColumn::AddTopLine()
-{
-    uint32_t r = m_Top.m_Position;
-    uint32_t const t = m_Top.m_Paragraph;
-    if (r == 0 && t == 0)
-        return std::u16string();
-    if (r == 0)
-    {
-        m_Top = {ParagraphLength(t - 1), t - 1};
-        return std::u16string();
-    }
-    if (r - 1 < ParagraphLength(t) && IsSpace(t, r - 1))
-        --r;
-    uint32_t s = 0;
-    while (r - s > m_LineLength)
-    {
-        uint32_t k = 0;
-        for (uint32_t i = m_LineLength; i >= 1 && k == 0; --i)
-            if (IsSpace(t, s + i))
-                k = i;
-        s += k + 1;
-    }
-    m_Top = {s, t};
-    return t < m_Paragraphs.size() ? m_Paragraphs[t].substr(s, r - s) : std::u16string();
-}
-
-void BrBiographyColumn::RemoveTopLine(std::u16string const& text)
-{
-    if (text.empty())
-        return;
-    uint32_t& r = m_Top.m_Position;
-    uint32_t& t = m_Top.m_Paragraph;
-    r += static_cast<uint32_t>(text.size()) + 1u;
-    if (r >= ParagraphLength(t))
-    {
-        if (t + 1 < m_Paragraphs.size())
-            m_Top = {0, t + 1};
-        else
-            r = ParagraphLength(t);
-    }
+    if (m_BlanksAbove > 0)
+        --m_BlanksAbove;
+    else if (m_Top < m_Bottom)
+        ++m_Top;
+    else if (m_BlanksBelow > 0)
+        --m_BlanksBelow;
 }

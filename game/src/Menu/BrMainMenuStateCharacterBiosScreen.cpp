@@ -28,88 +28,88 @@ BrMainMenuStateCharacterBiosScreen::Record const kRecords[BrMainMenuStateCharact
      "30",
      "1m90",
      "Bouncer / Security Agent",
-     {u"Zerido grew up on the ninth floor of a grey tower in the poorest housing project of the east side, "
-      u"where the lifts never worked and the stairwells belonged to whoever was hardest that week. His "
-      u"father left before he could walk and his mother cleaned offices at night, so the boy learned early "
-      u"to look after his two younger sisters and to keep trouble away from their door. He was big for his "
-      u"age, quiet and stubborn, and the older boys soon found out that he did not back down, whatever the "
-      u"numbers.",
-      u"At seventeen a fight outside a night shop went too far. Zerido had stepped in to protect a stranger, "
-      u"but when the police arrived he was the one still standing, and he spent a long winter in a cell "
-      u"waiting for a trial that finally cleared him. He came out angrier than he went in, with a record "
-      u"that closed most doors.",
-      u"The army was the one door still open. He signed up for six years, served abroad twice and came back "
-      u"a sergeant with a steady hand, a broken nose and a deep dislike of people who give orders from far "
-      u"away. Back in the city he found work on the doors of clubs, then as a security agent for anyone who "
-      u"paid on time, and he was good at it: calm, patient, and very hard to move once he had decided to "
-      u"stay where he was.",
-      u"It was on one of those doors that he met Doze, an old fighter with a bad knee and a training centre "
-      u"in a former bus depot near the harbour. Doze watched him deal with five drunk dockers without "
-      u"throwing a single punch and offered him a place at the centre that same night. Zerido laughed at "
-      u"him. A week later he came anyway, mostly out of curiosity, and found there something he had not had "
-      u"since he left the army: a place where discipline meant something, where the young ones of the "
-      u"neighbourhood came to learn how to stand up for themselves instead of joining the gangs, and where "
-      u"nobody cared about his record. He trains there every morning now, he teaches the beginners the "
-      u"basics in the evening, and when the streets around the harbour started to fall into the hands of the "
-      u"new gangs and the men who pay them, he was the first to say that somebody had to do something about "
-      u"it, and the first to volunteer."}},
+     {"Zerido grew up on the ninth floor of a grey tower in the poorest housing project of the east side, "
+      "where the lifts never worked and the stairwells belonged to whoever was hardest that week. His "
+      "father left before he could walk and his mother cleaned offices at night, so the boy learned early "
+      "to look after his two younger sisters and to keep trouble away from their door. He was big for his "
+      "age, quiet and stubborn, and the older boys soon found out that he did not back down, whatever the "
+      "numbers.",
+      "At seventeen a fight outside a night shop went too far. Zerido had stepped in to protect a stranger, "
+      "but when the police arrived he was the one still standing, and he spent a long winter in a cell "
+      "waiting for a trial that finally cleared him. He came out angrier than he went in, with a record "
+      "that closed most doors.",
+      "The army was the one door still open. He signed up for six years, served abroad twice and came back "
+      "a sergeant with a steady hand, a broken nose and a deep dislike of people who give orders from far "
+      "away. Back in the city he found work on the doors of clubs, then as a security agent for anyone who "
+      "paid on time, and he was good at it: calm, patient, and very hard to move once he had decided to "
+      "stay where he was.",
+      "It was on one of those doors that he met Doze, an old fighter with a bad knee and a training centre "
+      "in a former bus depot near the harbour. Doze watched him deal with five drunk dockers without "
+      "throwing a single punch and offered him a place at the centre that same night. Zerido laughed at "
+      "him. A week later he came anyway, mostly out of curiosity, and found there something he had not had "
+      "since he left the army: a place where discipline meant something, where the young ones of the "
+      "neighbourhood came to learn how to stand up for themselves instead of joining the gangs, and where "
+      "nobody cared about his record. He trains there every morning now, he teaches the beginners the "
+      "basics in the evening, and when the streets around the harbour started to fall into the hands of the "
+      "new gangs and the men who pay them, he was the first to say that somebody had to do something about "
+      "it, and the first to volunteer."}},
     {"Razad",
      "26",
      "1m75",
      "Detective",
-     {u"Razad is the youngest daughter of a family that crossed two borders and a sea to reach the city when "
-      u"she was four. Her parents opened a small grocery in the old market quarter and worked there seven "
-      u"days a week so that their children could study, and all four of them did.",
-      u"Razad chose law, because she wanted to understand the rules that decided who was safe and who was "
-      u"not.",
-      u"She finished her studies at the top of her year, refused two offers from large firms and joined the "
-      u"police instead, to the despair of her mother and the quiet pride of her father. Her instructors at "
-      u"the academy remember her as the one who never stopped asking why.",
-      u"She made detective at twenty-four, the youngest the city police had ever promoted, after she broke a "
-      u"ring of car thieves that her superiors had been chasing for three years without result.",
-      u"Her next case went higher. Following the money of a string of arson fires in the harbour district, "
-      u"she found building permits signed too quickly, councillors with new cars and a property company "
-      u"whose name kept coming back in every file she opened.",
-      u"The file was taken from her the week she asked for a warrant. She was moved to night duty, then to a "
-      u"desk in an office with no window, and a colleague she trusted advised her, kindly, to forget what "
-      u"she had seen if she wanted to keep her career. She did not forget. She kept copies of everything, "
-      u"and she kept reading them at night on her kitchen table.",
-      u"One of the names in her files was a training centre near the harbour that refused to sell its old "
-      u"bus depot. She went there to ask questions and found an old man called Doze, a giant bouncer called "
-      u"Zerido and a room full of kids learning to fight.",
-      u"She stayed for the evening. Then she came back the next day, and the day after, and began to train "
-      u"with them.",
-      u"She is still a detective, officially. Unofficially, she now knows exactly who is buying the city, "
-      u"street by street, and she intends to stop them."}},
+     {"Razad is the youngest daughter of a family that crossed two borders and a sea to reach the city when "
+      "she was four. Her parents opened a small grocery in the old market quarter and worked there seven "
+      "days a week so that their children could study, and all four of them did.",
+      "Razad chose law, because she wanted to understand the rules that decided who was safe and who was "
+      "not.",
+      "She finished her studies at the top of her year, refused two offers from large firms and joined the "
+      "police instead, to the despair of her mother and the quiet pride of her father. Her instructors at "
+      "the academy remember her as the one who never stopped asking why.",
+      "She made detective at twenty-four, the youngest the city police had ever promoted, after she broke a "
+      "ring of car thieves that her superiors had been chasing for three years without result.",
+      "Her next case went higher. Following the money of a string of arson fires in the harbour district, "
+      "she found building permits signed too quickly, councillors with new cars and a property company "
+      "whose name kept coming back in every file she opened.",
+      "The file was taken from her the week she asked for a warrant. She was moved to night duty, then to a "
+      "desk in an office with no window, and a colleague she trusted advised her, kindly, to forget what "
+      "she had seen if she wanted to keep her career. She did not forget. She kept copies of everything, "
+      "and she kept reading them at night on her kitchen table.",
+      "One of the names in her files was a training centre near the harbour that refused to sell its old "
+      "bus depot. She went there to ask questions and found an old man called Doze, a giant bouncer called "
+      "Zerido and a room full of kids learning to fight.",
+      "She stayed for the evening. Then she came back the next day, and the day after, and began to train "
+      "with them.",
+      "She is still a detective, officially. Unofficially, she now knows exactly who is buying the city, "
+      "street by street, and she intends to stop them."}},
     {"FratBoy",
      "20-something",
      "1m75",
      "Slacker",
-     {u"In this city, a frat boy is what people call the sons of good families who never grew up.",
-      u"They live in the big houses on the hill, their parents pay for everything, and they are bored.",
-      u"They drive too fast, drink too much and treat the lower town as a playground where nothing they do "
-      u"has a price. Lately some of them have found a new hobby: for a little cash and a lot of fun, they "
-      u"ride with the gangs on cheap scooters, break windows, chase shop owners who will not sell and "
-      u"generally make the streets unpleasant for anybody who lives there. They are not very good fighters, "
-      u"but there are a lot of them, they are loud, and someone always pays their bail.",
-      u"They call it having a good time. The people of the harbour district call it something else."}},
+     {"In this city, a frat boy is what people call the sons of good families who never grew up.",
+      "They live in the big houses on the hill, their parents pay for everything, and they are bored.",
+      "They drive too fast, drink too much and treat the lower town as a playground where nothing they do "
+      "has a price. Lately some of them have found a new hobby: for a little cash and a lot of fun, they "
+      "ride with the gangs on cheap scooters, break windows, chase shop owners who will not sell and "
+      "generally make the streets unpleasant for anybody who lives there. They are not very good fighters, "
+      "but there are a lot of them, they are loud, and someone always pays their bail.",
+      "They call it having a good time. The people of the harbour district call it something else."}},
     {"Junior",
      "24",
      "1m78",
      "Property Developer",
-     {u"Junior is the only son of one of the most powerful politicians of the city, a man who has sat on the "
-      u"council for twenty years and whose friends own half of the construction companies in the region. "
-      u"Junior never had to work for anything: the best schools, a car for every birthday and, at "
-      u"twenty-two, his own property company, founded with his father's money and his father's contacts. The "
-      u"company buys old buildings in the poor districts for almost nothing, waits until the tenants leave "
-      u"and sells the land to the highest bidder. Tenants who do not want to leave are encouraged to change "
-      u"their minds.",
-      u"Several families of the harbour district have filed complaints against the company for intimidation: "
-      u"broken doors, burned cars, strange men waiting on the stairs at night. Every complaint has been "
-      u"lost, closed for lack of evidence, or simply forgotten in a drawer of the council.",
-      u"Those who have met Junior describe a polite young man in an expensive suit who smiles a lot and "
-      u"never raises his voice. They also say that he never goes anywhere without his bodyguards, and that "
-      u"the one time anyone stood up to him in person he hid behind them."}},
+     {"Junior is the only son of one of the most powerful politicians of the city, a man who has sat on the "
+      "council for twenty years and whose friends own half of the construction companies in the region. "
+      "Junior never had to work for anything: the best schools, a car for every birthday and, at "
+      "twenty-two, his own property company, founded with his father's money and his father's contacts. The "
+      "company buys old buildings in the poor districts for almost nothing, waits until the tenants leave "
+      "and sells the land to the highest bidder. Tenants who do not want to leave are encouraged to change "
+      "their minds.",
+      "Several families of the harbour district have filed complaints against the company for intimidation: "
+      "broken doors, burned cars, strange men waiting on the stairs at night. Every complaint has been "
+      "lost, closed for lack of evidence, or simply forgotten in a drawer of the council.",
+      "Those who have met Junior describe a polite young man in an expensive suit who smiles a lot and "
+      "never raises his voice. They also say that he never goes anywhere without his bodyguards, and that "
+      "the one time anyone stood up to him in person he hid behind them."}},
 };
 
 float const kTopY = 225.0f;     // a line above it leaves at the top
@@ -118,12 +118,7 @@ float const kFadeY = 150.0f;    // lines fade out beyond it, up and down
 float const kLineStep = 25.0f;  // HUD units between lines
 float const kLineX = -100.0f;
 float const kDepth = -0.1f;
-
-// The texts are plain ASCII: one unit a character both ways.
-NoxUnicode ToNox(std::u16string const& text)
-{
-    return NoxUnicode(std::string(text.begin(), text.end()).c_str());
-}
+uint32_t const kBlanksAbove = 3; // blank lines above the text as it opens
 
 void OnNextPressedAndReleased(NoxWidget*, NoxCursor*, void* data)
 {
@@ -251,28 +246,23 @@ void BrMainMenuStateCharacterBiosScreen::Enter()
 
     // A second entry shows the text once, from the first character (the records are never appended to).
     m_CurrentCharacter = 0;
-    NoxFont* font = application->GetBubbleFont();
     float const coef = m_pLines[0] != nullptr ? m_pLines[0]->GetFontSizeCoef() : 0.7f;
-    float const glyph =
-        font != nullptr ? coef * (font->GetRealSymbolWidth() + font->GetRealSymbolSpacing()) : 0.0f;
-    m_Column.SetLineLength(glyph > 0.0f ? static_cast<uint32_t>(COLUMN_WIDTH / glyph) : 44u);
+    unsigned int const columns =
+        BrMenuScreenParts::ColumnsWithin(application->GetBubbleFont(), coef, COLUMN_WIDTH);
+    m_Column.SetLineLength(columns > 0 ? columns : 44u);
     RefreshtCharacterInfo();
     m_ScrollDirection = 0.0f;
 }
 
-void BrMainMenuStateCharacterBiosScreen::SetLine(int i, std::u16string const& text)
-{
-    if (NoxLabel* label = GetLineLabel(i))
-        label->SetText(ToNox(text));
-}
-
-std::u16string BrMainMenuStateCharacterBiosScreen::GetLine(int i) const
+void BrMainMenuStateCharacterBiosScreen::SetLine(int i, std::string const& text)
 {
     NoxLabel* label = GetLineLabel(i);
     if (label == nullptr)
-        return std::u16string();
-    std::string const text = label->GetText().ToUTF8();
-    return std::u16string(text.begin(), text.end());
+        return;
+    NoxUnicode shown("");
+    if (!text.empty() && !shown.SetFromUTF8(text.c_str(), static_cast<unsigned int>(text.size())))
+        shown = NoxUnicode("");
+    label->SetText(shown);
 }
 
 void BrMainMenuStateCharacterBiosScreen::SetLineAlpha(int i, float alpha)
@@ -289,8 +279,8 @@ void BrMainMenuStateCharacterBiosScreen::AddBottomTextLine(int i)
 
 void BrMainMenuStateCharacterBiosScreen::RemoveBottomTextLine(int i)
 {
-    m_Column.RemoveBottomLine(GetLine(i));
-    SetLine(i, std::u16string());
+    m_Column.RemoveBottomLine();
+    SetLine(i, std::string());
 }
 
 void BrMainMenuStateCharacterBiosScreen::AddTopTextLine(int i)
@@ -301,8 +291,8 @@ void BrMainMenuStateCharacterBiosScreen::AddTopTextLine(int i)
 
 void BrMainMenuStateCharacterBiosScreen::RemoveTopTextLine(int i)
 {
-    m_Column.RemoveTopLine(GetLine(i));
-    SetLine(i, std::u16string());
+    m_Column.RemoveTopLine();
+    SetLine(i, std::string());
 }
 
 void BrMainMenuStateCharacterBiosScreen::RefreshtCharacterInfo()
@@ -316,12 +306,13 @@ void BrMainMenuStateCharacterBiosScreen::RefreshtCharacterInfo()
         if (m_pInfo[2 * i + 1] != nullptr)
             m_pInfo[2 * i + 1]->SetText(NoxUnicode(values[i]->c_str()));
     m_Column.SetParagraphs(record.m_Paragraphs);
+    m_Column.Rewind(kBlanksAbove);
     for (int i = 0; i < LINE_COUNT; ++i)
     {
         if (m_pLines[i] != nullptr)
             m_pLines[i]->SetPosition(NoxVector3D(kLineX, kTopY - kLineStep * static_cast<float>(i), kDepth));
-        if (i < 3)
-            SetLine(i, std::u16string());
+        if (i < static_cast<int>(kBlanksAbove))
+            SetLine(i, std::string());
         else
             AddBottomTextLine(i);
     }

@@ -24,6 +24,7 @@
 #include "BrMainMenuStateStartScreen.h"
 #include "BrPlayer.h"
 #include "BrProfile.h"
+#include "BrTextLines.h"
 #include "NoxJoypadButtonEvent.h"
 #include "NoxJoypadHatEvent.h"
 #include "NoxKeyboardEvent.h"
@@ -33,6 +34,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
+#include <random>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -1056,10 +1059,10 @@ TEST(BrBiographyColumnTest, LinesBreakAtSpacesWithinTheLengthAndABlankLineFollow
         BrBiographyColumn column;
         column.SetLineLength(44);
         column.SetParagraphs(record.m_Paragraphs);
-        std::vector<std::u16string> lines;
+        std::vector<std::string> lines;
         for (int i = 0; i < 400; ++i)
             lines.push_back(column.AddBottomLine());
-        std::u16string rebuilt;
+        std::string rebuilt;
         size_t paragraphs = 0;
         for (size_t i = 0; i < lines.size() && paragraphs < record.m_Paragraphs.size(); ++i)
         {
@@ -1072,8 +1075,8 @@ TEST(BrBiographyColumnTest, LinesBreakAtSpacesWithinTheLengthAndABlankLineFollow
                 ++paragraphs;
                 continue;
             }
-            EXPECT_NE(lines[i][0], u' ') << "no line starts with the space it was broken at";
-            rebuilt += (rebuilt.empty() ? u"" : u" ") + lines[i];
+            EXPECT_NE(lines[i][0], ' ') << "no line starts with the space it was broken at";
+            rebuilt += (rebuilt.empty() ? "" : " ") + lines[i];
         }
         EXPECT_EQ(paragraphs, record.m_Paragraphs.size()) << record.m_Name;
         EXPECT_TRUE(column.AddBottomLine().empty()) << "after the text, blank lines";
@@ -1085,35 +1088,37 @@ TEST(BrBiographyColumnTest, ReadingUpwardsGivesTheSameBreaks)
     BrBiographyColumn column;
     column.SetLineLength(44);
     column.SetParagraphs(BrMainMenuStateCharacterBiosScreen::GetRecord(1).m_Paragraphs);
-    std::vector<std::u16string> down;
+    std::vector<std::string> down;
     for (int i = 0; i < 12; ++i)
         down.push_back(column.AddBottomLine());
     // The window holds the first 12 lines: scrolling them off the top and back brings the same lines.
     for (int i = 0; i < 12; ++i)
-        column.RemoveTopLine(down[static_cast<size_t>(i)]);
+        column.RemoveTopLine();
     for (int i = 11; i >= 0; --i)
     {
-        std::u16string const line = column.AddTopLine();
+        std::string const line = column.AddTopLine();
         if (!down[static_cast<size_t>(i)].empty())
         {
             EXPECT_EQ(line, down[static_cast<size_t>(i)]) << i;
         }
     }
+    EXPECT_EQ(column.GetTop(), 0u);
     EXPECT_TRUE(column.AddTopLine().empty()) << "nothing above the beginning";
-    EXPECT_EQ(column.GetTopMark().m_Paragraph, 0u);
-    EXPECT_EQ(column.GetTopMark().m_Position, 0u);
+    EXPECT_EQ(column.GetTop(), 0u);
 }
 
 TEST(BrBiographyColumnTest, RemovingTheBottomLineStopsAtTheBeginning)
 {
     BrBiographyColumn column;
-    column.SetParagraphs({u"one two three", u"four"});
+    column.SetParagraphs({"one two three", "four"});
     column.SetLineLength(44);
-    std::u16string const first = column.AddBottomLine();
-    EXPECT_EQ(first, u"one two three");
-    column.RemoveBottomLine(first);
-    EXPECT_EQ(column.GetBottomMark().m_Position, 0u) << "the unsigned wrap is caught";
-    EXPECT_EQ(column.GetBottomMark().m_Paragraph, 0u);
+    std::string const first = column.AddBottomLine();
+    EXPECT_EQ(first, "one two three");
+    column.RemoveBottomLine();
+    EXPECT_EQ(column.GetBottom(), 0u);
+    column.RemoveBottomLine();
+    EXPECT_EQ(column.GetBottom(), 0u) << "nothing before the beginning";
+    EXPECT_EQ(column.AddBottomLine(), "one two three");
 }
 
 TEST_F(BrSetupScreensTest, TheBiographiesOpenOnZeridoAndCycleWithWrapping)
@@ -1162,4 +1167,130 @@ TEST_F(BrSetupScreensTest, HeroNumbersPastTheThreeNeverTouchTheReservation)
     EXPECT_TRUE(screen->SelectNxtCharacter(1) ||
                 screen->GetPlayerCharacter(1) == BrMainMenuStateCharacterSelectScreen::NO_HERO);
     EXPECT_EQ(screen->GetReservedCharacters() & ~7u, 0u);
+}
+
+// The column's lines are those of the screens' breaker, paragraph by paragraph with a blank line after each,
+// read down the text or back up it: the biographies at the screen's length and others, and made-up texts
+// where a breaker of its own would part from it (a word longer than a line, spaces in a row).
+TEST(BrBiographyColumnTest, ItsLinesAreThoseOfTheScreensBreakerReadDownOrUp)
+{
+    struct Row
+    {
+        std::string name;
+        std::vector<std::string> paragraphs;
+        uint32_t length;
+    };
+    std::vector<Row> rows;
+    for (int character = 0; character < BrMainMenuStateCharacterBiosScreen::CHARACTER_COUNT; ++character)
+    {
+        auto const& record = BrMainMenuStateCharacterBiosScreen::GetRecord(character);
+        for (uint32_t length : {44u, 12u, 30u, 61u})
+            rows.push_back({record.m_Name + " in " + std::to_string(length), record.m_Paragraphs, length});
+    }
+    rows.push_back({"a word longer than a line", {"a supercalifragilistic word", "next"}, 10});
+    rows.push_back({"spaces in a row", {"one  two   three four", " lead and trail "}, 9});
+    rows.push_back({"a line just the length, an empty paragraph", {"abcde fghij", "", "k"}, 5});
+    rows.push_back({"characters, not bytes", {"\xC3\xA9t\xC3\xA9 \xC3\xA9t\xC3\xA9 \xC3\xA9t\xC3\xA9"}, 7});
+    for (Row const& row : rows)
+    {
+        std::vector<std::string> expected;
+        for (std::string const& paragraph : row.paragraphs)
+        {
+            std::string const wrapped = BrTextLines::WrapLines(paragraph, row.length);
+            for (size_t start = 0; start < wrapped.size();)
+            {
+                size_t const end = std::min(wrapped.find('\n', start), wrapped.size());
+                if (end > start)
+                    expected.push_back(wrapped.substr(start, end - start));
+                start = end + 1;
+            }
+            expected.emplace_back();
+        }
+        BrBiographyColumn column;
+        column.SetLineLength(row.length);
+        column.SetParagraphs(row.paragraphs);
+        std::vector<std::string> down;
+        for (size_t i = 0; i < expected.size(); ++i)
+            down.push_back(column.AddBottomLine());
+        EXPECT_EQ(down, expected) << row.name;
+        // Every line off the top, then back from the bottom of the text upwards.
+        for (size_t i = 0; i < down.size(); ++i)
+            column.RemoveTopLine();
+        std::vector<std::string> up;
+        for (size_t i = 0; i + 1 < expected.size(); ++i)
+            up.push_back(column.AddTopLine());
+        std::reverse(up.begin(), up.end());
+        EXPECT_EQ(up, std::vector<std::string>(expected.begin(), expected.end() - 1)) << row.name;
+        EXPECT_EQ(column.GetTop(), 0u) << row.name;
+        EXPECT_TRUE(column.AddTopLine().empty()) << row.name;
+    }
+}
+
+// Scrolled by turns either way, the window's lines stand in the text in a row (blank lines only before its
+// beginning or past its end), and a line taken off at one end comes again there when the column turns back.
+TEST(BrBiographyColumnTest, TheWindowKeepsItsLinesInARowWhicheverWayItScrolls)
+{
+    std::mt19937 dice(611953);
+    for (int character = 0; character < BrMainMenuStateCharacterBiosScreen::CHARACTER_COUNT; ++character)
+    {
+        auto const& record = BrMainMenuStateCharacterBiosScreen::GetRecord(character);
+        BrBiographyColumn column;
+        column.SetLineLength(44);
+        column.SetParagraphs(record.m_Paragraphs);
+        column.Rewind(3);
+        std::deque<std::string> window(3);
+        for (int i = 0; i < 17; ++i)
+            window.push_back(column.AddBottomLine());
+        std::vector<std::string> const& all = column.GetLines();
+        for (int step = 0; step < 4000; ++step)
+        {
+            bool const down = dice() % 2 == 0;
+            int const lines = 1 + static_cast<int>(dice() % 30);
+            for (int i = 0; i < lines; ++i)
+            {
+                std::string const off = down ? window.front() : window.back();
+                if (down)
+                {
+                    window.pop_front();
+                    column.RemoveTopLine();
+                    window.push_back(column.AddBottomLine());
+                }
+                else
+                {
+                    window.pop_back();
+                    column.RemoveBottomLine();
+                    window.push_front(column.AddTopLine());
+                }
+                // Back the other way by one: the line that went comes again (a window of blank lines only
+                // brings the text back at once instead).
+                bool const text = std::any_of(window.begin(), window.end(),
+                                              [](std::string const& line) { return !line.empty(); });
+                if (i == 0 && text)
+                {
+                    if (down)
+                    {
+                        column.RemoveBottomLine();
+                        window.pop_back();
+                        ASSERT_EQ(column.AddTopLine(), off) << record.m_Name << " step " << step;
+                        window.push_front(off);
+                    }
+                    else
+                    {
+                        column.RemoveTopLine();
+                        window.pop_front();
+                        ASSERT_EQ(column.AddBottomLine(), off) << record.m_Name << " step " << step;
+                        window.push_back(off);
+                    }
+                }
+            }
+            auto first = window.begin();
+            auto last = window.end();
+            while (first != last && first->empty())
+                ++first;
+            while (last != first && (last - 1)->empty())
+                --last;
+            ASSERT_TRUE(first == last || std::search(all.begin(), all.end(), first, last) != all.end())
+                << record.m_Name << " step " << step;
+        }
+    }
 }
