@@ -56,7 +56,8 @@ void Delete(BrMainMenuState const& screen, NoxGameAssetHandle const& asset);
 bool IsOnHud(BrMainMenuState const& screen, NoxGameAsset const* asset);
 // The label's font colour with another alpha.
 void SetAlpha(NoxLabel* label, float alpha);
-// The characters a line of the font at that size holds within `width` HUD units; 0 without a font.
+// The characters a line of the font at that size holds within `width` HUD units, counted from the first
+// glyph's centre (a left-aligned label's position) to the last glyph's right edge; 0 without a font.
 unsigned int ColumnsWithin(NoxFont const* font, float sizeCoef, float width);
 // The text broken at spaces into lines that the font, at that size, draws within `width` HUD units, each of
 // its own lines filled as `fill` says (BrTextLines::WrapLines); the text as it is without a font.

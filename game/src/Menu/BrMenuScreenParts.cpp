@@ -178,7 +178,8 @@ unsigned int ColumnsWithin(NoxFont const* font, float sizeCoef, float width)
     float const step = (font->GetRealSymbolWidth() + font->GetRealSymbolSpacing()) * sizeCoef;
     if (step <= 0.0f)
         return 0;
-    return static_cast<unsigned int>((width + font->GetRealSymbolSpacing() * sizeCoef) / step);
+    float const columns = (width + font->GetRealSymbolSpacing() * sizeCoef) / step;
+    return columns >= 1.0f ? static_cast<unsigned int>(columns) : 0;
 }
 
 NoxUnicode WrapToWidth(NoxUnicode const& text, NoxFont const* font, float sizeCoef, float width,
@@ -319,14 +320,11 @@ NoxUnicode LayOutKeys(NoxUnicode const& text, NoxFont const* font, float width)
 {
     if (font == nullptr || width <= 0.0f)
         return text;
-    KeysGlyphSteps const steps = KeysStepsOf(font, KEYS_LINE_SIZE);
-    if (steps.advance <= 0.0f)
+    // ColumnsWithin counts from the first glyph's centre: the width less that glyph's left half.
+    unsigned int const most =
+        ColumnsWithin(font, KEYS_LINE_SIZE, width - KeysStepsOf(font, KEYS_LINE_SIZE).half);
+    if (most == 0)
         return text;
-    // The most characters a line holds: n glyphs reach (n - 1) advances and a glyph's width.
-    float const room = (width - 2.0f * steps.half) / steps.advance + 1.0f;
-    if (room < 1.0f)
-        return text;
-    auto const most = static_cast<unsigned int>(room);
     // The entries: a piece between separators that names nothing (no ':') is more keys of the entry before.
     std::string const separator = " / ";
     std::string const all = text.ToUTF8();
