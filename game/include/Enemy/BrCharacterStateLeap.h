@@ -7,8 +7,8 @@
 // position at the take-off and timed from it, after the wind-up, so that he leaves the ground at the arc's
 // own pace rather than where the arc would be after the wind-up. In the air the body is drawn raised
 // (the ground offset) while the ground polygon stays on the take-off line; a blocking prop met on the way, or
-// the edge of a view held still that he leapt from inside (a street's, an arena's), stops the run along x,
-// never the rise and fall; at the edge he comes down clear of the others there.
+// the edge of a view that does not go his way (still, held, an arena's) that he leapt from inside, stops the
+// run along x, never the rise and fall; at the edge he comes down clear of the others there.
 // Each leap adds its animations, its strike and its landing.
 class BrCharacterStateLeap : public BrCharacterState
 {
@@ -59,14 +59,14 @@ protected:
     // Back on the take-off line, then walking on (any heading) or standing (none).
     void LandAndMoveOn();
     // On the ground, before the take-off and after the touchdown: this frame's steps carry him no farther
-    // past the edge of a view held still that way than where they found him (the edge, when inside it).
-    void KeepWithinAHeldView(float dt);
+    // past the edge of a view that does not go that way than where they found him (the edge, when inside it).
+    void KeepWithinTheView(float dt);
 
 private:
-    // Past the edge of a view held still that way (by a scroll blocker or a script), leaping out from inside
-    // it: held at the edge (or where he is, past it) from this frame on, making at the run's pace for the
-    // first place inward clear of the others there.
-    void StopAtAHeldView();
+    // Past the edge of a view that does not go that way (still, or held by a scroll blocker or a script),
+    // leaping out from inside it: held at the edge (or where he is, past it) from this frame on, making at
+    // the run's pace for the first place inward clear of the others there.
+    void StopAtTheViewsEdge();
     // From the view's edge inward, back along the run: the first x on the take-off line clear of the
     // figures there (held ones by the place they make for), heroes aside.
     float PlaceApartAtTheEdge(float edge, float inward) const;

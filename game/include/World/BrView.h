@@ -24,6 +24,9 @@ public:
     // Whether the view cannot follow past its edge on that side (1 right, -1 left): held back, or a scroll
     // blocker on screen keeps it from going that way (an arena's walls).
     static bool IsHeldToward(BrCharacter const* character, float side);
+    // Whether the view goes that way (1 right, -1 left) in this frame: not held that way, the world's scroll
+    // carried the character back from that side. Still, or going the other way, it shows nothing more there.
+    static bool GoesToward(BrCharacter const* character, float side);
     // The side (1 right, -1 left) on which x lies past the character's bound while the view is held that way:
     // he would leave a view that cannot follow him; 0 otherwise.
     static float HeldSidePast(BrCharacter const* character, float x);

@@ -82,7 +82,7 @@ void BrCharacterStateLeap::Fly()
     owner->SetGroundOffset(HeightAt(t));
     owner->SetPosition(m_StartPosition + NoxVector3D(run, owner->GetGroundOffset(), 0.0f));
     if (!m_Blocked)
-        StopAtAHeldView();
+        StopAtTheViewsEdge();
     if (owner->GetCollisionBlock() && !m_Blocked)
     {
         NoxVector3D push;
@@ -97,7 +97,7 @@ void BrCharacterStateLeap::Fly()
         m_HeldOffset = run;
 }
 
-void BrCharacterStateLeap::StopAtAHeldView()
+void BrCharacterStateLeap::StopAtTheViewsEdge()
 {
     BrCharacter* owner = GetCharacter();
     const float bound = BrView::BoundX(owner);
@@ -112,7 +112,7 @@ void BrCharacterStateLeap::StopAtAHeldView()
     if (std::fabs(m_StartPosition.GetX()) > BrGameConstants::VIEW_HALF_WIDTH ||
         std::cos(m_Angle) * side <= 0.0f)
         return;
-    if (!BrView::IsHeldToward(owner, side))
+    if (BrView::GoesToward(owner, side))
         return;
     const float edge = side * bound;
     m_Blocked = true;
@@ -124,15 +124,15 @@ void BrCharacterStateLeap::StopAtAHeldView()
     owner->SetPosition(position);
 }
 
-void BrCharacterStateLeap::KeepWithinAHeldView(float dt)
+void BrCharacterStateLeap::KeepWithinTheView(float dt)
 {
     if (m_Airborne)
         return;
     BrCharacter* owner = GetCharacter();
     NoxVector3D position = owner->GetPosition();
     const float step = owner->GetVelocity().GetX() * dt;
-    const float side = BrView::HeldSidePast(owner, position.GetX());
-    if (side == 0.0f || step * side <= 0.0f)
+    const float side = BrView::SidePast(position.GetX(), BrView::BoundX(owner));
+    if (side == 0.0f || step * side <= 0.0f || BrView::GoesToward(owner, side))
         return;
     position.SetX(side * std::max(side * (position.GetX() - step), BrView::BoundX(owner)));
     owner->SetPosition(position);

@@ -69,6 +69,11 @@ bool BrView::IsHeldToward(BrCharacter const* character, float side)
     return false;
 }
 
+bool BrView::GoesToward(BrCharacter const* character, float side)
+{
+    return character->GetLastScrollStep().GetX() * side < 0.0f && !IsHeldToward(character, side);
+}
+
 float BrView::HeldSidePast(BrCharacter const* character, float x)
 {
     const float side = SidePast(x, BoundX(character));

@@ -10,11 +10,13 @@ class BrCharacter;
 class BrGroundSpots
 {
 public:
-    // A spot taken at x, with the room about it that the seeker keeps clear of (world units).
+    // A spot taken at x, with the room about it along the street that the seeker keeps clear of, and how far
+    // it lies from the seeker's ground line across the street's depth (world units).
     struct Taken
     {
         float x;
         float room;
+        float across;
     };
     // Whom the search keeps clear of. Down: enemies lying (knocked down or out, even out of play) or coming
     // down, where they come down, each within a spot of his own (BrCharacterStateFall::OWN_SPOT). Everyone:
@@ -35,7 +37,8 @@ public:
     // The first place along the strip, no farther than reach, clear of the spots taken; with the heroes too
     // when asked.
     float FirstFree(float reach, bool clearOfHeroes = false) const;
-    // How far x lies from the nearest spot taken (a large number when none is).
+    // How far x on the seeker's ground line lies on the ground from the nearest spot taken, across the
+    // street's depth too, as the room about each is kept (a large number when none is).
     float NearestTaken(float x) const;
 
     // Where along a strip from a stop (at x edge, inward 1 or -1, reach units long; at least the edge itself)

@@ -45,7 +45,7 @@ void BrCharacterStateFatCatJumpHit::Enter()
 void BrCharacterStateFatCatJumpHit::Update(float dt)
 {
     BrCharacterState::Update(dt);
-    KeepWithinAHeldView(dt);
+    KeepWithinTheView(dt);
     if (!IsAirborne())
         return;
     if (m_TakeOffPending)

@@ -51,7 +51,7 @@ void BrCharacterStateIvyJumpHit::Enter()
 void BrCharacterStateIvyJumpHit::Update(float dt)
 {
     BrCharacterState::Update(dt);
-    KeepWithinAHeldView(dt);
+    KeepWithinTheView(dt);
     if (!IsAirborne())
         return;
     BrCharacter* ivy = GetCharacter();

@@ -75,9 +75,9 @@ BrGroundSpots::BrGroundSpots(BrCharacter const* seeker, float line, float from, 
             continue;
         const float room = std::sqrt(radius * radius - apart * apart);
         if (hero)
-            m_Heroes.push_back({other->GetPosition().GetX(), room});
+            m_Heroes.push_back({other->GetPosition().GetX(), room, std::fabs(apart)});
         else
-            m_Taken.push_back({at, room});
+            m_Taken.push_back({at, room, std::fabs(apart)});
     }
 }
 
@@ -94,7 +94,7 @@ float BrGroundSpots::NearestTaken(float x) const
 {
     float nearest = std::numeric_limits<float>::max();
     for (Taken const& other : m_Taken)
-        nearest = std::min(nearest, std::fabs(x - other.x));
+        nearest = std::min(nearest, std::hypot(x - other.x, other.across));
     return nearest;
 }
 

@@ -332,29 +332,42 @@ TEST_F(BrFatCatFight, LeapsStoppedAtAHeldViewsEdgeComeDownApart)
     }
 }
 
-// His run-up goes on into the leap's wind-up and his steps into its landing: at the edge of a held view they
-// stop at the edge, so the leap takes off and ends within the view. A view that follows him lets him out.
-TEST_F(BrFatCatFight, ARunUpIntoALeapAtAHeldViewsEdgeStaysWithinTheView)
+// His run-up goes on into the leap's wind-up and his steps into its landing: at the edge of a view that does
+// not go his way (held, or just still) they stop at the edge, so the leap takes off and ends within the view
+// (before, a still view that was not held let him out, 237 units past its edge). A view that follows him lets
+// him out.
+TEST_F(BrFatCatFight, ARunUpIntoALeapAtTheEdgeOfAViewThatDoesNotFollowStaysWithinIt)
 {
+    enum class View
+    {
+        Held,
+        Still,
+        Follows // scrolls his way at 100 units a second
+    };
     struct Case
     {
         char const* name;
         float heading;
         float step; // seconds
-        bool held;
+        View view;
     } const cases[] = {
-        {"at the right edge", 1.0f, FATCAT_STEP, true},
-        {"at the left edge", -1.0f, FATCAT_STEP, true},
-        {"at the right edge, frames of 1/60 s", 1.0f, 1.0f / 60.0f, true},
-        {"a view that follows him", 1.0f, FATCAT_STEP, false},
+        {"held, at the right edge", 1.0f, FATCAT_STEP, View::Held},
+        {"held, at the left edge", -1.0f, FATCAT_STEP, View::Held},
+        {"held, at the right edge, frames of 1/60 s", 1.0f, 1.0f / 60.0f, View::Held},
+        {"still, at the right edge", 1.0f, FATCAT_STEP, View::Still},
+        {"still, at the left edge, frames of 1/60 s", -1.0f, 1.0f / 60.0f, View::Still},
+        {"a view that follows him", 1.0f, FATCAT_STEP, View::Follows},
     };
     for (Case const& c : cases)
     {
         SCOPED_TRACE(c.name);
         BrFakeWorld local{BrFakeWorld::Cast::FatCatAndIvy};
-        local.app.LockScrolling(c.held);
+        local.app.LockScrolling(c.view == View::Held);
         FatCat* fatCat =
             local.AddEnemy<BrFatCat>("FatCat", NoxVector3D(c.heading * 560.0f, 0.0f, 0.0f), 0, c.heading);
+        fatCat->SetHScrollingSpeedCoef(1.0f);
+        if (c.view == View::Follows)
+            local.app.StartAutoScroll(100.0f, NoxVector3D(-c.heading, 0.0f, 0.0f));
         BrHoldingAIState::Hold(fatCat);
         float const bound = 640.0f - fatCat->GetWidth() * 0.5f;
         // A run-up of 180 units a second towards the edge, kept up all through the leap.
@@ -371,10 +384,10 @@ TEST_F(BrFatCatFight, ARunUpIntoALeapAtAHeldViewsEdgeStaysWithinTheView)
             farthest = std::max(farthest, std::fabs(fatCat->GetPosition().GetX()));
         }
         ASSERT_NE(local.StateOf<FatCatLeap>(fatCat), leap) << "the leap has ended";
-        if (c.held)
-            EXPECT_LE(farthest, bound + 0.01f);
-        else
+        if (c.view == View::Follows)
             EXPECT_GT(farthest, bound + 10.0f);
+        else
+            EXPECT_LE(farthest, bound + 0.01f);
     }
 }
 

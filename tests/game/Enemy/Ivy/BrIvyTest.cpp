@@ -116,13 +116,14 @@ TEST_F(BrIvyFight, TheLeapFollowsItsParabolaAndLandsOnTheLine)
     }
 }
 
-// A view held still shows no more of the street: a leap from inside it that would come down past its edge
-// stops its run at the edge, at the run's pace, and lands there (before, she came down 120 units past the
-// edge and the street's end wall put her back at once). So does an arena's, whose walls (scroll blockers on
-// screen) keep the view from going their way while nobody scrolls it (before, she came down past them). A
-// view that scrolls on, or a leap from outside it, keeps the whole run; a wall on the other side holds no
-// view this way.
-TEST_F(BrIvyFight, ALeapFromInsideAHeldViewEndsInsideIt)
+// A view that does not go her way shows no more of the street there: a leap from inside it that would come
+// down past its edge stops its run at the edge, at the run's pace, and lands there. So for a view held
+// (before, she came down 120 units past the edge and the street's end wall put her back at once), one just
+// still (before, she came down past its edge) and an arena's, whose walls (scroll blockers on screen) keep
+// the view from going their way while nobody scrolls it (before, she came down past them). A view that
+// scrolls her way, or a leap from outside it, keeps the whole run; a wall on the other side of a view that
+// scrolls her way holds nothing.
+TEST_F(BrIvyFight, ALeapFromInsideAViewThatDoesNotGoHerWayEndsInsideIt)
 {
     struct Case
     {
@@ -130,17 +131,21 @@ TEST_F(BrIvyFight, ALeapFromInsideAHeldViewEndsInsideIt)
         float startX;
         float heading;
         bool held;
+        float scroll;     // units a second the view goes her way; 0 still
         char const* wall; // a scroll blocker's type, at the view's edge on its side; none when null
         bool staysIn;     // lands within the view
     } const cases[] = {
-        {"held, leaping right", 500.0f, 1.0f, true, nullptr, true},
-        {"held, leaping left", -500.0f, -1.0f, true, nullptr, true},
-        {"scrolling on, leaping right", 500.0f, 1.0f, false, nullptr, false},
-        {"held, leaping in from outside", 800.0f, -1.0f, true, nullptr, true},
-        {"held, leaping out from inside the view, past her bound", 639.5f, 1.0f, true, nullptr, true},
-        {"an arena's right wall, leaping right", 500.0f, 1.0f, false, "RightScrollBlocker", true},
-        {"an arena's left wall, leaping left", -500.0f, -1.0f, false, "LeftScrollBlocker", true},
-        {"only a left wall, leaping right", 500.0f, 1.0f, false, "LeftScrollBlocker", false},
+        {"held, leaping right", 500.0f, 1.0f, true, 0.0f, nullptr, true},
+        {"held, leaping left", -500.0f, -1.0f, true, 0.0f, nullptr, true},
+        {"still, leaping right", 500.0f, 1.0f, false, 0.0f, nullptr, true},
+        {"still, leaping left", -500.0f, -1.0f, false, 0.0f, nullptr, true},
+        {"scrolling her way, leaping right", 500.0f, 1.0f, false, 100.0f, nullptr, false},
+        {"held, leaping in from outside", 800.0f, -1.0f, true, 0.0f, nullptr, true},
+        {"held, leaping out from inside the view, past her bound", 639.5f, 1.0f, true, 0.0f, nullptr, true},
+        {"an arena's right wall, leaping right", 500.0f, 1.0f, false, 0.0f, "RightScrollBlocker", true},
+        {"an arena's left wall, leaping left", -500.0f, -1.0f, false, 0.0f, "LeftScrollBlocker", true},
+        {"only a left wall, scrolling her way, leaping right", 500.0f, 1.0f, false, 100.0f,
+         "LeftScrollBlocker", false},
     };
     for (Case const& c : cases)
     {
@@ -161,6 +166,9 @@ TEST_F(BrIvyFight, ALeapFromInsideAHeldViewEndsInsideIt)
             ASSERT_TRUE(wall->IsOnScreen());
         }
         Ivy* ivy = local.AddEnemy<BrIvy>("Ivy", NoxVector3D(c.startX, 0.0f, 0.0f), 0, c.heading);
+        ivy->SetHScrollingSpeedCoef(1.0f);
+        if (c.scroll > 0.0f)
+            local.app.StartAutoScroll(c.scroll, NoxVector3D(-c.heading, 0.0f, 0.0f));
         BrHoldingAIState::Hold(ivy);
         local.Enter(ivy, new IvyLeap(ivy), IVY_STEP);
         IvyLeap* leap = local.StateOf<IvyLeap>(ivy);
@@ -173,14 +181,15 @@ TEST_F(BrIvyFight, ALeapFromInsideAHeldViewEndsInsideIt)
             local.Step(IVY_STEP);
             float const x = ivy->GetPosition().GetX();
             EXPECT_LE(std::fabs(x - lastX), 316.96f * IVY_STEP + 0.05f) << "frame " << i;
-            if (c.held && std::fabs(c.startX) < bound)
+            if (c.staysIn && std::fabs(c.startX) < bound)
             {
                 EXPECT_LE(std::fabs(x), bound + 0.01f) << "frame " << i;
             }
             lastX = x;
         }
         EXPECT_FLOAT_EQ(ivy->GetGroundOffset(), 0.0f);
-        EXPECT_EQ(std::fabs(ivy->GetPosition().GetX()) <= bound + 0.01f, c.staysIn) << ivy->GetPosition().GetX();
+        EXPECT_EQ(std::fabs(ivy->GetPosition().GetX()) <= bound + 0.01f, c.staysIn)
+            << ivy->GetPosition().GetX();
     }
 }
 

@@ -724,6 +724,58 @@ TEST(BrCharacterStateFall, ThoseWhoDoNotFlyKnockedDownTogetherComeToRestApart)
             }
 }
 
+// Apart on the ground is apart across the street's depth too: one who does not fly, knocked down among others
+// lying a little nearer or farther along the depth, takes the first spot clear of them all, OWN_SPOT or more
+// from each, and one already that far from them stays. Before, a spot the search found clear was turned down
+// when along the street alone it lay nearer than OWN_SPOT to one, and he stayed where he crumpled, 0 units
+// from one lying there in the pile, 7.3 from one 7 units deeper.
+TEST(BrCharacterStateFall, OneWhoDoesNotFlyComesToRestApartAcrossTheStreetsDepthToo)
+{
+    float const own = BrCharacterStateFall::OWN_SPOT;
+    struct Case
+    {
+        char const* what;
+        float x;                       // his, on the ground line y 0
+        std::vector<NoxVector3D> down; // those lying there
+        bool moves;
+    } const cases[] = {
+        {"in a pile across the depth",
+         100.0f,
+         {NoxVector3D(100, 0, 0), NoxVector3D(112, 8, 0), NoxVector3D(88, -8, 0)},
+         true},
+        {"beside one lying 7 units deeper", 102.0f, {NoxVector3D(100, 7, 0)}, true},
+        {"beside one lying 7 units nearer", 98.5f, {NoxVector3D(100, -7, 0)}, true},
+        {"clear of one lying 8.6 units deeper", 100.0f, {NoxVector3D(97, 8.6f, 0)}, false},
+    };
+    for (Case const& c : cases)
+        for (float const way : {1.0f, -1.0f})
+        {
+            SCOPED_TRACE(std::string(c.what) + (way > 0.0f ? ", on the right" : ", on the left"));
+            BrStateTestWorld world;
+            std::vector<BrStateFighter*> down;
+            for (NoxVector3D const& at : c.down)
+            {
+                BrStateFighter* lying =
+                    world.AddCharacter("Brute", NoxVector3D(way * at.GetX(), at.GetY(), 0), way);
+                lying->SetCurrentLifeCount(1);
+                lying->SetCurrentHitPoints(0);
+                world.Enter(lying, new BrCharacterStateKO(lying), 0.1f);
+                down.push_back(lying);
+            }
+            BrStateFighter* faller = world.AddCharacter("Brute", NoxVector3D(way * c.x, 0, 0), way);
+            faller->SetFlyOnFall(false);
+            ASSERT_TRUE(FallTogether(world, std::vector<BrStateFighter*>{faller}, 0.1f));
+            NoxVector3D const rest = faller->GetPosition();
+            EXPECT_EQ(rest.GetX() != way * c.x, c.moves) << "at " << rest.GetX();
+            for (BrStateFighter* lying : down)
+            {
+                NoxVector3D const at = lying->GetPosition();
+                EXPECT_GE(std::hypot(rest.GetX() - at.GetX(), rest.GetY() - at.GetY()), own)
+                    << "at " << rest.GetX() << ", one lying at " << at.GetX() << ", " << at.GetY();
+            }
+        }
+}
+
 // Held at the view's edge, his flight ends beside one who came to lie at his place meanwhile: the spot he
 // then makes for back along his run lies within the view, though none of his own is left there.
 TEST(BrCharacterStateFall, OneHeldAtTheViewsEdgeWhoComesDownBesideAnotherStaysWithinTheView)
