@@ -2,9 +2,11 @@
 
 #include "BrAIStateDecide.h"
 
-// The Agent stands still facing his target; a target in reach on his line gets a punch, and when the
-// thinking time runs out he charges (no colleague charging, no strong hit yet) or attacks. An armed Agent
-// goes to his taser attack at once.
+class BrPlayer;
+
+// The Agent stands still facing his target (past the view's edge he first steps into the view); a target in
+// reach on his line gets a punch, and when the thinking time runs out he charges (no colleague charging, no
+// strong hit yet) or attacks. An armed Agent goes to his taser attack at once.
 class BrAIStateAgentDecide final : public BrAIStateDecide
 {
 public:
@@ -32,4 +34,6 @@ public:
 
 private:
     void ThinkAgain();
+    // Within the view (or with nobody to go for) the brake; past its edge the pursuit kept within it.
+    void StandOrStepIn(BrPlayer* target);
 };

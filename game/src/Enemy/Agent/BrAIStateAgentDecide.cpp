@@ -8,6 +8,8 @@
 #include "BrEnemyRoster.h"
 #include "BrPlayer.h"
 #include "BrReach.h"
+#include "BrSteeringBehaviorPursuitFront.h"
+#include "BrView.h"
 #include "BrWorld.h"
 #include "NoxSteeringBehaviorStop.h"
 #include "NoxTStateMachine.h"
@@ -31,7 +33,7 @@ void BrAIStateAgentDecide::Enter()
         if (target != nullptr)
             agent->RequestAIState(new BrAIStateAgentTaserAttack(agent, target));
     }
-    agent->AddSteering(agent->GetStopBehavior());
+    StandOrStepIn(BrEnemyRoster::TargetPlayer(agent));
     const float drawn = agent->GetHasUberHit() ? DrawThinkingTime(THINK_LATER, THINK_TENTHS)
                                                : DrawThinkingTime(THINK_FIRST, THINK_TENTHS);
     StartThinking(std::max(drawn, SHORTEST_THINK));
@@ -42,6 +44,7 @@ void BrAIStateAgentDecide::Update(float dt)
     BrPlayer* target = BrEnemyRoster::TargetPlayer(m_pOwner);
     if (target == nullptr)
         return;
+    StandOrStepIn(target);
     m_pOwner->SetDirection(BrEnemyRoster::DirectionTo(m_pOwner, target));
     if (BrEnemyRoster::LineReach(m_pOwner->GetHitRange(m_pOwner->GetCurrentDafaultHit()))
             .Reaches(m_pOwner, target))
@@ -50,6 +53,33 @@ void BrAIStateAgentDecide::Update(float dt)
         return;
     }
     Think(dt);
+}
+
+void BrAIStateAgentDecide::StandOrStepIn(BrPlayer* target)
+{
+    BrSteeringBehaviorPursuitFront* pursuit = static_cast<BrAgent*>(m_pOwner)->GetPuisuitFrontBehavior();
+    NoxSteeringBehaviorStop* stop = m_pOwner->GetStopBehavior();
+    // Past the view's edge (where he came in, or where a charge left him) he would think, and wait for a
+    // colleague's charge, where nobody sees him: he first steps in the way a waiting Agent keeps to the view.
+    if (target != nullptr && !BrView::IsWithin(m_pOwner))
+    {
+        pursuit->SetEvader(target);
+        if (pursuit->GetSteeringBehaviors() != nullptr)
+            return;
+        m_pOwner->RemoveSteering(stop);
+        pursuit->SetFrontDirOffsetAngle(0.0f);
+        pursuit->SetFrontDirOffsetDist(BrAIStateAgentAttack::QUEUE_DISTANCE);
+        pursuit->SetKeepInView(true);
+        m_pOwner->AddSteering(pursuit);
+        return;
+    }
+    if (pursuit->GetSteeringBehaviors() != nullptr)
+    {
+        pursuit->SetKeepInView(false);
+        m_pOwner->RemoveSteering(pursuit);
+    }
+    if (stop != nullptr && stop->GetSteeringBehaviors() == nullptr)
+        m_pOwner->AddSteering(stop);
 }
 
 void BrAIStateAgentDecide::ThinkAgain()
@@ -95,4 +125,7 @@ unsigned int BrAIStateAgentDecide::CountChargingColleagues(BrEnemy const* agent)
 void BrAIStateAgentDecide::Exit()
 {
     m_pOwner->RemoveSteering(m_pOwner->GetStopBehavior());
+    BrSteeringBehaviorPursuitFront* pursuit = static_cast<BrAgent*>(m_pOwner)->GetPuisuitFrontBehavior();
+    pursuit->SetKeepInView(false);
+    m_pOwner->RemoveSteering(pursuit);
 }

@@ -226,7 +226,8 @@ TEST_F(BrAgentFight, TargetInReachOnHisLineGetsAPunch)
 
 TEST_F(BrAgentFight, ChargeTimeAndItsEnd)
 {
-    Agent* agent = AddAgent(NoxVector3D(900.0f, 200.0f, 0.0f));
+    // Off the hero's line, within the view (past its edge the decision that follows steps in by the pursuit).
+    Agent* agent = AddAgent(NoxVector3D(500.0f, 200.0f, 0.0f));
     BrStateHero* hero = AddHero();
     for (int draw : {0, 1, 2})
     {
@@ -686,5 +687,42 @@ TEST(BrAgentAtTheViewsEdge, TheKeepInViewOfAChargeOrAWaitEndsWithIt)
         ASSERT_TRUE(agent->GetPuisuitFrontBehavior()->GetKeepInView());
         BrFakeWorld::EnterAI(agent, new BrAIStateAgentDecide(agent));
         EXPECT_FALSE(agent->GetPuisuitFrontBehavior()->GetKeepInView());
+    }
+}
+
+// Thinking, and waiting there while a colleague charges, an Agent who stands past the view's edge (where he
+// came in, or where a charge left him) first steps into the view, where the heroes see him and can go for
+// him; one in the view stands where he is. One past the edge stood there unseen for as long as he thought.
+TEST(BrAgentAtTheViewsEdge, OneDecidingPastTheEdgeThinksInsideTheView)
+{
+    struct Case
+    {
+        char const* name;
+        float agentX;
+    };
+    const Case cases[] = {
+        {"past the right edge", 851.0f},
+        {"past the left edge", -851.0f},
+        {"from the view", 300.0f},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        BrFakeWorld world{BrFakeWorld::Cast::AgentAndJunior};
+        Agent* agent =
+            world.AddEnemy<BrAgent, BrAgentDesc>("AgentSecu", NoxVector3D(c.agentX, -100.0f, 0.0f));
+        world.Step(AGENT_FRAME);
+        world.AddPlayer("Razad", NoxVector3D(0.0f, -100.0f, 0.0f), 1.0f);
+        world.Step(AGENT_FRAME);
+        BrFakeWorld::EnterAIAfterDraw(agent, new BrAIStateAgentDecide(agent), 10, 0);
+        const float from = agent->GetPosition().GetX();
+        // 1.9 s, within his shortest first thought.
+        world.Step(AGENT_FRAME, 114);
+        ASSERT_NE(BrFakeWorld::AIStateOf<BrAIStateAgentDecide>(agent), nullptr) << "he still thinks";
+        EXPECT_TRUE(BrView::IsWithin(agent)) << "at " << agent->GetPosition().GetX();
+        if (std::fabs(from) <= BrView::BoundX(agent))
+        {
+            EXPECT_NEAR(agent->GetPosition().GetX(), from, 1.0f) << "in the view he stands";
+        }
     }
 }
