@@ -79,6 +79,8 @@ public:
 
     void SetActivated(bool activated);
     bool GetActivated() const { return m_Activated; }
+    // Shown or hidden; shown ones wait until the screen the level is on is shown (not while it fades in or
+    // out, nor over the screen before it).
     void SetRenderWidgets(bool render);
     // The mode label's text: the tool's name or a message, broken at spaces into lines of at most
     // MODE_LABEL_COLUMNS characters so that it stays on screen.
@@ -190,6 +192,7 @@ private:
     void PoseLevel();
     void Attach(NoxGameAsset* root, NoxGameAsset* widget);
     void Detach(NoxGameAsset* root, NoxGameAsset* widget);
+    bool IsLevelShown() const;
     void ZoomCamera();
     void RenderScriptedExit(ScriptedExitMark const& exit);
 
@@ -222,8 +225,9 @@ private:
     NoxLabel* m_pModeNameLabel = nullptr;
     NoxUnicode m_ModeName = NoxUnicode("Idle");
     bool m_RenderYLimits = false;
-    std::string m_SavedText; // the scene as last loaded, made or saved, as a save writes it
-    std::string m_AskedText; // the scene when leaving it was last asked about, and for what
+    bool m_WidgetsWanted = false; // as last set, whether or not the level is shown yet
+    std::string m_SavedText;      // the scene as last loaded, made or saved, as a save writes it
+    std::string m_AskedText;      // the scene when leaving it was last asked about, and for what
     std::string m_AskedAction;
     bool m_HoldsWorld = false; // the editor stopped the world's update
     std::set<int> m_Unposed;   // objects that could not be shown still, tried once

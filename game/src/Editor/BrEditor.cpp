@@ -18,6 +18,7 @@
 #include "BrGuideLine.h"
 #include "BrGuideLineDesc.h"
 #include "BrHud.h"
+#include "BrMainMenu.h"
 #include "BrNoWorld.h"
 #include "BrPlayer.h"
 #include "BrScene.h"
@@ -382,6 +383,7 @@ void BrEditor::Update(float dt)
     }
     Guard([this, dt] { m_StateMachine->Update(dt); });
     PoseLevel();
+    SetRenderWidgets(m_WidgetsWanted);
 }
 
 void BrEditor::ProcessInputEvent(NoxInputEvent const& event)
@@ -670,13 +672,20 @@ void BrEditor::ForgetClosedFurniture()
         m_pHorisontalGuideLine = nullptr;
 }
 
+bool BrEditor::IsLevelShown() const
+{
+    BrMainMenu const* menu = m_Application->GetMainMenu();
+    return !m_Application->IsFading() && (menu == nullptr || !menu->IsChangingScreen());
+}
+
 void BrEditor::SetRenderWidgets(bool render)
 {
+    m_WidgetsWanted = render;
     ForgetClosedFurniture();
     NoxGameAsset* hud = GetOrthographicRoot();
     NoxGameAsset* world = GetPerspectiveRoot();
     void (BrEditor::*const step)(NoxGameAsset*, NoxGameAsset*) =
-        render ? &BrEditor::Attach : &BrEditor::Detach;
+        render && IsLevelShown() ? &BrEditor::Attach : &BrEditor::Detach;
     (this->*step)(hud, m_pModeNameLabel);
     (this->*step)(hud, m_pMenu);
     (this->*step)(world, m_pViewFrame);

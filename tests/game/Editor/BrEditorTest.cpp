@@ -101,6 +101,35 @@ TEST(BrEditor, FirstSwitchOnEntersOneIdleStateAndAttachesTheFurniture)
     EXPECT_EQ(app.GetWorldCamera()->GetPosition().GetZ(), BrEditor::START_CAMERA_Z);
 }
 
+// Switched on as the loading screen hands over, the editor draws nothing over that screen while it fades
+// out, nor over the level while it fades in: the label and the furniture come once the level is shown.
+TEST(BrEditor, TheFurnitureWaitsUntilTheLevelIsShown)
+{
+    BrEditorTestApp app;
+    BrEditor* editor = app.Editor();
+    auto attached = [&]
+    {
+        return std::vector<bool>{editor->GetModeNameLabel()->GetParent() == app.GetHUDRoot(),
+                                 editor->GetMenu()->GetParent() == app.GetHUDRoot(),
+                                 editor->GetViewFrame()->GetParent() == app.GetWorldRoot(),
+                                 editor->GetVerticalGuideLine()->GetParent() == app.GetWorldRoot(),
+                                 editor->GetHorisontalGuideLine()->GetParent() == app.GetWorldRoot()};
+    };
+    std::vector<bool> const none(5, false);
+    app.Fade(1.0f);
+    editor->SetActivated(true);
+    EXPECT_EQ(attached(), none) << "the screen before fades out";
+    app.Frame(3);
+    EXPECT_EQ(attached(), none) << "the screen before fades out";
+    app.Fade(-1.0f);
+    app.Frame(3);
+    EXPECT_EQ(attached(), none) << "the level fades in";
+    EXPECT_EQ(EditorMode(app), "Idle");
+    app.Fade(0.0f);
+    app.Frame();
+    EXPECT_EQ(attached(), std::vector<bool>(5, true)) << "the level is shown";
+}
+
 TEST(BrEditor, TheLevelStandsStillWhileTheEditorIsOnAndMovesAgainWhenItIsOff)
 {
     BrEditorTestApp app;
