@@ -115,7 +115,8 @@ public:
 
     void SetGrabber(BrPlayer* player);
     BrPlayer* GetGrabber() const;
-    // In a hero's hands, or about to be: only then does "Free" let him go (a late one leaves a fall alone).
+    // In a hero's hands, or about to be: only then, and only from that hero, does "Free" let him go (a late
+    // one leaves a fall alone).
     bool IsHeld() const;
     // Whether a grab decided on his last state still takes him: his state now and the one requested for his
     // next update let a grab begin (a knock-down, begun or decided, or another hero's grab do not).

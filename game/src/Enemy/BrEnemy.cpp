@@ -350,7 +350,8 @@ void BrEnemy::HandleMessage(NoxMessage* message)
         m_pAIStateMachine->ChangeState(new BrAIStateIdle(this, GRAB_PRIORITY));
         GetStateMachine()->ChangeState(new BrCharacterStateEnemyGrabbed(this, GRAB_PRIORITY));
     }
-    else if (name == BrNames::MSG_FREE && IsHeld())
+    // Another hero's grab, refused above, ends with a "Free" too: only the holder's lets him go.
+    else if (name == BrNames::MSG_FREE && IsHeld() && message->GetSender() == GetGrabber())
         GetStateMachine()->ChangeState(new BrCharacterStateInPain(this, 0));
     if (IsHitMessage(name))
         ShowLifeOnHud(message->GetSender());

@@ -146,9 +146,11 @@ void BrCharacterStatePlayerGrabbed::HandleMessage(NoxMessage* message)
 {
     BrCharacter* hero = GetCharacter();
     NoxUnicode const& name = message->GetMessage();
+    // Only the one holding him lets him go: another grab begun in the same frame ends with a "Free" too.
     if (name == MSG_FREE)
     {
-        Escaped();
+        if (message->GetSender() == GetGrabber())
+            Escaped();
         return;
     }
     if (name == MSG_HIT_0202)

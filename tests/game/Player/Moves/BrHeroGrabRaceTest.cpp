@@ -97,11 +97,12 @@ struct GrabRaceScene
         ASSERT_EQ(held, hero->GetGrabbedEnemy());
     }
 
-    // The FratBoy behind starts his grab of the hero now: his "Grabbed" reaches the hero with the messages
-    // of this frame.
-    void GrabberGrabs()
+    // The FratBoy behind (or another) starts his grab of the hero now: his "Grabbed" reaches the hero with
+    // the messages of this frame.
+    void GrabberGrabs(FratBoy* who = nullptr)
     {
-        BrFakeWorld::EnterAI(grabber, new BrAIStateFratBoyGrab(grabber, hero));
+        FratBoy* fratBoy = who != nullptr ? who : grabber;
+        BrFakeWorld::EnterAI(fratBoy, new BrAIStateFratBoyGrab(fratBoy, hero));
         world.app.GetMessageManager()->Update(0.0f);
     }
 
@@ -375,4 +376,68 @@ TEST(BrHeroGrabRace, ARealHoldIsKept)
     scene.Step(BrFakeWorld::STEP, 50);
     EXPECT_NE(nullptr, BrFakeWorld::StateOf<BrCharacterStatePlayerGrabbed>(scene.hero));
     EXPECT_EQ(scene.hero, scene.grabber->GetGrabbedPlayer());
+}
+
+// Two heroes walking side by side reach one enemy in the same frame: both grabs are decided before the enemy
+// hears of either. The first "Grabbed" he takes makes him held; the other hero is answered "Escaped", and his
+// grab, ending, lets go of nobody he held: the enemy stays in the first hero's hands, whose blows land and
+// whose finish knocks him down.
+TEST(BrHeroGrabRace, TwoHeroesGrabbingOneEnemyInTheSameFrameLeaveHimInTheFirstOnesHands)
+{
+    GrabRaceScene scene;
+    scene.world.MakeAnimation("Zerido_Chop", 2, BrStateTiming::FRAME, false);
+    scene.world.MakeAnimation("Zerido_ComboChop", 3, BrStateTiming::FRAME, true);
+    LiveHero* other = scene.world.AddPlayer<LiveHero>("Zerido", NoxVector3D(0.0f, 0.0f, 0.0f));
+    scene.world.Hold(other, ACTION_LEFT, true);
+    scene.WalkIntoTheGrab();
+    scene.world.Hold(other, ACTION_LEFT, false);
+    ASSERT_EQ(scene.held, other->GetGrabbedEnemy()) << "the other hero grabbed in another frame";
+    scene.Step(BrFakeWorld::FRAME60, 3);
+    BrPlayer* first = scene.held->GetGrabber();
+    ASSERT_TRUE(first == scene.hero || first == other);
+    BrPlayer* second = first == scene.hero ? static_cast<BrPlayer*>(other) : scene.hero;
+    EXPECT_EQ(1, static_cast<LiveHero*>(second)->Received(BrNames::MSG_ESCAPED));
+    EXPECT_EQ(nullptr, BrFakeWorld::StateOf<BrCharacterStatePlayerGrab>(second));
+    EXPECT_EQ(nullptr, second->GetGrabbedEnemy());
+    ASSERT_NE(nullptr, BrFakeWorld::StateOf<BrCharacterStatePlayerGrab>(first));
+    EXPECT_NE(nullptr, BrFakeWorld::StateOf<BrCharacterStateEnemyGrabbed>(scene.held)) << "let go";
+    // The first hero's presses: two blows on the held enemy, then the finish drops him.
+    int looseFrames = 0;
+    for (int frame = 0; frame < 60 && BrFakeWorld::StateOf<BrCharacterStatePlayerGrab>(first) != nullptr; ++frame)
+    {
+        looseFrames += BrFakeWorld::StateOf<BrCharacterStateEnemyGrabbed>(scene.held) == nullptr ? 1 : 0;
+        if (frame % 3 == 0)
+            scene.world.Press(first, ACTION_HIT);
+        scene.Step(BrFakeWorld::FRAME60);
+    }
+    EXPECT_EQ(0, looseFrames) << "frames of the combo with the enemy out of the hero's hands";
+    EXPECT_EQ(nullptr, BrFakeWorld::StateOf<BrCharacterStatePlayerGrab>(first));
+    EXPECT_NE(nullptr, BrFakeWorld::StateOf<BrCharacterStateFall>(scene.held)) << "the finish did not drop him";
+}
+
+// Two FratBoys start their grab of the hero in the same frame: both "Grabbed" are on their way before the
+// hero hears of either. He is held by the first; the other, never answered, lets go of him when his answer
+// time runs out. That "Free" is not the holder's: the hero stays held.
+TEST(BrHeroGrabRace, TwoFratBoysGrabbingTheHeroInTheSameFrameLeaveHimInTheFirstOnesHands)
+{
+    GrabRaceScene scene;
+    scene.Step(BrFakeWorld::FRAME60);
+    BrFakeWorld::EnterAI(scene.grabber, new BrAIStateFratBoyGrab(scene.grabber, scene.hero));
+    scene.held->SetPosition(NoxVector3D(-120.0f, 0.0f, 0.0f));
+    scene.GrabberGrabs(scene.held);
+    scene.Step(BrFakeWorld::FRAME60, 3);
+    ASSERT_EQ(2, scene.hero->Received(BrNames::Hero::MSG_GRABBED));
+    auto* held = BrFakeWorld::StateOf<BrCharacterStatePlayerGrabbed>(scene.hero);
+    ASSERT_NE(nullptr, held);
+    auto* first = dynamic_cast<BrFratBoy*>(held->GetGrabber());
+    ASSERT_TRUE(first == scene.grabber || first == scene.held);
+    BrFratBoy* second = first == scene.grabber ? scene.held : scene.grabber;
+    EXPECT_EQ(scene.hero, first->GetGrabbedPlayer());
+    // The other's answer time runs out: he goes back to thinking and lets go with a "Free".
+    scene.Step(BrFakeWorld::STEP, 15);
+    EXPECT_EQ(nullptr, second->GetGrabbedPlayer());
+    EXPECT_EQ(nullptr, BrFakeWorld::AIStateOf<BrAIStateFratBoyGrab>(second));
+    EXPECT_EQ(1, scene.hero->Received(BrNames::MSG_FREE));
+    EXPECT_NE(nullptr, BrFakeWorld::StateOf<BrCharacterStatePlayerGrabbed>(scene.hero)) << "freed by the other";
+    EXPECT_EQ(scene.hero, first->GetGrabbedPlayer());
 }
