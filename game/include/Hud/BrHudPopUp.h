@@ -11,7 +11,8 @@ using BrHudPopUpDesc = BrGameAssetDesc;
 // The HUD's notice box: an image, a title and a message in a small box under the first player's panel,
 // clear of the street, that fades in over a second, stays five seconds and fades out over a second, then
 // hides itself. The message is broken into lines that fill the box beside the image (or its whole width
-// when there is none).
+// when there is none). One box at a time: while the game is paused (a box over play) or the dialog box is on
+// screen, the notice waits out of sight, its time standing.
 class BrHudPopUp : public BrGameAsset
 {
 public:
@@ -47,6 +48,8 @@ public:
     static float TextLeft(bool withImage);
     static float TextWidth(bool withImage) { return WIDTH * 0.5f - MARGIN - TextLeft(withImage); }
     float GetTime() const { return m_fTime; }
+    // Not behind a pause or the dialog box: drawn when shown, its time running.
+    bool IsReadable() const;
     BrGameAsset* GetImage() const { return m_pImage; }
     NoxLabel* GetTitle() const { return m_pTitle; }
     NoxLabel* GetMessage() const { return m_pMessage; }

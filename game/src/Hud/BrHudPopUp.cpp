@@ -1,5 +1,7 @@
 #include "BrHudPopUp.h"
 
+#include "BrHud.h"
+#include "BrHudDialog.h"
 #include "BrHudFade.h"
 #include "BrMenuScreenParts.h"
 #include "BrNames.h"
@@ -100,11 +102,20 @@ float BrHudPopUp::OpacityAt(float time, float duration)
     return 1.0f - (time - (duration + FADE_TIME));
 }
 
+bool BrHudPopUp::IsReadable() const
+{
+    if (IsGamePaused())
+        return false;
+    BrHud const* hud = GetWorld().Notices();
+    BrHudDialog const* dialog = hud != nullptr ? hud->GetHudDialog() : nullptr;
+    return dialog == nullptr || !dialog->GetRender() || !dialog->HasLines();
+}
+
 void BrHudPopUp::Update(float dt)
 {
     BrGameAsset::Update(dt);
-    // Its time runs only while it can be read: not behind a pause or a box.
-    if (!GetRender() || IsGamePaused())
+    // Its time runs only while it can be read.
+    if (!GetRender() || !IsReadable())
         return;
     m_fTime += dt;
     float const alpha = OpacityAt(m_fTime, m_fDuration);
@@ -122,7 +133,8 @@ void BrHudPopUp::Update(float dt)
 
 void BrHudPopUp::Render()
 {
-    BrGameAsset::Render();
+    if (IsReadable())
+        BrGameAsset::Render();
 }
 
 void BrHudPopUp::HandleMessage(NoxMessage* message)
@@ -132,5 +144,6 @@ void BrHudPopUp::HandleMessage(NoxMessage* message)
 
 void BrHudPopUp::RenderElements() const
 {
-    BrGameAsset::RenderElements();
+    if (IsReadable())
+        BrGameAsset::RenderElements();
 }

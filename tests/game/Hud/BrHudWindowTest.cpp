@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 #include <utility>
@@ -94,6 +95,18 @@ protected:
     // test (R, G, B, A), in the frame drawn by Draw.
     template <class Test> float Share(float x, float y, float halfWidth, float halfHeight, Test test)
     {
+        std::vector<unsigned char> const pixels = Pixels(x, y, halfWidth, halfHeight);
+        size_t passed = 0;
+        for (size_t i = 0; i + 3 < pixels.size(); i += 4)
+            if (test(&pixels[i]))
+                ++passed;
+        return pixels.empty() ? 0.0f : static_cast<float>(passed) / static_cast<float>(pixels.size() / 4);
+    }
+
+    // The pixels (R, G, B, A) of a rectangle of the HUD's reference screen (centre, half sizes), in the frame
+    // drawn by Draw.
+    std::vector<unsigned char> Pixels(float x, float y, float halfWidth, float halfHeight)
+    {
         float const width = static_cast<float>(m_App->GetRenderer()->GetViewportWidth());
         float const height = static_cast<float>(m_App->GetRenderer()->GetViewportHeight());
         int const left = static_cast<int>((x - halfWidth + 960.0f) * width / 1920.0f);
@@ -104,11 +117,7 @@ protected:
         glReadBuffer(GL_BACK);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadPixels(left, bottom, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-        size_t passed = 0;
-        for (size_t i = 0; i + 3 < pixels.size(); i += 4)
-            if (test(&pixels[i]))
-                ++passed;
-        return pixels.empty() ? 0.0f : static_cast<float>(passed) / static_cast<float>(pixels.size() / 4);
+        return pixels;
     }
 
     float WhiteShare(float x, float y, float halfWidth, float halfHeight)
@@ -413,6 +422,72 @@ TEST_F(BrHudWindowTest, ANoticeReadsClearlyOnItsBox)
     // Nothing of it reaches the box's right border at x 105.
     EXPECT_LT(WhiteShare(95.0f, 300.0f, 6.0f, 50.0f), 0.001f) << "the message reaches the border";
     ShowAndShoot("notice");
+}
+
+// One box at a time: a notice shown while the dialog box is on screen, or while the game is paused under a
+// box, leaves the pixels of its place as they were and its time stands; once neither is there it shows and
+// stands its whole time.
+TEST_F(BrHudWindowTest, ANoticeWaitsOutOfSightWhileTheDialogBoxOrAPauseIsOnScreen)
+{
+    ASSERT_NE(EnterLevel(), nullptr);
+    m_App->SetWindowSize(1920, 1080);
+    RunFrames(3);
+    BrHud* hud = m_App->GetHud();
+    BrHudPopUp* notice = hud->GetPopUp();
+    BrHudDialog* dialog = hud->GetHudDialog();
+    NoxVector3D const at = notice->GetPosition();
+    // The bytes of the notice's place that differ between this frame drawn with and without it.
+    auto drawnOfIt = [&]
+    {
+        Draw();
+        std::vector<unsigned char> const with =
+            Pixels(at.GetX(), at.GetY(), BrHudPopUp::WIDTH * 0.5f, BrHudPopUp::HEIGHT * 0.5f);
+        m_App->GetHUDRoot()->RemoveChild(notice);
+        Draw();
+        std::vector<unsigned char> const without =
+            Pixels(at.GetX(), at.GetY(), BrHudPopUp::WIDTH * 0.5f, BrHudPopUp::HEIGHT * 0.5f);
+        m_App->GetHUDRoot()->AddChild(notice);
+        size_t count = 0;
+        for (size_t i = 0; i < with.size() && i < without.size(); ++i)
+            count += with[i] != without[i] ? 1 : 0;
+        return count;
+    };
+    struct Row
+    {
+        char const* name;
+        std::function<void()> cover;
+        std::function<void()> uncover;
+    };
+    Row const rows[] = {
+        {"the dialog box",
+         [&]
+         {
+             dialog->SetDialog(1, "TV", "Breaking news: the brawlers are in town, and the street is theirs.");
+             dialog->KeepShown(true);
+         },
+         [&]
+         {
+             dialog->Clear();
+             dialog->SetRender(false, true);
+         }},
+        {"a pause", [&] { m_App->SetPaused(true); }, [&] { m_App->SetPaused(false); }},
+    };
+    for (Row const& row : rows)
+    {
+        row.cover();
+        RunFrames(2);
+        notice->Show("Achievement", "A notice shown under another box", "");
+        RunFrames(60);
+        EXPECT_EQ(notice->GetTime(), 0.0f) << row.name << ": its time ran out of sight";
+        EXPECT_EQ(drawnOfIt(), 0u) << row.name << ": bytes of the notice drawn beside it";
+        row.uncover();
+        RunFrames(60);
+        EXPECT_GT(notice->GetTime(), 0.5f) << row.name;
+        EXPECT_GT(drawnOfIt(), 0u) << row.name << ": the notice not shown once alone";
+        m_App->GetRenderer()->PostRender();
+        RunFrames(1);
+        notice->SetRender(false, true);
+    }
 }
 
 // Lines of about 65 characters in both panels of the dialog box break at spaces and stay on the box's paper,

@@ -351,7 +351,14 @@ TEST_F(BrMenuScreensWindow, AJoinThatDoesNotHappenLeavesANoticeThatSaysWhy)
     }
     // In story he joins, and nothing is said.
     profile->SetGameMode(GAME_MODE_STORY);
-    RunFrames(int((BrHudPopUp::DURATION + 2.0f * BrHudPopUp::FADE_TIME) * 60.0f) + 10, 1.0 / 60.0, false);
+    // The street's opening lines would hold the notice back (one box at a time): each is let go at once.
+    BrHudDialog* dialog = m_App->GetHud()->GetHudDialog();
+    for (int frame = 0; frame < int((BrHudPopUp::DURATION + 2.0f * BrHudPopUp::FADE_TIME) * 60.0f) + 10; ++frame)
+    {
+        dialog->Clear();
+        dialog->SetRender(false, true);
+        RunFrames(1, 1.0 / 60.0, false);
+    }
     ASSERT_FALSE(notice->GetRender()) << "the last notice is gone";
     JoinSecondPlayerWithKeys();
     RunFrames(2);
