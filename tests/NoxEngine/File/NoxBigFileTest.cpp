@@ -545,12 +545,12 @@ TEST_F(NoxBigFileTest, TheWholeCheckRefusesAnyDamagedByteAndRemembersAPassByTheA
     }
 
     // A pass is remembered; the archive's copy with the same bytes, of another identity, is checked again.
-    NoxBigFile* sound = LoadArchive(packed, "Sound.vbf");
-    sound->CheckAllEntries("Checked.txt");
+    NoxBigFile* whole = LoadArchive(packed, "Sound.vbf");
+    whole->CheckAllEntries("Checked.txt");
     const std::string once = testfiles::ReadText("Checked.txt");
     EXPECT_THAT(once, StartsWith("NoxArchiveChecked 1\n"));
     EXPECT_EQ(std::count(once.begin(), once.end(), '\n'), 2) << once;
-    m_Manager.DeleteNoxFile(sound);
+    m_Manager.DeleteNoxFile(whole);
 
     NoxBigFile* again = NewArchive();
     again->Load("Sound.vbf", "");
