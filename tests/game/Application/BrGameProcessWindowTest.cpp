@@ -85,6 +85,13 @@ long BrightPixelsOnScreen()
     return bright;
 }
 
+// The plain error window's background at the screen's top-left corner (BrPlainErrorScreen).
+bool PlainErrorWindowShown()
+{
+    return CommandOutput("import -window root -crop 1x1+5+5 -depth 8 rgb:- 2>/dev/null") ==
+           std::string("\x18\x18\x1c", 3);
+}
+
 using Environment = std::vector<std::pair<std::string, std::string>>;
 
 // One run of the game with its own save folder; standard error goes to a file of the test.
@@ -381,8 +388,10 @@ TEST(BrGameProcess, ADamagedArchiveTheErrorScreenCannotDrawWithIsToldInAPlainWin
         }
         GameProcess game({}, folder.Path().string());
         ASSERT_TRUE(game.Started());
-        EXPECT_TRUE(WaitFor(60.0, [&] { return CaptionShown() || game.WaitForExit(0.0); }));
-        EXPECT_TRUE(CaptionShown()) << c.entry << ": no window; " << game.Errors();
+        // The game's own window shows first, black, and goes when the start fails: the plain window is known
+        // by its colour.
+        EXPECT_TRUE(WaitFor(60.0, [&] { return PlainErrorWindowShown() || game.WaitForExit(0.0); }));
+        EXPECT_TRUE(PlainErrorWindowShown() && CaptionShown()) << c.entry << ": no window; " << game.Errors();
         EXPECT_FALSE(game.WaitForExit(2.0)) << c.entry << ": the window waits for a key";
         std::string const errors = game.Errors();
         EXPECT_NE(errors.find("The archive \"MyBigFile.vbf\" is damaged"), std::string::npos) << errors;
