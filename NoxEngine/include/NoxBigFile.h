@@ -66,6 +66,12 @@ public:
     // Checks the whole entry the name finds against the record now rather than at its reads (the same
     // exception); nothing without an entry.
     void CheckEntry(const NoxUnicode& name);
+    // Checks every entry whole against the record (the same exception as a read), the archive held open
+    // meanwhile. A whole check that passed is remembered in the file at stampPath by the archive's identity
+    // (its device, file number, size and change time, which every write to it moves on) and not made again
+    // while the archive keeps that identity; an empty path remembers nothing. The stamp is written through a
+    // temporary file; one that cannot be read or written only costs the check again.
+    void CheckAllEntries(const std::string& stampPath);
     // While held, the archive file stays open from one entry read to the next, for a run of many reads;
     // released, it is closed again (otherwise each read opens and closes it).
     void SetHeldOpen(bool held);

@@ -2,6 +2,7 @@
 
 #include "BrApplication.h"
 #include "BrEditorStateScenePrompt.h"
+#include "BrPlainErrorScreen.h"
 #include "NoxException.h"
 
 #include <SDL.h>
@@ -65,6 +66,10 @@ int BrMain(int argc, char** argv)
         // again.
         if (application == nullptr || application->GetStartFailure().empty())
             error.Report();
+        else
+            // Its error screen could not be made: the words are shown without anything from the archive.
+            BrPlainErrorScreen::Show("The game could not start", application->GetStartFailure(),
+                                     "Press a key to quit");
         status = kExitFailure;
     }
     // Gives the display back as it was (a full-screen mode is left otherwise).

@@ -39,7 +39,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,6 +68,7 @@ protected:
         m_OldCwd = cwd;
         ASSERT_EQ(chdir(m_DataFolder.empty() ? testpaths::DataDir().c_str() : m_DataFolder.c_str()), 0);
         NoxClock::SetManualTime(100.0);
+        KeepTheWholeCheck(true);
         m_App = std::make_unique<BrApplication>();
         // The game seeds its dice from the time of day; a test plays the same game on every run, so that
         // a fault it meets is met again. TEST_SEED plays it with other dice.
@@ -86,6 +90,7 @@ protected:
 
     void TearDown() override
     {
+        KeepTheWholeCheck(false);
         if (m_App && m_Initialised)
             m_App->Term();
         m_App.reset();
@@ -522,6 +527,29 @@ protected:
         m_App->GetScene()->Close();
         m_App->DeleteAllPlayers();
         RunFrames(1);
+    }
+
+    // The build's archive is checked whole once a test program: what its first start remembered of it in its
+    // save folder is given to the later tests' fresh folders.
+    void KeepTheWholeCheck(bool starting)
+    {
+        static std::string kept;
+        if (!m_DataFolder.empty() || !m_SaveFolder.empty())
+            return;
+        std::string const folder = m_Home.Path().string() + "/TheBrawlers";
+        std::string const stamp = folder + "/" + BrNames::ARCHIVE_CHECKED_FILE;
+        if (!starting)
+        {
+            std::ifstream file(stamp, std::ios::binary);
+            std::string const text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+            if (!text.empty())
+                kept = text;
+        }
+        else if (!kept.empty())
+        {
+            std::filesystem::create_directories(folder);
+            std::ofstream(stamp, std::ios::binary) << kept;
+        }
     }
 
     TestTempDir m_Home;

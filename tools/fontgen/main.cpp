@@ -5,6 +5,10 @@
 //
 // fontgen --ttf FILE --out FILE.tga --size PIXELS --fill RRGGBB[AA] [--outline RRGGBB[AA] --outline-width PX]
 //         [--stretch FACTOR]
+// fontgen --ttf FILE --cpp FILE.cpp --symbol NAME --size PIXELS
+//         writes the grid's coverage instead, one byte a pixel, as the C++ array NAME, with NAME_SIZE (the
+//         grid's side in pixels) and NAME_STEP (the pen's step of a fixed-width face): a font built into a
+//         program, which needs no file to draw.
 // The engine advances the pen by a fixed step, wider than a narrow glyph: --stretch widens the glyphs to
 // fill it better.
 
@@ -42,7 +46,7 @@ char32_t CellCharacter(int cell)
 
 struct Options
 {
-    std::string ttf, out;
+    std::string ttf, out, cpp, symbol;
     int size = 0;
     Rgba fill{255, 255, 255, 255};
     Rgba outline{0, 0, 0, 0};
@@ -60,8 +64,13 @@ Options ParseOptions(int argc, char** argv)
     Options o;
     o.ttf = values["--ttf"];
     o.out = values["--out"];
+    o.cpp = values["--cpp"];
+    o.symbol = values["--symbol"];
     o.size = std::atoi(values["--size"].c_str());
-    if (o.ttf.empty() || o.out.empty() || o.size < kGrid * 8 || o.size > 4096 || o.size % kGrid != 0)
+    if (o.cpp.empty() != o.symbol.empty() || (!o.cpp.empty() && !o.out.empty()))
+        throw std::runtime_error("--cpp goes with --symbol, and without --out");
+    if (o.ttf.empty() || (o.out.empty() && o.cpp.empty()) || o.size < kGrid * 8 || o.size > 4096 ||
+        o.size % kGrid != 0)
         throw std::runtime_error("usage: fontgen --ttf FILE --out FILE --size N (multiple of 16, 128-4096) "
                                  "--fill RRGGBB [--outline RRGGBB --outline-width PX]");
     if (values.count("--fill"))
@@ -133,7 +142,30 @@ void Build(const Options& o)
         DrawCoverage(glyphCell, g, penX + g.left, baseline - g.top, o.fill, o.outline, o.outlineWidth);
         canvas.Paste(glyphCell, (index % kGrid) * cell, (index / kGrid) * cell);
     }
-    canvas.WriteTga(o.out);
+    if (o.cpp.empty())
+    {
+        canvas.WriteTga(o.out);
+        return;
+    }
+    FILE* file = std::fopen(o.cpp.c_str(), "w");
+    if (file == nullptr)
+        throw std::runtime_error("cannot write " + o.cpp);
+    std::fprintf(file,
+                 "// Made by fontgen from %s: a %d x %d grid of glyph cells, one coverage byte a pixel.\n",
+                 o.ttf.c_str(), kGrid, kGrid);
+    // The pen's step, the same for every glyph of a fixed-width face: a glyph is centred on it in its cell.
+    std::fprintf(file, "extern const int %s_SIZE = %d;\nextern const int %s_STEP = %d;\n", o.symbol.c_str(),
+                 o.size, o.symbol.c_str(), font.Render(U'M').advance);
+    std::fprintf(file, "extern const unsigned char %s[] = {", o.symbol.c_str());
+    for (int y = 0; y < o.size; ++y)
+    {
+        std::fprintf(file, "\n");
+        for (int x = 0; x < o.size; ++x)
+            std::fprintf(file, "%d,", canvas.Get(x, y).a);
+    }
+    const bool written = std::fprintf(file, "\n};\n") > 0;
+    if (std::fclose(file) != 0 || !written)
+        throw std::runtime_error("cannot write " + o.cpp);
 }
 } // namespace
 

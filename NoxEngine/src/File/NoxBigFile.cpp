@@ -463,6 +463,103 @@ void NoxBigFile::CheckEntry(const NoxUnicode& name)
             CheckPiece(static_cast<size_t>(index), piece, nullptr);
 }
 
+namespace
+{
+char const* const kStampHeader = "NoxArchiveChecked 1";
+// Archives of several builds may share one user folder: the latest few are remembered.
+constexpr size_t kStampLines = 8;
+constexpr long long kStampMostBytes = 4096;
+
+std::string IdentityLine(const struct stat& status)
+{
+    const NoxArchiveRecord::Copy copy = NoxArchiveRecord::CopyOf(status);
+    return std::to_string(copy.m_Device) + "\t" + std::to_string(copy.m_Number) + "\t" +
+           std::to_string(static_cast<long long>(status.st_size)) + "\t" +
+           std::to_string(copy.m_ChangeSeconds) + "." + std::to_string(copy.m_ChangeNanoseconds);
+}
+
+// The identities the stamp remembers, latest last; none when it is missing or is no stamp.
+std::vector<std::string> ReadStamp(const std::string& path)
+{
+    std::vector<std::string> lines;
+    long long length = 0;
+    FILE* stream = noxpath::OpenRegularForReading(path, length);
+    if (stream == nullptr)
+        return lines;
+    std::string text(static_cast<size_t>(std::min(length, kStampMostBytes)), '\0');
+    const bool read =
+        length <= kStampMostBytes && std::fread(&text[0], 1, text.size(), stream) == text.size();
+    std::fclose(stream);
+    if (!read || text.compare(0, std::strlen(kStampHeader) + 1, std::string(kStampHeader) + "\n") != 0)
+        return lines;
+    size_t from = std::strlen(kStampHeader) + 1;
+    for (size_t end = text.find('\n', from); end != std::string::npos; end = text.find('\n', from))
+    {
+        lines.push_back(text.substr(from, end - from));
+        from = end + 1;
+    }
+    return lines;
+}
+
+void WriteStamp(const std::string& path, std::vector<std::string> lines, const std::string& identity)
+{
+    lines.erase(std::remove(lines.begin(), lines.end(), identity), lines.end());
+    lines.push_back(identity);
+    if (lines.size() > kStampLines)
+        lines.erase(lines.begin(), lines.end() - kStampLines);
+    std::string text = std::string(kStampHeader) + "\n";
+    for (const std::string& line : lines)
+        text += line + "\n";
+    std::string temp;
+    FILE* stream = noxpath::CreateTempBeside(path, temp);
+    if (stream == nullptr)
+        return;
+    if (std::fwrite(text.data(), 1, text.size(), stream) != text.size())
+    {
+        std::fclose(stream);
+        ::unlink(temp.c_str());
+        return;
+    }
+    noxpath::CommitTemp(stream, temp, path);
+}
+} // namespace
+
+void NoxBigFile::CheckAllEntries(const std::string& stampPath)
+{
+    if (m_Unsaved)
+        throw FileError("You tried to get a file data from a unsaved big file", __FILE__, __LINE__);
+    const bool held = m_HeldOpen;
+    SetHeldOpen(true);
+    try
+    {
+        if (m_pFile == nullptr)
+            Open(m_Name, NOX_FILE_READ);
+        struct stat before;
+        const bool known = ::fstat(::fileno(m_pFile), &before) == 0;
+        const std::string identity = known ? IdentityLine(before) : std::string();
+        const std::vector<std::string> stamp =
+            known && !stampPath.empty() ? ReadStamp(stampPath) : std::vector<std::string>();
+        if (!known || std::find(stamp.begin(), stamp.end(), identity) == stamp.end())
+        {
+            for (size_t index = 0; index < m_Entries.size(); ++index)
+                for (size_t piece = 0; piece < m_Checked[index].size(); ++piece)
+                    if (!m_Checked[index][piece])
+                        CheckPiece(index, piece, nullptr);
+            struct stat after;
+            // Written to while it was read: what was checked may not be what it holds now.
+            if (known && !stampPath.empty() && ::fstat(::fileno(m_pFile), &after) == 0 &&
+                IdentityLine(after) == identity)
+                WriteStamp(stampPath, stamp, identity);
+        }
+    }
+    catch (...)
+    {
+        SetHeldOpen(held);
+        throw;
+    }
+    SetHeldOpen(held);
+}
+
 void NoxBigFile::CheckPiece(size_t index, size_t piece, const unsigned char* bytes)
 {
     const NoxBigFileInfo& entry = m_Entries[index];

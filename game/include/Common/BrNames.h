@@ -229,6 +229,8 @@ constexpr char const* SCENE_SURVIVAL_MARK = "Survie-";
 
 // --- The archive of the data set, in the data folder ---
 constexpr char const* ARCHIVE_FILE = "MyBigFile.vbf";
+// In the save folder: the archives found whole at a start (NoxBigFile::CheckAllEntries).
+constexpr char const* ARCHIVE_CHECKED_FILE = "CheckedArchives.txt";
 
 // --- Level sequence file ---
 constexpr char const* LEVELS_FILE = "Levels.xml";

@@ -61,7 +61,6 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <filesystem>
 #include <string>
 
 namespace
@@ -442,19 +441,14 @@ void BrApplication::CreateSceneParts()
     m_pMainMenu = new BrMainMenu(this);
     m_pMainMenu->Init();
     m_JoystickRestartCountdown = JOYSTICK_RESTART_PERIOD;
-    // The documents the start did not read (the scenes, the lists and texts read later), a few hundred KB,
-    // are checked against the archive's record before the first screen; the pictures and sounds are checked
-    // as they are read, and a damaged one met then ends the run as here (TakeFrameError).
+    // Every entry the start did not read whole (the scenes, the texts read later, the pictures' and sounds'
+    // bodies) is checked against the archive's record before the first screen, once for each archive the
+    // save folder has not seen whole; a read still checks what it reads, and a damaged entry met then ends
+    // the run as here (TakeFrameError).
     if (archive != nullptr && m_StartFailure.empty())
         try
         {
-            for (unsigned int i = 0; i < archive->GetEntryCount(); ++i)
-            {
-                NoxUnicode const& name = archive->GetEntry(i).m_Name;
-                std::string const extension = std::filesystem::path(name.ToUTF8()).extension().string();
-                if (extension == ".xml" || extension == ".txt")
-                    archive->CheckEntry(name);
-            }
+            archive->CheckAllEntries(NoxFile::ToPathText(savePath) + BrNames::ARCHIVE_CHECKED_FILE);
         }
         catch (NoxException const& error)
         {

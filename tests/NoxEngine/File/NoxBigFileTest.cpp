@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <stdexcept>
+#include <string>
+#include <sys/stat.h>
 #include <utility>
 
 using testfiles::MakeArchive;
@@ -490,6 +492,96 @@ TEST_F(NoxBigFileTest, AReadChecksThePiecesItTouchesAndNoMore)
         archive->GetFileData("Sheet.tga", buffer.data() + 18, static_cast<long>(picture.size() - 18), 18),
         static_cast<long>(picture.size() - 18));
     EXPECT_EQ(std::string(buffer.data(), buffer.size()), picture);
+}
+
+// The whole check: damage anywhere (a header, a middle piece, the last byte; a first or a later entry) is
+// refused before any read; a pass is remembered by the archive's identity, and an archive written since is
+// checked again.
+TEST_F(NoxBigFileTest, TheWholeCheckRefusesAnyDamagedByteAndRemembersAPassByTheArchivesIdentity)
+{
+    const uint64_t head = NoxArchiveRecord::HEAD_PIECE;
+    const uint64_t piece = NoxArchiveRecord::PIECE;
+    std::string picture(static_cast<size_t>(head + 2 * piece + 100), '\0');
+    for (size_t i = 0; i < picture.size(); ++i)
+        picture[i] = static_cast<char>('a' + i % 26);
+    const std::string sound(3000, 's');
+    const std::vector<unsigned char> packed =
+        PackRecorded(NewArchive(), {{"Sheet.tga", picture}, {"Hit.wav", sound}, {"List.xml", "<List/>"}});
+    auto startOf = [&](const std::string& content, size_t from)
+    {
+        return static_cast<size_t>(std::search(packed.begin() + static_cast<long>(from), packed.end(),
+                                               content.begin(), content.begin() + 6) -
+                                   packed.begin());
+    };
+    const size_t sheet = startOf(picture, 0);
+    const size_t hit = startOf(sound, sheet + picture.size());
+    const size_t list = startOf("<List/>", hit + sound.size());
+    ASSERT_LT(list, packed.size());
+    const struct
+    {
+        const char* what;
+        size_t at;
+        const char* entry;
+    } cases[] = {
+        {"a picture's header", sheet + 12, "Sheet.tga"},
+        {"a picture's middle piece", sheet + static_cast<size_t>(head + piece + 7), "Sheet.tga"},
+        {"a picture's last byte", sheet + picture.size() - 1, "Sheet.tga"},
+        {"a sound's header", hit + 1, "Hit.wav"},
+        {"a sound's middle", hit + 1500, "Hit.wav"},
+        {"a document", list + 3, "List.xml"},
+    };
+    for (const auto& c : cases)
+    {
+        std::vector<unsigned char> bytes = packed;
+        bytes[c.at] ^= 0x55;
+        NoxBigFile* archive = LoadArchive(bytes, "Damaged.vbf");
+        EXPECT_EQ(MessageOf<NoxFileException>([&] { archive->CheckAllEntries("Checked.txt"); }),
+                  "The archive \"Damaged.vbf\" is damaged: its entry \"" + std::string(c.entry) +
+                      "\" does not hold the bytes its record says were packed")
+            << c.what;
+        EXPECT_EQ(archive->GetSystemFile(), nullptr) << c.what << ": closed again";
+        m_Manager.DeleteNoxFile(archive);
+        EXPECT_TRUE(testfiles::ReadText("Checked.txt").empty()) << c.what << ": nothing remembered";
+    }
+
+    // A pass is remembered; the archive's copy with the same bytes, of another identity, is checked again.
+    NoxBigFile* whole = LoadArchive(packed, "Sound.vbf");
+    whole->CheckAllEntries("Checked.txt");
+    const std::string once = testfiles::ReadText("Checked.txt");
+    EXPECT_THAT(once, StartsWith("NoxArchiveChecked 1\n"));
+    EXPECT_EQ(std::count(once.begin(), once.end(), '\n'), 2) << once;
+    m_Manager.DeleteNoxFile(whole);
+
+    NoxBigFile* again = NewArchive();
+    again->Load("Sound.vbf", "");
+    again->CheckAllEntries("Checked.txt");
+    EXPECT_EQ(testfiles::ReadText("Checked.txt"), once) << "the same archive: nothing new to remember";
+    m_Manager.DeleteNoxFile(again);
+    NoxBigFile* copy = LoadArchive(packed, "Copy.vbf");
+    copy->CheckAllEntries("Checked.txt");
+    const std::string twice = testfiles::ReadText("Checked.txt");
+    EXPECT_EQ(std::count(twice.begin(), twice.end(), '\n'), 3) << twice;
+    m_Manager.DeleteNoxFile(copy);
+
+    // Damaged under a stamp that names it (a disk's fault, no write): the check is not made again, and the
+    // read still refuses what it reads.
+    std::vector<unsigned char> damaged = packed;
+    damaged[sheet + static_cast<size_t>(head + 5)] ^= 0x55;
+    WriteBytes("Later.vbf", damaged);
+    struct stat status;
+    ASSERT_EQ(::stat("Later.vbf", &status), 0);
+    WriteText("Later.txt", "NoxArchiveChecked 1\n" + std::to_string(status.st_dev) + "\t" +
+                               std::to_string(status.st_ino) + "\t" + std::to_string(status.st_size) + "\t" +
+                               std::to_string(status.st_ctim.tv_sec) + "." +
+                               std::to_string(status.st_ctim.tv_nsec) + "\n");
+    NoxBigFile* later = NewArchive();
+    later->Load("Later.vbf", "");
+    EXPECT_NO_THROW(later->CheckAllEntries("Later.txt"));
+    std::vector<char> buffer(static_cast<size_t>(piece));
+    EXPECT_THAT(MessageOf<NoxFileException>(
+                    [&] { later->GetFileData("Sheet.tga", buffer.data(), static_cast<long>(piece), head); }),
+                HasSubstr("its entry \"Sheet.tga\" does not hold the bytes"));
+    m_Manager.DeleteNoxFile(later);
 }
 
 // Each way of making the archive's record miss a damaged entry is itself a damaged archive: refused when the

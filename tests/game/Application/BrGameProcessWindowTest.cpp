@@ -1,5 +1,7 @@
 // The real program, started as the player starts it: from the data folder, on the test X server.
 
+#include "NoxBigFile.h"
+#include "NoxFileManager.h"
 #include "NoxVideoSubsystem.h"
 #include "NoxXDisplayHold.h"
 #include "TestPaths.h"
@@ -16,12 +18,13 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <poll.h>
 #include <regex>
 #include <string>
-#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -80,6 +83,13 @@ long BrightPixelsOnScreen()
             static_cast<unsigned char>(rgb[i + 2]) > 200)
             ++bright;
     return bright;
+}
+
+// The plain error window's background at the screen's top-left corner (BrPlainErrorScreen).
+bool PlainErrorWindowShown()
+{
+    return CommandOutput("import -window root -crop 1x1+5+5 -depth 8 rgb:- 2>/dev/null") ==
+           std::string("\x18\x18\x1c", 3);
 }
 
 using Environment = std::vector<std::pair<std::string, std::string>>;
@@ -330,6 +340,69 @@ TEST(BrGameProcess, AStartUpErrorIsReportedAndEndsTheGameWithFailure)
         << "the source by its path in the project: " << errors;
     EXPECT_EQ(errors.find(testpaths::SourceDir()), std::string::npos) << errors;
     EXPECT_EQ(errors.find("alc_cleanup"), std::string::npos) << "the sound device was left open: " << errors;
+}
+
+// A damaged archive whose damage leaves the game's error screen nothing to draw with (its font, its texts,
+// its background, the renderer's shader, or the archive cut short and nothing beside it) is still told in a
+// window, which stays until a key (here Ctrl-C's request) and ends the run with a failure; standard error
+// says it once.
+TEST(BrGameProcess, ADamagedArchiveTheErrorScreenCannotDrawWithIsToldInAPlainWindow)
+{
+    struct
+    {
+        char const* entry;
+        uint64_t byte; // of the entry
+        bool cut;      // the archive ends there, rather than the byte changed
+    } const cases[] = {
+        {"Typo_BrawlersNewNoir.tga", 1000, false},
+        {"En.xml", 500, false},
+        {"Menu_BackgroundSimple_00.tga", 12, false},
+        {"ColorShader.txt", 3, false},
+        {"Dialogs.xml", 2000, true},
+    };
+    for (auto const& c : cases)
+    {
+        TestTempDir folder;
+        std::string const archive = folder.File("MyBigFile.vbf");
+        std::filesystem::copy_file(testpaths::DataDir() + "/MyBigFile.vbf", archive);
+        uint64_t at = 0;
+        {
+            NoxFileManager files;
+            files.AddMediaPath(NoxUnicode((folder.Path().string() + "/").c_str()));
+            NoxBigFile* loaded = files.AddBigFile(NoxUnicode("MyBigFile.vbf"));
+            for (unsigned int i = 0; i < loaded->GetEntryCount(); ++i)
+                if (loaded->GetEntry(i).m_Name.ToUTF8() == c.entry)
+                    at =
+                        loaded->GetEntry(i).m_RecordOffset + 8 + loaded->GetEntry(i).m_Name.Length() + c.byte;
+        }
+        ASSERT_NE(at, 0u) << c.entry;
+        if (c.cut)
+            std::filesystem::resize_file(archive, at);
+        else
+        {
+            std::fstream file(archive, std::ios::in | std::ios::out | std::ios::binary);
+            file.seekg(static_cast<std::streamoff>(at));
+            char const byte = static_cast<char>(file.get() ^ 0x55);
+            file.seekp(static_cast<std::streamoff>(at));
+            file.put(byte);
+        }
+        GameProcess game({}, folder.Path().string());
+        ASSERT_TRUE(game.Started());
+        // The game's own window shows first, black, and goes when the start fails: the plain window is known
+        // by its colour.
+        EXPECT_TRUE(WaitFor(60.0, [&] { return PlainErrorWindowShown() || game.WaitForExit(0.0); }));
+        EXPECT_TRUE(PlainErrorWindowShown() && CaptionShown()) << c.entry << ": no window; " << game.Errors();
+        EXPECT_FALSE(game.WaitForExit(2.0)) << c.entry << ": the window waits for a key";
+        std::string const errors = game.Errors();
+        EXPECT_NE(errors.find("The archive \"MyBigFile.vbf\" is damaged"), std::string::npos) << errors;
+        std::string const remedy = "remove the archive";
+        EXPECT_NE(errors.find(remedy), std::string::npos) << errors;
+        EXPECT_EQ(errors.find(remedy), errors.rfind(remedy)) << "told once: " << errors;
+        game.Terminate();
+        ASSERT_TRUE(game.WaitForExit(20.0)) << c.entry;
+        ASSERT_TRUE(game.ExitedNormally()) << c.entry;
+        EXPECT_EQ(game.ExitCode(), 1) << c.entry;
+    }
 }
 
 TEST(BrGameProcess, TermOrCtrlCInTheFirstSecondEndsTheGamePromptly)

@@ -8,6 +8,7 @@
 #include "BrMainMenuStateErrorScreen.h"
 #include "BrMainMenuStateLoadingScreen.h"
 #include "BrMainMenuStateStoryScreen.h"
+#include "BrNames.h"
 #include "NoxBigFile.h"
 #include "NoxFileManager.h"
 #include "NoxLabel.h"
@@ -23,6 +24,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 
 namespace
 {
@@ -170,9 +172,22 @@ class BrDamagedArchiveAtTheStartWindow : public BrDamagedArchiveWindow
 {
 };
 
-// A picture read whole only when a later screen first shows it.
+// A picture read whole only when a later screen first shows it, in an archive the save folder remembers as
+// checked whole (damaged since without a write: a disk's fault): the read still refuses it.
 class BrDamagedArchiveLaterWindow : public BrDamagedArchiveWindow
 {
+protected:
+    BrDamagedArchiveLaterWindow()
+    {
+        struct stat status;
+        EXPECT_EQ(::stat(m_Data.File("MyBigFile.vbf").c_str(), &status), 0);
+        std::filesystem::create_directories(m_Home.Path() / "TheBrawlers");
+        testfiles::WriteText((m_Home.Path() / "TheBrawlers" / BrNames::ARCHIVE_CHECKED_FILE).string(),
+                             "NoxArchiveChecked 1\n" + std::to_string(status.st_dev) + "\t" +
+                                 std::to_string(status.st_ino) + "\t" + std::to_string(status.st_size) +
+                                 "\t" + std::to_string(status.st_ctim.tv_sec) + "." +
+                                 std::to_string(status.st_ctim.tv_nsec) + "\n");
+    }
 };
 } // namespace
 
@@ -193,12 +208,20 @@ TEST_P(BrDamagedArchiveAtTheStartWindow, IsRefusedInTheWindowWithItsRemedyOnce)
     ExpectTheDamageShownUntilAKey();
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, BrDamagedArchiveAtTheStartWindow,
-                         testing::Values(Damage{"a HUD picture's header", "HUD_BarreVie_ZEV.tga", 12},
-                                         Damage{"a HUD picture the check reads no byte of", "HUD_Time+10.tga",
-                                                16},
-                                         Damage{"the sound list", "Sounds.xml", 100},
-                                         Damage{"a document the start does not read", "Levels.xml", 10}));
+INSTANTIATE_TEST_SUITE_P(
+    Entries, BrDamagedArchiveAtTheStartWindow,
+    testing::Values(Damage{"a HUD picture's header", "HUD_BarreVie_ZEV.tga", 12},
+                    Damage{"a HUD picture the check reads no byte of", "HUD_Time+10.tga", 16},
+                    Damage{"the sound list", "Sounds.xml", 100},
+                    Damage{"a document the start does not read", "Levels.xml", 10},
+                    Damage{"the loading screen's background past its header", "Menu_BackgroundLogo_00.tga",
+                           300},
+                    Damage{"a question box's picture past its header", "HUD_BoxChoix.tga", 500000},
+                    Damage{"a sprite sheet read with a level", "Sheet_Props.tga", 3000000},
+                    Damage{"a sound's header", "Alarme.wav", 0},
+                    Damage{"the menu music's middle", "Music_Menu.wav", 800000},
+                    Damage{"a level's sound", "Niveau2_SousScene3.wav", 1000000},
+                    Damage{"a scene", "L1S1.xml", 6000}));
 
 TEST_P(BrDamagedArchiveLaterWindow, IsRefusedInTheWindowWithItsRemedyOnce)
 {
