@@ -57,6 +57,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -321,8 +322,12 @@ struct CrowdScene
             crowd.runners.push_back({enemy, enemy->GetPosition(), NoxRandom::NextFloat() * RestartPeriod});
             Furnish(*app, i, street);
         }
-        // One whole period first, so that the measured frames see the steady mix of arriving and fighting.
-        for (int warmUp = 0; warmUp < static_cast<int>(RestartPeriod / dt) + 10; ++warmUp)
+        // One whole period first, so that the measured frames see the steady mix of arriving and fighting
+        // (NOX_BENCH_WARM_UP sets another number of frames).
+        char const* const warmUpFrames = std::getenv("NOX_BENCH_WARM_UP");
+        int const warmUps =
+            warmUpFrames != nullptr ? std::atoi(warmUpFrames) : static_cast<int>(RestartPeriod / dt) + 10;
+        for (int warmUp = 0; warmUp < warmUps; ++warmUp)
             Frame(crowd, dt);
     }
 
@@ -373,13 +378,10 @@ void RunCrowd(benchmark::State& state, std::vector<char const*> const& types)
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void BM_EnemyCrowdFrame(benchmark::State& state)
-{
-    RunCrowd(state, BrEnemyRoster::Types());
-}
-
-// Each type alone: BM_EnemyAlone/<type>/<count>, at the sizes and frame counts of the mixed crowd.
-void RegisterEachTypeAlone()
+// The mixed crowd (BM_EnemyCrowdFrame/<count>) and each type alone (BM_EnemyAlone/<type>/<count>) at 10,
+// 100, 1,000 and 10,000 enemies. Fixed frame counts keep each case to one set-up and a few seconds;
+// NOX_BENCH_FRAMES sets another count for every case (fewer frames of the largest under callgrind).
+void RegisterCases()
 {
     struct Size
     {
@@ -387,25 +389,26 @@ void RegisterEachTypeAlone()
         int frames;
     };
     constexpr Size sizes[] = {{10, 5000}, {100, 1000}, {1000, 100}, {10000, 10}};
+    char const* const frames = std::getenv("NOX_BENCH_FRAMES");
+    auto add = [frames](std::string const& name, Size const& size, auto run) {
+        benchmark::RegisterBenchmark(name.c_str(), run)
+            ->Arg(size.count)
+            ->Iterations(frames != nullptr ? std::max(1, std::atoi(frames)) : size.frames)
+            ->Unit(benchmark::kMicrosecond);
+    };
+    for (Size const& size : sizes)
+        add("BM_EnemyCrowdFrame", size,
+            [](benchmark::State& state) { RunCrowd(state, BrEnemyRoster::Types()); });
     for (char const* type : BrEnemyRoster::Types())
         for (Size const& size : sizes)
-            benchmark::RegisterBenchmark((std::string("BM_EnemyAlone/") + type).c_str(),
-                                         [type](benchmark::State& state) { RunCrowd(state, {type}); })
-                ->Arg(size.count)
-                ->Iterations(size.frames)
-                ->Unit(benchmark::kMicrosecond);
+            add(std::string("BM_EnemyAlone/") + type, size,
+                [type](benchmark::State& state) { RunCrowd(state, {type}); });
 }
 } // namespace
 
-// Fixed frame counts keep each size to one set-up and a few seconds.
-BENCHMARK(BM_EnemyCrowdFrame)->Arg(10)->Iterations(5000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_EnemyCrowdFrame)->Arg(100)->Iterations(1000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_EnemyCrowdFrame)->Arg(1000)->Iterations(100)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_EnemyCrowdFrame)->Arg(10000)->Iterations(10)->Unit(benchmark::kMicrosecond);
-
 int main(int argc, char** argv)
 {
-    RegisterEachTypeAlone();
+    RegisterCases();
     return benchratio::Main(argc, argv, [](int rounds) {
         CrowdScene small(10);
         CrowdScene large(1000);

@@ -15,7 +15,8 @@ public:
     static float SidePast(float x, float bound);
     // x brought back within the bound on either side.
     static float Within(float x, float bound);
-    // Puts a character standing past his bound back at it.
+    // Puts a character standing past his bound back at it, unless he stands farther past it than half the
+    // view's width on a side the view is not held toward.
     static void KeepWithin(BrCharacter* character);
     // Stands wholly within the view, where the heroes see him and can hit back.
     static bool IsWithin(BrCharacter const* character);

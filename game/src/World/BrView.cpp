@@ -1,7 +1,6 @@
 #include "BrView.h"
 
 #include "BrCharacter.h"
-#include "BrCharacterStateHelpers.h"
 #include "BrGameConstants.h"
 #include "BrKind.h"
 #include "BrScrollBlocker.h"
@@ -9,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 float BrView::BoundX(BrCharacter const* character, float inset)
 {
@@ -31,6 +29,11 @@ float BrView::Within(float x, float bound)
 void BrView::KeepWithin(BrCharacter* character)
 {
     NoxVector3D position = character->GetPosition();
+    // Farther beyond the edge than a step carries him (put there), in a view that can scroll to him: the
+    // heroes reach him as it follows them.
+    const float side = SidePast(position.GetX(), BoundX(character) + BrGameConstants::VIEW_HALF_WIDTH);
+    if (side != 0.0f && !IsHeldToward(character, side))
+        return;
     const float x = Within(position.GetX(), BoundX(character));
     if (x == position.GetX())
         return;
@@ -56,14 +59,10 @@ bool BrView::IsHeldToward(BrCharacter const* character, float side)
     if (world.IsScrollHeldBack())
         return true;
     // A scroll blocker on screen that keeps the view from going that way holds it too, scrolling or not.
-    std::vector<NoxGameAsset*> near;
-    BrCharacterStateHelpers::CollectWorldChildren(character, -2.0f * BrGameConstants::VIEW_HALF_WIDTH,
-                                                  2.0f * BrGameConstants::VIEW_HALF_WIDTH, near);
-    for (NoxGameAsset* child : near)
+    for (NoxGameAsset* child : world.Selected(IsOfKind<BrScrollBlocker>))
     {
-        auto const* blocker = KindCast<BrScrollBlocker>(child);
-        if (blocker != nullptr && blocker->GetEnabled() && blocker->GetBlockedDirection().GetX() == -side &&
-            blocker->IsOnScreen())
+        auto const* blocker = static_cast<BrScrollBlocker const*>(child);
+        if (blocker->GetEnabled() && blocker->GetBlockedDirection().GetX() == -side && blocker->IsOnScreen())
             return true;
     }
     return false;

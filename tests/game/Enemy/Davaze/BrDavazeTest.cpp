@@ -336,6 +336,34 @@ TEST(BrDavazeReach, PushedPastTheViewHeIsBroughtBackWithinIt)
     EXPECT_GT(BrView::BoundX(davaze), 0.0f);
 }
 
+// A step past the bound, or any distance past a view that cannot scroll to him, brings him back: one standing
+// far beyond the edge of a view that can scroll is left there (the heroes reach him as it follows them).
+TEST(BrDavazeReach, FarBeyondTheViewHeIsBroughtBackOnlyWhereTheViewIsHeld)
+{
+    struct Case
+    {
+        float x;
+        bool held;
+        bool broughtBack;
+    };
+    for (Case const& c :
+         {Case{700.0f, false, true}, Case{-700.0f, false, true}, Case{2000.0f, false, false},
+          Case{-2000.0f, false, false}, Case{2000.0f, true, true}, Case{-2000.0f, true, true}})
+    {
+        BrDavazeTestWorld world;
+        world.app.SetScrollBlock(c.held);
+        Davaze* davaze = world.AddDavaze(NoxVector3D(c.x, 0.0f, 0.0f));
+        world.AddPlayer(NoxVector3D(0.0f, 0.0f, 0.0f));
+        BrFakeWorld::EnterAI(davaze, new BrAIStateDavazeDecide(davaze));
+        world.Step(BrDavazeTestWorld::FRAME60);
+        const float x = davaze->GetPosition().GetX();
+        if (c.broughtBack)
+            EXPECT_LE(std::fabs(x), BrView::BoundX(davaze)) << "from " << c.x << (c.held ? ", held" : "");
+        else
+            EXPECT_GT(std::fabs(x), 1500.0f) << "from " << c.x;
+    }
+}
+
 TEST(BrDavazeCreation, HeCannotBeGrabbedAndLiesWhereHeFalls)
 {
     BrDavazeTestWorld world;
