@@ -27,4 +27,6 @@ std::vector<std::string> BreakPieces(std::vector<std::string> const& pieces, std
 // says; a word longer than a line is cut, a path after a '/' so that a file's name stays whole where it can.
 // The text as it is for a length of 0.
 std::string WrapLines(std::string const& text, unsigned int length, Fill fill = Fill::Full);
+// The text's lines, parted at its line breaks (one empty line for an empty text).
+std::vector<std::string> SplitLines(std::string const& text);
 } // namespace BrTextLines

@@ -21,7 +21,7 @@ extern const unsigned char kPlainFont[];
 namespace
 {
 constexpr int kGrid = 16;
-constexpr int kMargin = 40; // pixels
+constexpr int kPlainMargin = 40; // pixels
 constexpr int kMostWidth = 1280;
 constexpr int kMostHeight = 720;
 constexpr uint8_t kBackground[3] = {24, 24, 28};
@@ -106,18 +106,6 @@ private:
     std::vector<uint8_t> m_Rgb;
 };
 
-std::vector<std::string> SplitLines(std::string const& text)
-{
-    std::vector<std::string> lines;
-    size_t from = 0;
-    for (size_t end = text.find('\n');; end = text.find('\n', from))
-    {
-        lines.push_back(text.substr(from, end == std::string::npos ? std::string::npos : end - from));
-        if (end == std::string::npos)
-            return lines;
-        from = end + 1;
-    }
-}
 } // namespace
 
 namespace BrPlainErrorScreen
@@ -140,16 +128,16 @@ bool Show(std::string const& title, std::string const& message, std::string cons
 
     Picture picture(width, height);
     int const cell = kPlainFont_SIZE / kGrid;
-    unsigned const columns = static_cast<unsigned>(std::max(1, (width - 2 * kMargin) / kPlainFont_STEP));
-    int y = kMargin;
-    picture.Write(title, kMargin, y, kTitleColour);
+    unsigned const columns = static_cast<unsigned>(std::max(1, (width - 2 * kPlainMargin) / kPlainFont_STEP));
+    int y = kPlainMargin;
+    picture.Write(title, kPlainMargin, y, kTitleColour);
     y += 2 * cell;
-    for (std::string const& line : SplitLines(BrTextLines::WrapLines(message, columns)))
+    for (std::string const& line : BrTextLines::SplitLines(BrTextLines::WrapLines(message, columns)))
     {
-        picture.Write(line, kMargin, y, kTextColour);
+        picture.Write(line, kPlainMargin, y, kTextColour);
         y += cell;
     }
-    picture.Write(hint, kMargin, std::max(y + cell, height - kMargin - cell), kTitleColour);
+    picture.Write(hint, kPlainMargin, std::max(y + cell, height - kPlainMargin - cell), kTitleColour);
 
     NoxQuitSignal::KeepForFrames();
     auto lastDraw = std::chrono::steady_clock::now() - std::chrono::seconds(1);

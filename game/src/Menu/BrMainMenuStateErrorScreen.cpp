@@ -20,20 +20,6 @@ char const* const kHintKey = "LOC40004";
 char const* const kStartTitleKey = "LOC40005";
 char const* const kStartHintKey = "LOC40006";
 
-std::vector<std::string> SplitLines(std::string const& text)
-{
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (true)
-    {
-        size_t const end = text.find('\n', start);
-        lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos)
-            return lines;
-        start = end + 1;
-    }
-}
-
 NoxUnicode FromUTF8(std::string const& text)
 {
     NoxUnicode out;
@@ -71,7 +57,7 @@ std::string BrMainMenuStateErrorScreen::FitMessage(std::string const& text, floa
     {
         size = step;
         std::string const message = BrTextLines::WrapLines(text, ColumnsAt(size));
-        if (fits(SplitLines(message), ColumnsAt(size), RowsAt(size)))
+        if (fits(BrTextLines::SplitLines(message), ColumnsAt(size), RowsAt(size)))
             return message;
     }
     // Still too long at the smallest size: a word longer than a line (a value or a path) keeps its start and
@@ -94,7 +80,7 @@ std::string BrMainMenuStateErrorScreen::FitMessage(std::string const& text, floa
             shortened += text[end];
         start = end + 1;
     }
-    std::vector<std::string> lines = SplitLines(BrTextLines::WrapLines(shortened, columns));
+    std::vector<std::string> lines = BrTextLines::SplitLines(BrTextLines::WrapLines(shortened, columns));
     if (lines.size() > RowsAt(size))
     {
         lines.resize(RowsAt(size));

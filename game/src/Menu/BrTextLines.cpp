@@ -166,4 +166,17 @@ std::string WrapLines(std::string const& text, unsigned int length, Fill fill)
         out += (i == 0 ? "" : "\n") + lines[i];
     return out;
 }
+std::vector<std::string> SplitLines(std::string const& text)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (true)
+    {
+        size_t const end = text.find('\n', start);
+        lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos)
+            return lines;
+        start = end + 1;
+    }
+}
 } // namespace BrTextLines
