@@ -14,8 +14,8 @@ class NoxApplication;
 
 // The in-game HUD: it creates every HUD element once under the HUD root (two player panels, the boss
 // bar, two Go arrows, the time label, the pop-up box, four signs for a level script, the game-over sign
-// and the dialog box), hands them out, writes the time, and shows, hides and resets them. The object
-// manager owns the elements.
+// and the dialog box), hands them out, writes the time, and shows, hides and resets them; the time is out
+// of the HUD tree while play is paused. The object manager owns the elements.
 class BrHud
 {
 public:
@@ -57,6 +57,8 @@ public:
     void Reset();
 
 private:
+    static void OnPause(void* application, void* hud);
+    static void OnResume(void* application, void* hud);
     // Every element in the order the HUD shows, hides and attaches them; null before Init.
     void GetElements(NoxGameAsset* (&elements)[13]) const;
 
@@ -74,4 +76,5 @@ private:
     BrGameAsset* m_pDanger;
     BrGameAsset* m_pGameOver;
     BrHudDialog* m_pHudDialog;
+    bool m_bClockDetached = false;
 };

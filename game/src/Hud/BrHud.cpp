@@ -44,7 +44,33 @@ BrHud::BrHud(BrWorld& world, NoxApplication* engine)
 {
 }
 
-BrHud::~BrHud() = default;
+BrHud::~BrHud()
+{
+    if (m_pTimeLabel == nullptr)
+        return;
+    m_World.RemovePauseCallback(OnPause, this);
+    m_World.RemoveResumeCallback(OnResume, this);
+}
+
+// While play is paused the clock is out of the HUD tree, as the panels are: the box on top hides it.
+void BrHud::OnPause(void*, void* hud)
+{
+    auto* self = static_cast<BrHud*>(hud);
+    NoxGameAsset* root = self->m_pEngine->GetHUDRoot();
+    if (self->m_pTimeLabel->GetParent() != root)
+        return;
+    root->RemoveChild(self->m_pTimeLabel);
+    self->m_bClockDetached = true;
+}
+
+void BrHud::OnResume(void*, void* hud)
+{
+    auto* self = static_cast<BrHud*>(hud);
+    if (!self->m_bClockDetached)
+        return;
+    self->m_pEngine->GetHUDRoot()->AddChild(self->m_pTimeLabel);
+    self->m_bClockDetached = false;
+}
 
 void BrHud::Init()
 {
@@ -92,6 +118,8 @@ void BrHud::Init()
     time.m_BackgroundColor = NoxColor(0.0f, 0.0f, 0.0f, 0.0f);
     m_pTimeLabel = manager->CreateGameAsset<NoxLabel, NoxLabelDesc>(&time);
     root->AddChild(m_pTimeLabel);
+    m_World.AddPauseCallback(OnPause, this);
+    m_World.AddResumeCallback(OnResume, this);
 
     BrGameAssetDesc popUp;
     popUp.m_Type = BrNames::Hud::TYPE_POPUP;

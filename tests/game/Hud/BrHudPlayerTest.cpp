@@ -246,7 +246,9 @@ TEST_F(BrHudPlayerPanel, PauseTakesThePanelsOutOfTheTreeAndResumePutsThemLast)
         EXPECT_EQ(each->GetParent(), nullptr);
         EXPECT_EQ(each->GetDetachedParent(), root);
     }
-    EXPECT_EQ(root->GetChildCount(), children - 2);
+    // The clock is out with them.
+    EXPECT_EQ(root->GetChildCount(), children - 3);
+    EXPECT_EQ(app.GetHud()->GetTimeLabel()->GetParent(), nullptr);
     hero->SetCurrentHitPoints(10); // of 40
     app.RunHud(1.0f);
     EXPECT_FLOAT_EQ(BrHudGauge::GetFraction(panel->GetLifeBar()), 1.0f)
@@ -254,8 +256,9 @@ TEST_F(BrHudPlayerPanel, PauseTakesThePanelsOutOfTheTreeAndResumePutsThemLast)
 
     app.SetPaused(false);
     EXPECT_EQ(root->GetChildCount(), children);
-    EXPECT_EQ(root->GetChild(children - 2), panel);
-    EXPECT_EQ(root->GetChild(children - 1), second);
+    EXPECT_EQ(root->GetChild(children - 3), panel);
+    EXPECT_EQ(root->GetChild(children - 2), second);
+    EXPECT_EQ(root->GetChild(children - 1), app.GetHud()->GetTimeLabel());
     EXPECT_EQ(panel->GetDetachedParent(), nullptr);
     EXPECT_TRUE(panel->GetRender());
     app.HudStep();
@@ -284,25 +287,23 @@ TEST_F(BrHudPlayerPanel, ADeletedPanelTakesItsCallbacksBack)
     NoxGameAsset* root = app.GetHUDRoot();
     BrHudPlayer* second = app.GetHud()->GetHudPlayer(1);
     char data[4] = {};
-    // Two panels hold two places of the four in each list.
+    // Two panels and the clock hold three places of the four in each list.
     EXPECT_TRUE(app.AddPauseCallback(CountCall, &data[0]));
-    EXPECT_TRUE(app.AddPauseCallback(CountCall, &data[1]));
-    EXPECT_FALSE(app.AddPauseCallback(CountCall, &data[2]));
+    EXPECT_FALSE(app.AddPauseCallback(CountCall, &data[1]));
     EXPECT_TRUE(app.AddResumeCallback(CountCall, &data[0]));
-    EXPECT_TRUE(app.AddResumeCallback(CountCall, &data[1]));
-    EXPECT_FALSE(app.AddResumeCallback(CountCall, &data[2]));
+    EXPECT_FALSE(app.AddResumeCallback(CountCall, &data[1]));
 
     app.Delete(second);
-    EXPECT_TRUE(app.AddPauseCallback(CountCall, &data[2]));
-    EXPECT_TRUE(app.AddResumeCallback(CountCall, &data[2]));
-    EXPECT_FALSE(app.AddPauseCallback(CountCall, &data[3]));
+    EXPECT_TRUE(app.AddPauseCallback(CountCall, &data[1]));
+    EXPECT_TRUE(app.AddResumeCallback(CountCall, &data[1]));
+    EXPECT_FALSE(app.AddPauseCallback(CountCall, &data[2]));
 
     g_OtherCalls = 0;
     app.SetPaused(true);
     EXPECT_EQ(panel->GetParent(), nullptr);
     app.SetPaused(false);
     EXPECT_EQ(panel->GetParent(), root);
-    EXPECT_EQ(g_OtherCalls, 6);
+    EXPECT_EQ(g_OtherCalls, 4);
     EXPECT_TRUE(app.RemovePauseCallback(CountCall, CCallbacksList::ALL_DATA));
     EXPECT_TRUE(app.RemoveResumeCallback(CountCall, CCallbacksList::ALL_DATA));
 
@@ -312,10 +313,10 @@ TEST_F(BrHudPlayerPanel, ADeletedPanelTakesItsCallbacksBack)
     EXPECT_TRUE(app.AddResumeCallback(CountCall, &data[0]));
     EXPECT_TRUE(app.AddResumeCallback(CountCall, &data[1]));
     EXPECT_TRUE(app.AddResumeCallback(CountCall, &data[2]));
-    EXPECT_TRUE(app.AddResumeCallback(CountCall, &data[3]));
+    EXPECT_FALSE(app.AddResumeCallback(CountCall, &data[3]));
     unsigned int const children = root->GetChildCount();
     app.SetPaused(false);
-    EXPECT_EQ(root->GetChildCount(), children);
+    EXPECT_EQ(root->GetChildCount(), children + 1) << "the clock alone comes back";
     EXPECT_TRUE(app.RemoveResumeCallback(CountCall, CCallbacksList::ALL_DATA));
 }
 
@@ -323,7 +324,7 @@ TEST_F(BrHudPlayerPanel, ADeletedPanelTakesItsCallbacksBack)
 TEST_F(BrHudPlayerPanel, APanelWithoutAPlaceInTheListsStaysDuringAPause)
 {
     NoxGameAsset* root = app.GetHUDRoot();
-    char data[2] = {};
+    char data[1] = {};
     for (char& each : data)
     {
         EXPECT_TRUE(app.AddPauseCallback(CountCall, &each));

@@ -11,6 +11,9 @@
 #include "BrHudGauge.h"
 #include "BrHudPopUp.h"
 #include "BrLocKit.h"
+#include "BrMainMenu.h"
+#include "BrMainMenuStateIdle.h"
+#include "BrMainMenuStatePauseScreen.h"
 #include "BrPlayer.h"
 #include "BrProfile.h"
 #include "BrScene.h"
@@ -488,6 +491,59 @@ TEST_F(BrHudWindowTest, ANoticeWaitsOutOfSightWhileTheDialogBoxOrAPauseIsOnScree
         RunFrames(1);
         notice->SetRender(false, true);
     }
+}
+
+// One box at a time: a time attack's clock is hidden under the pause box and under its question, which
+// leaves the clock's place above it in view, and shows again once play resumes.
+TEST_F(BrHudWindowTest, TheClockIsHiddenUnderThePauseBoxAndItsQuestion)
+{
+    ASSERT_NE(EnterLevel(), nullptr);
+    m_App->SetWindowSize(1920, 1080);
+    RunFrames(3);
+    BrHud* hud = m_App->GetHud();
+    NoxLabel* clock = hud->GetTimeLabel();
+    ASSERT_NE(clock, nullptr);
+    // Shown as a time attack's scene shows it.
+    clock->SetRender(true, true);
+    hud->SetTime(95.25f);
+    RunFrames(2);
+    NoxVector3D const at = clock->GetPosition();
+    // The bytes of the clock's place that differ between this frame drawn with and without it.
+    auto drawnOfIt = [&]
+    {
+        Draw();
+        std::vector<unsigned char> const with = Pixels(at.GetX(), at.GetY(), 200.0f, 50.0f);
+        bool const shown = clock->GetRender();
+        clock->SetRender(false, true);
+        Draw();
+        std::vector<unsigned char> const without = Pixels(at.GetX(), at.GetY(), 200.0f, 50.0f);
+        clock->SetRender(shown, true);
+        size_t count = 0;
+        for (size_t i = 0; i < with.size() && i < without.size(); ++i)
+            count += with[i] != without[i] ? 1 : 0;
+        return count;
+    };
+    EXPECT_GT(drawnOfIt(), 0u) << "the clock not drawn in play";
+    TapKey(SDLK_ESCAPE);
+    ASSERT_TRUE(RunUntilShown<BrMainMenuStatePauseScreen>()) << "the pause screen";
+    auto* pause = dynamic_cast<BrMainMenuStatePauseScreen*>(m_App->GetMainMenu()->GetCurrentScreen());
+    ASSERT_NE(pause, nullptr);
+    for (bool const question : {false, true})
+    {
+        if (question)
+            pause->ReturnToMenu();
+        RunFrames(2);
+        EXPECT_EQ(drawnOfIt(), 0u) << (question ? "the question" : "the pause box")
+                                   << ": bytes of the clock drawn";
+        m_App->GetRenderer()->PostRender();
+        RunFrames(1);
+        if (question)
+            pause->ShowYesNo(false, NoxUnicode(), nullptr);
+    }
+    pause->Resume(1000.0f);
+    ASSERT_TRUE(RunUntilShown<BrMainMenuStateIdle>()) << "back to play";
+    RunFrames(2);
+    EXPECT_GT(drawnOfIt(), 0u) << "the clock not drawn once play resumes";
 }
 
 // Lines of about 65 characters in both panels of the dialog box break at spaces and stay on the box's paper,
