@@ -51,6 +51,9 @@ public:
     virtual void RenderElements() const;
 
     int GetID() const { return m_ID; }
+    // Whether both were last updated in one pass of one parent's children: while one updates, the other's
+    // turn in the frame came already.
+    bool UpdatedInPassOf(NoxGameAsset const& other) const { return m_UpdatePass == other.m_UpdatePass; }
     NoxUnicode const& GetName() const { return m_Name; }
     NoxUnicode const& GetType() const { return m_Type; }
     void SetName(NoxUnicode const& name) { m_Name = name; }

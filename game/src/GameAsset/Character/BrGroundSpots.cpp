@@ -16,17 +16,20 @@
 
 namespace
 {
-// Where another takes his spot for the search; false when he takes none.
-bool TakesSpot(BrCharacter const* other, BrGroundSpots::Takers takers, float& at)
+// Where another takes his spot for the search (standing at x); false when he takes none.
+bool TakesSpot(BrCharacter const* other, BrGroundSpots::Takers takers, float x, float& at)
 {
     auto const* state = other->GetStateMachine()->GetCurrentState();
-    at = other->GetPosition().GetX();
+    at = x;
     if (takers == BrGroundSpots::Takers::Down)
     {
         // Those down or on their way down: where they lie or will. One knocked out of play still lies there.
         if (auto const* fall = dynamic_cast<BrCharacterStateFall const*>(state))
         {
-            at = fall->GetLandingX();
+            // A flight's end is reckoned from its start, before this frame's scroll; one down is where he is.
+            const float landing = fall->GetLandingX();
+            if (landing != other->GetPosition().GetX())
+                at = landing;
             return other->GetEnabled();
         }
         return dynamic_cast<BrCharacterStateKO const*>(state) != nullptr;
@@ -66,16 +69,21 @@ BrGroundSpots::BrGroundSpots(BrCharacter const* seeker, float line, float from, 
         const bool hero = KindCast<BrPlayer>(other) != nullptr;
         if (hero && (takers == Takers::Down || !other->GetEnabled()))
             continue;
+        // Each moves with the world's scroll after his state in his turn of the frame: one whose turn came
+        // before the seeker's has moved already, the seeker not yet. Where he stood before it.
+        const NoxVector3D scrolled =
+            other->UpdatedInPassOf(*seeker) ? other->GetLastScrollStep() : NoxVector3D(0.0f, 0.0f, 0.0f);
+        const NoxVector3D position = other->GetPosition() - scrolled;
         float at = 0.0f;
-        if (!hero && !TakesSpot(other, takers, at))
+        if (!hero && !TakesSpot(other, takers, position.GetX(), at))
             continue;
         // Apart on the ground: a flight's height is not a distance between them.
-        const float apart = other->GetPosition().GetY() - other->GetGroundOffset() - line;
+        const float apart = position.GetY() - other->GetGroundOffset() - line;
         if (std::fabs(apart) >= radius)
             continue;
         const float room = std::sqrt(radius * radius - apart * apart);
         if (hero)
-            m_Heroes.push_back({other->GetPosition().GetX(), room, std::fabs(apart)});
+            m_Heroes.push_back({position.GetX(), room, std::fabs(apart)});
         else
             m_Taken.push_back({at, room, std::fabs(apart)});
     }

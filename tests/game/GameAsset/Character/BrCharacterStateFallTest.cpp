@@ -841,3 +841,50 @@ TEST(BrCharacterStateFall, WeaponIsPutDownAtTheFeet)
     world.Enter(enemy, new BrCharacterStateFall(enemy, 4, false, false), 0.1f);
     EXPECT_EQ(enemy->GetWeaponID(), weapon->GetID());
 }
+
+// Each moves with the world's scroll after his state in his turn of the frame: one lying where the view's
+// edge holds a flight, whose turn comes before the faller's, has moved with the scroll when the faller looks
+// where he comes down. He comes down apart from him all the same, the world scrolling back into the view.
+TEST(BrCharacterStateFall, HeldAtTheViewsEdgeInAScrollingWorldAFallerComesDownApartFromOneLyingThere)
+{
+    float const own = BrCharacterStateFall::OWN_SPOT;
+    float const edge = BrGameConstants::VIEW_HALF_WIDTH;
+    for (float const way : {1.0f, -1.0f})
+        for (float const dt : {0.1f, 1.0f / 60.0f})
+        {
+            SCOPED_TRACE(std::string(way > 0.0f ? "thrown right" : "thrown left") + ", frames of " +
+                         std::to_string(dt));
+            float const start = way * (edge - 60.0f);
+            // Where the edge holds the flight at these frames, alone in a still world.
+            float end = 0.0f;
+            {
+                BrStateTestWorld alone;
+                std::vector<BrStateFighter*> one{alone.AddCharacter("Brute", NoxVector3D(start, 0, 0), -way)};
+                ASSERT_TRUE(FallTogether(alone, one, dt));
+                end = one[0]->GetPosition().GetX();
+            }
+            BrStateTestWorld world;
+            // Knocked out of play there, his turn before the faller's.
+            BrStateFighter* lying = world.AddCharacter("Brute", NoxVector3D(end, 0, 0), -way);
+            BrStateFighter* thrown = world.AddCharacter("Brute", NoxVector3D(start, 0, 0), -way);
+            lying->SetCurrentLifeCount(1);
+            lying->SetCurrentHitPoints(0);
+            world.Enter(lying, new BrCharacterStateKO(lying), dt);
+            thrown->GetStateMachine()->ChangeState(new BrCharacterStateFall(thrown, 4, false, false));
+            for (BrStateFighter* character : {lying, thrown})
+                character->SetHScrollingSpeedCoef(1.0f);
+            for (int frame = 0; frame < 200; ++frame)
+            {
+                // The view scrolls back towards the edge he was thrown to as his flight ends.
+                if (frame == 4)
+                    world.app.StartAutoScroll(240.0f, NoxVector3D(-way, 0, 0));
+                world.Step(dt);
+                if (FallOf(thrown) == nullptr || FallOf(thrown)->GetIsOnGround())
+                    break;
+            }
+            world.app.StopAutoScroll();
+            float const x = thrown->GetPosition().GetX();
+            float const other = lying->GetPosition().GetX();
+            EXPECT_GE(std::fabs(x - other), own) << "at " << x << ", the other at " << other;
+        }
+}
